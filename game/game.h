@@ -1,0 +1,155 @@
+#pragma once
+// The rules core: the board, the game state, the deal, group selection, move
+// resolution and the undo history. Knows nothing of Qt or SDL; everything it
+// needs from the screen, the speakers and the records goes through GameView.
+#include <cstdint>
+#include <string>
+
+#include "game/random.h"
+#include "settings/settings.h"
+
+namespace quorvale {
+
+// Board geometry. Columns 0..16 and rows 0..11; the border is a wall, so
+// the play area is columns 1..15, rows 1..10.
+inline constexpr int kBoardCols = 17;
+inline constexpr int kBoardRows = 12;
+inline constexpr int kPlayCols = 15;
+inline constexpr int kPlayRows = 10;
+inline constexpr int kPlayCells = kPlayCols * kPlayRows;
+
+// Window geometry: cell (x, y) is the kCell square at (kGridLeft + kCell*x, kGridTop + kCell*y).
+inline constexpr int kCell = 20;
+inline constexpr int kGridLeft = 30;
+inline constexpr int kGridTop = 80;
+
+inline constexpr int kUndoCapacity = 80;    // a game needs at most 76 entries
+inline constexpr int kFallPauseMs = 80;     // after each falling pass, with VertAnimation
+inline constexpr int kClosePauseMs = 50;    // after each closing pass, with HorizAnimation
+inline constexpr int kClearBonus = 1000;    // for an emptied play area
+
+inline constexpr uint8_t kWallColor = 6;    // colour of walls and empty cells; boxes are 0..5
+inline constexpr uint8_t kStateNormal = 0;
+inline constexpr uint8_t kStateSelected = 1;
+inline constexpr uint8_t kStateEmpty = 2;   // wall, or a cell whose box was removed or moved away
+
+struct TCell {
+  uint8_t Color = 0;  // 0..5 box colour (sprite index), 6 wall/empty
+  uint8_t State = 0;  // kStateNormal, kStateSelected, kStateEmpty
+  uint8_t Dirty = 0;  // 1: the next DrawBoard must paint this cell
+};
+static_assert(sizeof(TCell) == 3);
+
+// Board[x][y], column x first: stored column by column.
+using TBoard = TCell[kBoardCols][kBoardRows];
+
+struct CellPos {
+  int32_t column;
+  int32_t row;
+};
+
+// Window position -> cell, truncating toward zero. Off-board results are
+// returned as they are; SelectGroup treats them as "nothing under the pointer".
+constexpr CellPos CellAt(int32_t x, int32_t y) {
+  return {(x - kGridLeft) / kCell, (y - kGridTop) / kCell};
+}
+constexpr int32_t CellLeft(int32_t column) { return kGridLeft + kCell * column; }
+constexpr int32_t CellTop(int32_t row) { return kGridTop + kCell * row; }
+constexpr bool IsPlayCell(int32_t column, int32_t row) {
+  return column >= 1 && column <= kPlayCols && row >= 1 && row <= kPlayRows;
+}
+
+// Number of colours dealt for a difficulty word (exact, case-sensitive);
+// any other word deals three, like "easy".
+int ColorsFor(const std::string& difficulty);
+
+// What the rules call out for. The main window implements it; tests record it.
+class GameView {
+ public:
+  enum class Owner { None, MainWindow };
+
+  virtual ~GameView() = default;
+  virtual void DrawBoard() = 0;     // dirty cells only; ends with DrawGameOver while GameOver
+  virtual void DrawScore() = 0;
+  virtual void DrawBonus() = 0;
+  virtual void DrawGameOver() = 0;
+  virtual void FreezeScreen() = 0;
+  virtual void ThawScreen() = 0;
+  virtual void PlayEffect(int effect) = 0;          // 1..12; callers test SoundOn first
+  virtual void Pause(int ms) = 0;                   // presents what was drawn, then sleeps
+  virtual void CheckNewRecord(int32_t score) = 0;   // may run the new-record dialog modally
+  // A message box with an OK button. Texts are UTF-8.
+  virtual void ShowMessage(const std::string& text, const std::string& caption, Owner owner) = 0;
+  virtual void ExitProgram(int code) = 0;           // ends the process; a test double returns
+};
+
+// A view that does nothing: for benchmarks and for a Game before its window exists.
+class NullView : public GameView {
+ public:
+  void DrawBoard() override {}
+  void DrawScore() override {}
+  void DrawBonus() override {}
+  void DrawGameOver() override {}
+  void FreezeScreen() override {}
+  void ThawScreen() override {}
+  void PlayEffect(int) override {}
+  void Pause(int) override {}
+  void CheckNewRecord(int32_t) override {}
+  void ShowMessage(const std::string&, const std::string&, Owner) override {}
+  void ExitProgram(int) override {}
+};
+
+// The one game of the process. State is public: the window, the drawing and
+// the dialogs read and write it directly, as the rules do.
+class Game {
+ public:
+  Game(Settings& settings, Random& random, GameView& view)
+      : settings_(&settings), random_(&random), view_(&view) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  void AttachView(GameView& view) { view_ = &view; }
+
+  TBoard Board{};                    // zero-filled until the first NewBoard
+  int32_t Score = 0;
+  int32_t Bonus = 0;                 // (n-2)^2 for n selected boxes, 0 with none
+  int32_t SelectedCount = 0;         // count the last UpdateBonus saw
+  bool GameOver = true;
+  bool SplashShown = true;
+  std::string BoardSource = "random";
+  int32_t IdleTicks = 0;             // the idle timer's counter; reset when a game ends
+
+  int32_t UndoTop = 0;                       // entries on the stack; 0 = empty
+  TBoard UndoBoards[kUndoCapacity + 1]{};    // entries 1..80; only play cells used
+  int32_t UndoScores[kUndoCapacity + 1]{};   // entries 1..80
+
+  TCell& Cell(int32_t column, int32_t row) { return Board[column][row]; }
+  const TCell& Cell(int32_t column, int32_t row) const { return Board[column][row]; }
+
+  // Deal and walls.
+  void InitWalls();
+  // source "random" deals for difficulty; any other name loads boards/<source>.brd.
+  void NewBoard(const std::string& source, const std::string& difficulty);
+
+  // Selection. column/row may be anything; off-board clears the selection.
+  void SelectGroup(int32_t column, int32_t row);
+  void UpdateBonus();
+
+  // Moves.
+  void ResolveMove();
+  bool FallStep();
+  bool CloseStep(bool advanced);
+  bool AnyMoveLeft() const;
+
+  // Undo history.
+  void PushUndo();
+  void Undo();
+  void StartGame();
+
+ private:
+  Settings* settings_;
+  Random* random_;
+  GameView* view_;
+};
+
+}  // namespace quorvale
