@@ -1,0 +1,54 @@
+#pragma once
+// records.dat: four sections (easy, normal, hard, expert), each a header line
+// "[n]" and ten entries of a name line and a points line, best first; 84 lines,
+// every one scrambled by kodirovka, every one ended by CR LF.
+#include <array>
+#include <string>
+
+#include "game/random.h"
+
+namespace quorvale {
+
+inline constexpr int kSections = 4;   // difficulty numbers 1..4
+inline constexpr int kEntries = 10;   // places 1..10, 1 the best
+inline constexpr int kRecordLines = kSections * (1 + 2 * kEntries);  // 84
+
+// "easy" 1, "normal" 2, "hard" 3, "expert" 4, exact and case-sensitive;
+// 0 for any other word (no section belongs to it).
+int DifficultyNumber(const std::string& word);
+
+// The table as read from the file. Indexes count from 1 as the file does:
+// Name(s, e) / Points(s, e) for section s 1..4 and entry e 1..10; At(s, e, f)
+// with f 1 for the name and 2 for the points. Out-of-range indexes throw
+// std::out_of_range. Points stay text; only the ranking reads them as numbers.
+class RecordTable {
+ public:
+  std::string& At(int section, int entry, int field);
+  const std::string& At(int section, int entry, int field) const;
+
+  std::string& Name(int section, int entry) { return At(section, entry, 1); }
+  const std::string& Name(int section, int entry) const { return At(section, entry, 1); }
+  std::string& Points(int section, int entry) { return At(section, entry, 2); }
+  const std::string& Points(int section, int entry) const { return At(section, entry, 2); }
+
+  bool operator==(const RecordTable&) const = default;
+
+ private:
+  std::array<std::array<std::array<std::string, 2>, kEntries>, kSections> recs_{};
+};
+
+// Reads all 84 lines. Header lines are skipped without decoding. A missing or
+// short file and empty lines give empty texts; nothing is reported.
+RecordTable ReadRecords(const std::string& path = "records.dat");
+
+// Writes the whole table, every line through EncodeLine (which reseeds
+// `random`). The old file is replaced only once the new one is complete on
+// disk, so a crash or a full disk mid-write leaves the previous table whole.
+// Nothing is reported.
+void WriteRecords(const RecordTable& recs, Random& random,
+                  const std::string& path = "records.dat");
+
+// The bytes WriteRecords puts in the file.
+std::string FormatRecords(const RecordTable& recs, Random& random);
+
+}  // namespace quorvale
