@@ -31,15 +31,24 @@ class SoundModule {
 
   bool active() const;              // all 13 samples loaded and the library open
 
-  // Sample handles (0 = none), entry 0 the background; the newest background channel.
+  // Sample handles (0 = none), entry 0 the background; the newest background
+  // channel (0 before the first start).
   std::array<intptr_t, 13> Samples{};
-  int BackgroundChannel = -1;
+  int BackgroundChannel = 0;
+
+  // The files of Samples, in loading order, relative to the working directory.
+  static const std::array<const char*, 13> kSampleFiles;
 
  private:
+  void ReportFailure(const char* prefix);
+
   SoundLibrary* library_;
   SoundMessageFn message_;
   bool open_ = false;
   bool loaded_ = false;
 };
+
+// The version warning's text for a library that reports `version`.
+std::string SoundVersionWarning(float version);
 
 }  // namespace quorvale

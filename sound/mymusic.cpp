@@ -1,0 +1,146 @@
+#include "sound/mymusic.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <utility>
+
+#include "sound/sound_library.h"
+
+namespace quorvale {
+
+namespace {
+
+constexpr std::array<const char*, 19> kErrorTexts = {
+    "No errors",
+    "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first",
+    "This command failed because FSOUND_Init was not called",
+    "Error initializing output device",
+    "The output device is already in use and cannot be reused",
+    "Playing the sound failed",
+    "Soundcard does not support the features needed for this soundsystem (16bit stereo output)",
+    "Error setting cooperative level for hardware",
+    "Error creating hardware sound buffer",
+    "File not found",
+    "Unknown file format",
+    "Error loading file",
+    "Not enough memory or resources",
+    "The version number of this file format is not supported",
+    "An invalid parameter was passed to this function",
+    "Tried to use an EAX command on a non EAX enabled channel or output",
+    "Failed to allocate a new channel",
+    "Recording is not supported on this machine",
+    "Required Mediaplayer codec is not installed",
+};
+
+// General format, 15 significant digits, from the single-precision value, so
+// 3.6f shows as 3.59999990463257. The digits come from to_chars (no locale);
+// the decimal separator is the C locale's, which is the user's once the
+// application has called setlocale(LC_ALL, "") (QApplication does).
+std::string FormatVersion(float value) {
+  const double v = value;
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+  std::string text(buffer, ec == std::errc() ? end : buffer);
+  const lconv* conv = std::localeconv();
+  const std::string separator =
+      (conv && conv->decimal_point && *conv->decimal_point) ? conv->decimal_point : ".";
+  if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separator);
+  return text;
+}
+
+}  // namespace
+
+const std::array<const char*, 13> SoundModule::kSampleFiles = {
+    "sounds/m_surf.wav",  "sounds/delbox1.wav", "sounds/delbox2.wav", "sounds/delbox3.wav",
+    "sounds/delbox4.wav", "sounds/delbox5.wav", "sounds/delbox6.wav", "sounds/delbox7.wav",
+    "sounds/delbox8.wav", "sounds/new.wav",     "sounds/opt.wav",     "sounds/rec.wav",
+    "sounds/undo.wav",
+};
+
+std::string SoundErrorText(int code) {
+  if (code < 0 || code >= static_cast<int>(kErrorTexts.size())) return "Unknown error";
+  return kErrorTexts[static_cast<size_t>(code)];
+}
+
+std::string SoundVersionWarning(float version) {
+  return "Error: You are using FMOD version " + FormatVersion(version) +
+         ".  You should be using version " + FormatVersion(sound_lib::kRequiredVersion);
+}
+
+SoundModule::SoundModule(SoundLibrary& library, SoundMessageFn message)
+    : library_(&library), message_(std::move(message)) {}
+
+bool SoundModule::active() const { return open_ && loaded_; }
+
+void SoundModule::ReportFailure(const char* prefix) {
+  const int code = library_->GetError();
+  if (message_) message_(std::string(prefix) + SoundErrorText(code), "!!!", true);
+  // Whatever was loaded goes with the library; the handles left in Samples
+  // are stale from here on and must not be freed.
+  library_->Close();
+  open_ = false;
+}
+
+void SoundModule::InitSound() {
+  if (open_) return;  // called at most once; a second call must not reload
+  const float version = library_->GetVersion();
+  // Written so that a NaN version counts as too old.
+  if (!(version >= sound_lib::kRequiredVersion)) {
+    if (message_) message_(SoundVersionWarning(version), "Warning", false);
+    return;
+  }
+
+  library_->SetOutput(sound_lib::kOutputWinmm);
+  library_->SetDriver(sound_lib::kDefaultDriver);
+  library_->SetMixer(sound_lib::kMixerQualityAutodetect);
+  if (!library_->Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0)) {
+    ReportFailure("Error! Initializing sound");
+    return;
+  }
+  open_ = true;
+
+  for (size_t i = 0; i < kSampleFiles.size(); ++i) {
+    Samples[i] = library_->SampleLoad(sound_lib::kFree, kSampleFiles[i], sound_lib::kMode2D, 0);
+    if (Samples[i] == 0) {
+      ReportFailure("Error! Loading sound");
+      return;
+    }
+    if (i == 0) library_->SampleSetMode(Samples[0], sound_lib::kLoopNormal);
+  }
+  loaded_ = true;
+}
+
+void SoundModule::PlayEffect(int effect) {
+  if (!active() || effect < 1 || effect > 12) return;
+  library_->PlaySound(sound_lib::kFree, Samples[static_cast<size_t>(effect)]);
+}
+
+void SoundModule::StartBackgroundSound() {
+  if (!active()) return;
+  // Only one background sound is ever audible: an earlier start that still
+  // sounds is silenced before the new one begins.
+  if (BackgroundChannel > 0) library_->StopSound(BackgroundChannel);
+  BackgroundChannel = library_->PlaySound(sound_lib::kFree, Samples[0]);
+}
+
+void SoundModule::StopBackgroundSound() {
+  if (!active()) return;
+  if (BackgroundChannel > 0) library_->StopSound(BackgroundChannel);
+}
+
+void SoundModule::ShutdownSound() {
+  if (open_) {
+    for (SampleHandle& sample : Samples) {  // 0 first, then 1..12
+      if (sample != 0) library_->SampleFree(sample);
+      sample = 0;
+    }
+    library_->Close();
+  }
+  open_ = false;
+  loaded_ = false;
+}
+
+}  // namespace quorvale

@@ -1,0 +1,164 @@
+#include "sound/sdl_sound_library.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+namespace quorvale {
+
+namespace {
+
+// A channel handle packs the SDL channel into its low bits and the channel's
+// generation above them; generations start at 1, so a handle is never 0.
+constexpr int kChannelBits = 12;
+constexpr int kChannelMask = (1 << kChannelBits) - 1;
+constexpr int kMaxGeneration = (1 << (31 - kChannelBits)) - 1;
+
+enum class ReadResult { kOk, kNotFound, kFailed, kNoMemory };
+
+// Reads the whole file; the decoder then works from memory, and how the file
+// failed (absent or unreadable) is known before decoding is tried.
+ReadResult ReadFile(const std::string& name, std::vector<unsigned char>& data) {
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (!file) return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::kNotFound : ReadResult::kFailed;
+  ReadResult result = ReadResult::kOk;
+  try {
+    unsigned char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + n);
+    if (std::ferror(file)) result = ReadResult::kFailed;
+  } catch (const std::bad_alloc&) {
+    result = ReadResult::kNoMemory;
+  }
+  std::fclose(file);
+  return result;
+}
+
+}  // namespace
+
+SdlSoundLibrary::SdlSoundLibrary() = default;
+
+SdlSoundLibrary::~SdlSoundLibrary() { Close(); }
+
+int SdlSoundLibrary::fail(int code) {
+  lastError_ = code;
+  return code;
+}
+
+float SdlSoundLibrary::GetVersion() { return sound_lib::kRequiredVersion; }
+
+// SDL picks the output, driver and mixing quality itself (SDL_AUDIODRIVER
+// chooses a driver); these stay for the module's fixed call sequence.
+bool SdlSoundLibrary::SetOutput(int) { return !open_ || (fail(sound_lib::kErrBusy), false); }
+bool SdlSoundLibrary::SetDriver(int) { return !open_ || (fail(sound_lib::kErrBusy), false); }
+bool SdlSoundLibrary::SetMixer(int) { return !open_ || (fail(sound_lib::kErrBusy), false); }
+
+bool SdlSoundLibrary::Init(int mixRate, int maxSoftwareChannels, unsigned) {
+  if (open_) {
+    fail(sound_lib::kErrBusy);
+    return false;
+  }
+  if (mixRate <= 0 || maxSoftwareChannels <= 0 || maxSoftwareChannels > kChannelMask) {
+    fail(sound_lib::kErrInvalidParam);
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    fail(sound_lib::kErrInitialization);
+    return false;
+  }
+  if (Mix_OpenAudio(mixRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    fail(sound_lib::kErrInitialization);
+    return false;
+  }
+  const int channels = Mix_AllocateChannels(maxSoftwareChannels);
+  generation_.assign(static_cast<size_t>(channels), 0);
+  open_ = true;
+  return true;
+}
+
+SampleHandle SdlSoundLibrary::SampleLoad(int slot, const std::string& fileName, unsigned,
+                                         int memoryLength) {
+  if (!open_) return fail(sound_lib::kErrUninitialized), 0;
+  if (slot != sound_lib::kFree || memoryLength != 0) return fail(sound_lib::kErrInvalidParam), 0;
+
+  std::vector<unsigned char> data;
+  switch (ReadFile(fileName, data)) {
+    case ReadResult::kOk: break;
+    case ReadResult::kNotFound: return fail(sound_lib::kErrFileNotFound), 0;
+    case ReadResult::kFailed: return fail(sound_lib::kErrFileBad), 0;
+    case ReadResult::kNoMemory: return fail(sound_lib::kErrMemory), 0;
+  }
+  if (data.empty()) return fail(sound_lib::kErrFileFormat), 0;
+  SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  if (!source) return fail(sound_lib::kErrMemory), 0;
+  // Mix_LoadWAV_RW decodes to the output format in memory and closes source.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+  if (!chunk) return fail(sound_lib::kErrFileFormat), 0;
+
+  const SampleHandle handle = nextHandle_++;
+  samples_[handle] = Sample{chunk, 0};
+  return handle;
+}
+
+bool SdlSoundLibrary::SampleSetMode(SampleHandle sample, unsigned mode) {
+  auto it = samples_.find(sample);
+  if (it == samples_.end()) return fail(sound_lib::kErrInvalidParam), false;
+  if (mode & sound_lib::kLoopNormal) it->second.loops = -1;
+  else if (mode & sound_lib::kLoopOff) it->second.loops = 0;
+  return true;
+}
+
+int SdlSoundLibrary::PlaySound(int channel, SampleHandle sample) {
+  if (!open_) return fail(sound_lib::kErrUninitialized), sound_lib::kNoChannel;
+  auto it = samples_.find(sample);
+  if (it == samples_.end() || channel != sound_lib::kFree) {
+    return fail(sound_lib::kErrInvalidParam), sound_lib::kNoChannel;
+  }
+  const int played = Mix_PlayChannel(-1, it->second.chunk, it->second.loops);
+  if (played < 0 || played >= static_cast<int>(generation_.size())) {
+    return fail(sound_lib::kErrChannelAlloc), sound_lib::kNoChannel;
+  }
+  int& generation = generation_[static_cast<size_t>(played)];
+  generation = generation >= kMaxGeneration ? 1 : generation + 1;
+  return (generation << kChannelBits) | played;
+}
+
+bool SdlSoundLibrary::StopSound(int channel) {
+  if (!open_) return fail(sound_lib::kErrUninitialized), false;
+  const int index = channel & kChannelMask;
+  if (channel <= 0 || index >= static_cast<int>(generation_.size()) ||
+      generation_[static_cast<size_t>(index)] != (channel >> kChannelBits)) {
+    return fail(sound_lib::kErrInvalidParam), false;
+  }
+  // A sound that has ended leaves the channel idle until the next play, which
+  // bumps the generation; halting an idle channel does nothing.
+  Mix_HaltChannel(index);
+  return true;
+}
+
+void SdlSoundLibrary::SampleFree(SampleHandle sample) {
+  auto it = samples_.find(sample);
+  if (it == samples_.end()) return;
+  Mix_FreeChunk(it->second.chunk);  // halts any channel still playing it
+  samples_.erase(it);
+}
+
+int SdlSoundLibrary::GetError() { return lastError_; }
+
+void SdlSoundLibrary::Close() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [handle, sample] : samples_) Mix_FreeChunk(sample.chunk);
+  samples_.clear();
+  generation_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+}  // namespace quorvale
