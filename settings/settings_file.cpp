@@ -1,0 +1,60 @@
+#include "settings/settings_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "settings/text_file.h"
+
+namespace quorvale {
+
+namespace {
+
+const char* BoolText(bool value) { return value ? "TRUE" : "FALSE"; }
+
+}  // namespace
+
+void LoadSettings(Settings& settings, const std::string& path) {
+  struct stat info{};
+  if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    // First run: leave an empty file behind; the real lines come with the save
+    // at the end of this run.
+    WriteFilePlain(path, std::string());
+    settings.WindowLeft = kDefaultWindowLeft;
+    settings.WindowTop = kDefaultWindowTop;
+    settings.AdvancedMode = true;
+    settings.Difficulty = "easy";
+    settings.VertAnimation = true;
+    settings.HorizAnimation = true;
+    settings.BossKey = true;
+    return;
+  }
+
+  TextLineReader in(path);
+  // A position that is no number (the empty file of a first run that never
+  // saved, a hand edit) must not stop the window from opening: use the default.
+  settings.WindowLeft = ParseInt32(in.ReadLine()).value_or(kDefaultWindowLeft);
+  settings.WindowTop = ParseInt32(in.ReadLine()).value_or(kDefaultWindowTop);
+  settings.AdvancedMode = in.ReadLine() == "TRUE";
+  settings.Difficulty = in.ReadLine();
+  settings.VertAnimation = in.ReadLine() == "TRUE";
+  settings.HorizAnimation = in.ReadLine() == "TRUE";
+  settings.BossKey = in.ReadLine() == "TRUE";
+}
+
+void SaveSettings(const Settings& settings, int32_t windowLeft, int32_t windowTop,
+                  const std::string& path) {
+  std::string text;
+  text.reserve(64 + settings.Difficulty.size());
+  for (const std::string& line :
+       {std::to_string(windowLeft), std::to_string(windowTop),
+        std::string(BoolText(settings.AdvancedMode)), settings.Difficulty,
+        std::string(BoolText(settings.VertAnimation)), std::string(BoolText(settings.HorizAnimation)),
+        std::string(BoolText(settings.BossKey))}) {
+    text += line;
+    text += "\r\n";
+  }
+  WriteFilePlain(path, text);
+}
+
+}  // namespace quorvale

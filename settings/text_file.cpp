@@ -1,0 +1,130 @@
+#include "settings/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+
+namespace quorvale {
+
+TextLineReader::TextLineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+
+TextLineReader::~TextLineReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+std::string TextLineReader::ReadLine() {
+  std::string line;
+  if (file_ == nullptr || ended_) return line;
+  for (;;) {
+    const int c = getc_unlocked(file_);
+    if (c == EOF || c == kEndOfFile) {
+      ended_ = true;
+      return line;
+    }
+    if (c == '\r') {
+      const int next = getc_unlocked(file_);
+      if (next != '\n' && next != EOF) std::ungetc(next, file_);
+      return line;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+namespace {
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+std::optional<int32_t> ParseInteger(const std::string& text, bool allowHex) {
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  int base = 10;
+  if (allowHex && i < n && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (allowHex && i + 1 < n && text[i] == '0' && text[i + 1] == 'x') {
+    base = 16;
+    i += 2;
+  }
+  if (i == n) return std::nullopt;
+
+  // One past the largest magnitude, so a long run of digits cannot overflow.
+  constexpr int64_t kLimit = int64_t{1} << 31;
+  int64_t magnitude = 0;
+  for (; i < n; ++i) {
+    const int d = DigitValue(text[i]);
+    if (d >= base) return std::nullopt;
+    magnitude = magnitude * base + d;
+    if (magnitude > kLimit) return std::nullopt;
+  }
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
+    return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t done = ::write(fd, p, left);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += done;
+    left -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseInt32(const std::string& text) { return ParseInteger(text, true); }
+
+std::optional<int32_t> ParseDecimal32(const std::string& text) { return ParseInteger(text, false); }
+
+bool WriteFilePlain(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  const bool closed = ::close(fd) == 0;
+  return written && closed;
+}
+
+bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+  // The temporary file lies beside the target so the rename stays within one
+  // file system and is atomic. O_EXCL keeps us off a stale or foreign file.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = path + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  // fsync before the rename: otherwise a crash right after it could leave the
+  // new name pointing at data that never reached the disk. The directory is not
+  // synced; after a power cut the old table may come back, but always whole.
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace quorvale
