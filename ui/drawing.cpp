@@ -1,0 +1,135 @@
+#include "ui/drawing.h"
+
+#include <QApplication>
+
+namespace quorvale {
+
+namespace {
+constexpr int kShadowOffset = 2;
+constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's second column
+}  // namespace
+
+Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) { SetFont(QApplication::font()); }
+
+void Drawing::SetFont(const QFont& font) {
+  Font = font;
+  // Crisp glyphs in exactly the two colours, like the platform's plain text out.
+  Font.setStyleStrategy(QFont::NoAntialias);
+  metrics_ = QFontMetrics(Font);
+  TextMetrics.tmHeight = metrics_.height();
+  TextMetrics.tmAveCharWidth = metrics_.averageCharWidth();
+}
+
+void Drawing::Restore(int x, int y, int w, int h) { BitBlt(WindowDC, x, y, w, h, SkinDC, x, y); }
+
+void Drawing::ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color) {
+  TextOut(WindowDC, x + kShadowOffset, y + kShadowOffset, text, shadow, Font, metrics_);
+  TextOut(WindowDC, x, y, text, color, Font, metrics_);
+}
+
+void Drawing::DrawBoard() {
+  if (game.SplashShown) return;
+  for (int32_t x = 1; x <= kPlayCols; ++x) {
+    for (int32_t y = 1; y <= kPlayRows; ++y) {
+      TCell& cell = game.Cell(x, y);
+      if (cell.Dirty == 0) continue;
+      cell.Dirty = 0;
+      const int left = CellLeft(x), top = CellTop(y);
+      switch (cell.State) {
+        case kStateNormal:
+        case kStateSelected:
+          if (cell.Color <= 5) {
+            const int sx = cell.State == kStateSelected ? kSpriteSelectedX : 0;
+            BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.Color);
+          }
+          break;
+        case kStateEmpty:
+          Restore(left, top, kCell, kCell);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  if (game.GameOver) DrawGameOver();
+}
+
+void Drawing::DrawGameOver() {
+  ShadowedText(kGameOverLeft, kGameOverTop, QStringLiteral("GAME OVER"), kGameOverShadow,
+               kFieldText);
+}
+
+void Drawing::DrawScore() {
+  if (game.SplashShown) return;
+  Restore(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
+  ShadowedText(kScoreLeft, kFieldTop, QString::number(game.Score), kFieldShadow, kFieldText);
+}
+
+void Drawing::DrawBonus() {
+  if (game.SplashShown) return;
+  Restore(kBonusLeft, kFieldTop, kFieldWidth, kFieldHeight);
+  if (game.Bonus != 0)
+    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(game.Bonus),
+                 kFieldShadow, kFieldText);
+}
+
+void Drawing::ShowBonusTip(int32_t left, int32_t top) {
+  if (game.SplashShown) return;
+  // Widened before adding: the callers' arithmetic may sit at the 32-bit edge.
+  const int64_t pointerX = int64_t{left} + 5, pointerY = int64_t{top} + 30;
+  if (pointerX < kTipAreaLeft || pointerX > kTipAreaRight) return;
+  if (pointerY < kTipAreaTop || pointerY > kTipAreaBottom) return;
+  if (TipShown) return;
+  BitBlt(TipSaveDC, 0, 0, TipWidth(), TipHeight(), WindowDC, left, top);
+  if (game.Bonus != 0) {
+    const QString digits = QString::number(game.Bonus);
+    Rectangle(WindowDC, left, top, left + (digits.size() + 2) * TextMetrics.tmAveCharWidth,
+              top + TextMetrics.tmHeight + 2, TipPen, TipBrush);
+    ShadowedText(left, top, QStringLiteral("+") + digits, kTipShadow, kTipText);
+  }
+  TipX = left;
+  TipY = top;
+  TipShown = true;
+}
+
+void Drawing::HideBonusTip() {
+  if (!TipShown) return;
+  BitBlt(WindowDC, TipX, TipY, TipWidth(), TipHeight(), TipSaveDC, 0, 0);
+  TipShown = false;
+}
+
+void Drawing::FreezeScreen() {
+  BitBlt(BackBufferDC, 0, 0, kWindowSize, kWindowSize, WindowDC, 0, 0);
+  Frozen = true;
+}
+
+void Drawing::ShowFrozenScreen() {
+  BitBlt(WindowDC, 0, 0, kWindowSize, kWindowSize, BackBufferDC, 0, 0);
+}
+
+void Drawing::ThawScreen() { Frozen = false; }
+
+void Drawing::ShowSplash() {
+  BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
+}
+
+void Drawing::RepaintAll() {
+  if (Frozen) {
+    ShowFrozenScreen();
+    return;
+  }
+  BitBlt(WindowDC, 0, 0, kWindowSize, kWindowSize, SkinDC, 0, 0);
+  for (auto& button : Buttons)
+    if (button) button->Draw();
+  DrawScore();
+  DrawBonus();
+  if (game.SplashShown) {
+    ShowSplash();
+    return;
+  }
+  for (int32_t x = 1; x <= kPlayCols; ++x)
+    for (int32_t y = 1; y <= kPlayRows; ++y) game.Cell(x, y).Dirty = 1;
+  DrawBoard();
+}
+
+}  // namespace quorvale

@@ -1,0 +1,84 @@
+#pragma once
+// The main window's picture: the skin, the boxes, the score and bonus fields,
+// "GAME OVER", the splash and the bonus tooltip. Everything is drawn straight
+// onto WindowDC, the window's own picture; what has to be erased is copied
+// back from the untouched SkinDC, so no background is ever recomputed.
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "game/game.h"
+#include "platform/surface.h"
+#include "ui/button.h"
+
+namespace quorvale {
+
+inline constexpr int kWindowSize = 400;
+inline constexpr int kSplashLeft = 50, kSplashTop = 100, kSplashWidth = 300, kSplashHeight = 200;
+inline constexpr int kFieldWidth = 42, kFieldHeight = 15;
+inline constexpr int kScoreLeft = 90, kBonusLeft = 180, kFieldTop = 80;
+inline constexpr int kBoxesWidth = 40, kBoxesHeight = 120;
+inline constexpr int kGameOverLeft = 155, kGameOverTop = 200;
+// The tooltip follows the pointer only inside this rectangle (inclusive).
+inline constexpr int kTipAreaLeft = 30, kTipAreaTop = 80, kTipAreaRight = 350, kTipAreaBottom = 300;
+
+inline const QColor kFormColor{65, 100, 170};
+inline const QColor kFieldShadow{67, 122, 179};
+inline const QColor kFieldText{223, 243, 249};
+inline const QColor kGameOverShadow{60, 84, 132};
+inline const QColor kTipShadow{195, 229, 227};
+inline const QColor kTipText{79, 132, 202};
+inline const QColor kTipColor{234, 250, 249};  // TipPen and TipBrush
+
+// The order of Buttons, which is also the order they are tested in.
+enum ButtonIndex { kCloseButton, kNewGameButton, kOptionsButton, kRecordsButton, kUndoButton,
+                   kHelpButton, kButtonCount };
+
+struct TTextMetrics {
+  int32_t tmHeight = 0;
+  int32_t tmAveCharWidth = 0;
+};
+
+class Drawing {
+ public:
+  explicit Drawing(Game& game);
+
+  // The font of every text; sets TextMetrics from it.
+  void SetFont(const QFont& font);
+  int32_t TipWidth() const { return 7 * TextMetrics.tmAveCharWidth; }
+  int32_t TipHeight() const { return TextMetrics.tmHeight + 2; }
+
+  void DrawBoard();      // dirty play cells only; ends with DrawGameOver while GameOver
+  void DrawGameOver();
+  void DrawScore();
+  void DrawBonus();
+  void ShowBonusTip(int32_t left, int32_t top);  // callers pass the pointer minus (5, 30)
+  void HideBonusTip();
+  void FreezeScreen();
+  void ShowFrozenScreen();
+  void ThawScreen();
+  void RepaintAll();
+  void ShowSplash();     // the splash picture over the play area
+
+  Game& game;
+  Surface WindowDC;      // the window's own picture; the paint event shows it
+  Surface SkinDC, BoxesDC, SplashDC, BackBufferDC, TipSaveDC;
+  QFont Font;
+  TTextMetrics TextMetrics;
+  QColor TipPen = kTipColor, TipBrush = kTipColor;
+  std::array<std::unique_ptr<TButton>, kButtonCount> Buttons;
+
+  int32_t TipX = 0, TipY = 0;  // top left of the last tooltip
+  bool TipShown = false;       // TipSaveDC holds what lies under (TipX, TipY)
+  bool Frozen = false;         // repaints show BackBufferDC
+
+ private:
+  void Restore(int x, int y, int w, int h);  // copy from the skin to the same place
+  void ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color);
+  QFontMetrics metrics_;
+};
+
+}  // namespace quorvale

@@ -1,0 +1,381 @@
+#include "ui/game_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWindow>
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace quorvale {
+
+namespace {
+constexpr int kButtonTop = 329;
+constexpr int kButtonWidth = 32;
+constexpr int kButtonHeight = 42;
+
+struct ButtonPlace {
+  const char* file;
+  int left;
+};
+// In the order of Buttons.
+constexpr ButtonPlace kButtonPlaces[kButtonCount] = {
+    {"images/clbutton.bmp", 264}, {"images/newbut.bmp", 104},  {"images/optbut.bmp", 168},
+    {"images/recbut.bmp", 200},   {"images/undobut.bmp", 136}, {"images/helpbut.bmp", 232},
+};
+
+constexpr int kEffectNewGame = 9;
+constexpr int kEffectOptions = 10;
+constexpr int kEffectUndo = 12;
+}  // namespace
+
+TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      game(game),
+      settings(settings),
+      draw(game),
+      services_(std::move(services)) {
+  // The window has no title bar; the task bar shows the application's title.
+  setWindowTitle(QStringLiteral("Quorvale"));
+  setFixedSize(kWindowSize, kWindowSize);
+  setMouseTracking(true);  // pointer moves without a button pressed reach TrackPointer
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  FormCreate();
+  Timer1.setInterval(kTimerMs);
+  connect(&Timer1, &QTimer::timeout, this, &TGameForm::Timer1Timer);
+  Timer1.start();
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) { AppActivation(state == Qt::ApplicationActive); });
+}
+
+TGameForm::~TGameForm() {
+  Timer1.stop();
+  FormDestroy();
+}
+
+void TGameForm::LoadImage(Surface& target, const char* file, int w, int h, const char* message) {
+  if (!LoadSurface(target, QString::fromUtf8(file), w, h))
+    services_.platform.ShowMessage(QString::fromUtf8(message), QStringLiteral("Ошибка"),
+                                   Platform::Icon::None, nullptr);
+}
+
+void TGameForm::FormCreate() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kFormColor);
+  setPalette(pal);
+
+  if (services_.loadSettings) services_.loadSettings(settings);
+  move(settings.WindowLeft, settings.WindowTop);
+
+  // The window's own picture, held for the window's whole life.
+  winId();
+  if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor);
+
+  // Only the circle belongs to the window: the corners neither show nor take the mouse.
+  setMask(QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse));
+
+  draw.SetFont(QApplication::font());
+
+  const int tipW = draw.TipWidth(), tipH = draw.TipHeight();
+  LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, "Не могу загрузить boxes");
+  draw.TipPen = kTipColor;
+  draw.TipBrush = kTipColor;
+  LoadImage(draw.SplashDC, "images/splash.bmp", kSplashWidth, kSplashHeight,
+            "Не могу загрузить сплеш");
+  LoadImage(draw.BackBufferDC, "images/skin.bmp", kWindowSize, kWindowSize,
+            "Не могу загрузить скин");
+  LoadImage(draw.SkinDC, "images/skin.bmp", kWindowSize, kWindowSize, "Не могу загрузить скин");
+  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight,
+            "Не могу загрузить boxes");
+
+  for (int i = 0; i < kButtonCount; ++i)
+    draw.Buttons[i] = std::make_unique<TButton>(this, &draw.WindowDC, kButtonPlaces[i].left,
+                                                kButtonTop, kButtonWidth, kButtonHeight,
+                                                QString::fromUtf8(kButtonPlaces[i].file),
+                                                services_.platform);
+
+  services_.dialogs.Create(*this, settings.WindowLeft, settings.WindowTop);
+
+  game.AttachView(*this);
+  game.NewBoard(game.BoardSource, settings.Difficulty);
+  game.UndoTop = 0;
+
+  HelpAvailable = services_.platform.HelpAvailable();
+  if (HelpAvailable) {
+    services_.sound.InitSound();
+    services_.sound.StartBackgroundSound();
+  }
+}
+
+void TGameForm::FormDestroy() {
+  services_.sound.ShutdownSound();
+  HelpAvailable = false;
+  draw.SkinDC.Release();
+  draw.BoxesDC.Release();
+  draw.TipSaveDC.Release();
+  draw.SplashDC.Release();
+  draw.BackBufferDC.Release();
+  for (auto& button : draw.Buttons) button.reset();
+  draw.WindowDC.Release();
+  services_.dialogs.Free();
+  // The window's place now, not the one read at start: a dragged window
+  // opens where it was left.
+  const QRect frame = frameGeometry();
+  if (services_.saveSettings) services_.saveSettings(settings, frame.left(), frame.top());
+}
+
+// ---- drawing onto the screen -------------------------------------------------
+
+void TGameForm::Present() {
+  const QRect damage = draw.WindowDC.TakeDamage();
+  if (!damage.isEmpty()) update(damage);
+}
+
+void TGameForm::paintEvent(QPaintEvent* event) {
+  if (draw.WindowDC.isNull()) return;
+  QPainter painter(this);
+  const QRect r = event->rect();
+  painter.drawImage(r.topLeft(), draw.WindowDC.image, r);
+}
+
+bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window was uncovered or restored: redraw the whole picture before Qt shows it.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    FormPaint();
+    draw.WindowDC.TakeDamage();
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- GameView ------------------------------------------------------------------
+
+void TGameForm::PlayEffect(int effect) { services_.sound.PlayEffect(effect); }
+
+void TGameForm::Pause(int ms) {
+  // No events are handled during a move, so each step must reach the screen now.
+  const QRect damage = draw.WindowDC.TakeDamage();
+  if (!damage.isEmpty() && isVisible()) repaint(damage);
+  services_.platform.Sleep(ms);
+}
+
+void TGameForm::CheckNewRecord(int32_t score) { services_.dialogs.CheckNewRecord(score); }
+
+void TGameForm::ShowMessage(const std::string& text, const std::string& caption, Owner owner) {
+  services_.platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
+                                 Platform::Icon::None,
+                                 owner == Owner::MainWindow ? this : nullptr);
+}
+
+void TGameForm::ExitProgram(int code) { std::exit(code); }
+
+// ---- handlers --------------------------------------------------------------------
+
+void TGameForm::SelectAt(int32_t x, int32_t y) {
+  const CellPos cell = CellAt(x, y);
+  game.SelectGroup(cell.column, cell.row);
+  game.UpdateBonus();
+  draw.DrawBoard();
+  draw.ShowBonusTip(x - 5, y - 30);
+}
+
+void TGameForm::TrackPointer(int32_t x, int32_t y) {
+  draw.HideBonusTip();
+  for (auto& button : draw.Buttons) button->MouseMove(x, y);
+  SelectAt(x, y);
+}
+
+void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
+  if (!(buttons & Qt::LeftButton)) return;
+  for (auto& button : draw.Buttons) button->MouseDown();
+}
+
+bool TGameForm::NewGameCommand() {
+  auto& b = draw.Buttons;
+  if (!game.GameOver) {
+    draw.FreezeScreen();
+    const bool yes = services_.platform.AskYesNo(QStringLiteral("Are you sure?"),
+                                                 QStringLiteral("New game"), this);
+    if (!yes) {
+      draw.ThawScreen();
+      b[kNewGameButton]->MouseUp();
+      b[kNewGameButton]->MouseMove(0, 0);
+      b[kOptionsButton]->MouseUp();
+      b[kRecordsButton]->MouseUp();
+      b[kUndoButton]->MouseUp();
+      b[kHelpButton]->MouseUp();
+      return false;
+    }
+    draw.ThawScreen();
+  }
+  game.SplashShown = false;
+  game.NewBoard(game.BoardSource, settings.Difficulty);
+  game.UndoTop = 0;
+  game.PushUndo();
+  game.GameOver = false;
+  draw.DrawBoard();
+  draw.DrawScore();
+  if (settings.SoundOn) PlayEffect(kEffectNewGame);
+  return true;
+}
+
+void TGameForm::FormMouseUp(int32_t x, int32_t y) {
+  auto& b = draw.Buttons;
+  draw.HideBonusTip();
+
+  if (b[kCloseButton]->Clicked()) close();  // the program ends once this release is handled
+  b[kCloseButton]->MouseUp();
+
+  if (b[kNewGameButton]->Clicked()) {
+    if (!NewGameCommand()) return;
+  }
+  b[kNewGameButton]->MouseUp();
+
+  if (b[kOptionsButton]->Clicked()) {
+    draw.FreezeScreen();
+    if (settings.SoundOn) PlayEffect(kEffectOptions);
+    services_.dialogs.ShowOptions();
+    draw.ThawScreen();
+  }
+  b[kOptionsButton]->MouseUp();
+
+  if (b[kRecordsButton]->Clicked()) {
+    draw.FreezeScreen();
+    services_.dialogs.ShowRecords();
+    draw.ThawScreen();
+  }
+  b[kRecordsButton]->MouseUp();
+
+  if (b[kUndoButton]->Clicked()) {
+    if (settings.SoundOn) PlayEffect(kEffectUndo);
+    game.Undo();
+  }
+  b[kUndoButton]->MouseUp();
+
+  if (b[kHelpButton]->Clicked()) {
+    if (!HelpAvailable) {
+      b[kHelpButton]->MouseUp();
+      return;
+    }
+    services_.platform.OpenLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.html")));
+  }
+  b[kHelpButton]->MouseUp();
+
+  if (!game.GameOver) game.ResolveMove();
+  SelectAt(x, y);
+}
+
+void TGameForm::FormPaint() {
+  draw.HideBonusTip();
+  if (MusicRestartPending && settings.MusicOn) {
+    MusicRestartPending = false;
+    services_.sound.StartBackgroundSound();
+  }
+  draw.RepaintAll();
+  draw.ShowBonusTip(draw.TipX, draw.TipY);
+}
+
+void TGameForm::Timer1Timer() {
+  if (!services_.platform.PointerOverWindow(*this)) TrackPointer(0, 0);
+  // Idle ticks count only after a game and never while a dialog holds the picture.
+  if (!game.GameOver || draw.Frozen) {
+    Present();
+    return;
+  }
+  game.IdleTicks += 1;
+  if (game.IdleTicks <= kIdleTicksForSplash) {
+    Present();
+    return;
+  }
+  game.IdleTicks -= 1;
+  if (!game.SplashShown) {
+    draw.HideBonusTip();
+    game.SplashShown = true;
+    draw.ShowSplash();
+  }
+  Present();
+}
+
+bool TGameForm::DragZoneTest(int32_t screenY) {
+  const int32_t d = screenY - frameGeometry().top();
+  if (d < kDragZoneHeight) {
+    draw.Buttons[kCloseButton]->MouseMove(0, 0);
+    return true;
+  }
+  return false;
+}
+
+void TGameForm::AppActivation(bool active) {
+  if (settings.MusicOn) {
+    if (active)
+      services_.sound.StartBackgroundSound();
+    else
+      services_.sound.StopBackgroundSound();
+  }
+  if (!active && settings.BossKey) {
+    MusicRestartPending = true;
+    showMinimized();
+  }
+}
+
+// ---- Qt events -----------------------------------------------------------------------
+
+void TGameForm::mousePressEvent(QMouseEvent* event) {
+  const QPoint global = event->globalPosition().toPoint();
+  if (!clientPress_ && DragZoneTest(global.y())) {
+    if (event->button() == Qt::LeftButton) {
+      // The window manager moves the window where one runs; without one, we do.
+      QWindow* handle = windowHandle();
+      if (handle == nullptr || !handle->startSystemMove()) {
+        dragging_ = true;
+        dragOffset_ = global - frameGeometry().topLeft();
+      }
+    }
+    Present();
+    return;
+  }
+  clientPress_ = true;
+  FormMouseDown(event->buttons());
+  Present();
+}
+
+void TGameForm::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint global = event->globalPosition().toPoint();
+  if (dragging_) {
+    move(global - dragOffset_);
+    return;
+  }
+  // A press held from the client area keeps the pointer: its moves are tracked everywhere.
+  if (!clientPress_ && DragZoneTest(global.y())) {
+    Present();
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  TrackPointer(p.x(), p.y());
+  Present();
+}
+
+void TGameForm::mouseReleaseEvent(QMouseEvent* event) {
+  const bool lastButton = event->buttons() == Qt::NoButton;
+  if (dragging_) {
+    if (lastButton) dragging_ = false;
+    return;
+  }
+  const QPoint global = event->globalPosition().toPoint();
+  if (!clientPress_ && DragZoneTest(global.y())) {
+    Present();
+    return;
+  }
+  if (lastButton) clientPress_ = false;
+  const QPoint p = event->position().toPoint();
+  FormMouseUp(p.x(), p.y());
+  Present();
+}
+
+}  // namespace quorvale

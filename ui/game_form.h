@@ -1,0 +1,128 @@
+#pragma once
+// TGameForm: the one main window. A frameless 400 x 400 window cut to a
+// circle, painted entirely from bitmaps. It creates and releases everything
+// the game draws with, turns mouse, timer, paint and activation events into
+// the game's handlers, and is the rules' GameView.
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "game/game.h"
+#include "settings/settings.h"
+#include "ui/drawing.h"
+
+namespace quorvale {
+
+class Platform;
+
+// The sound calls the window makes; production forwards to the SoundModule.
+class SoundControl {
+ public:
+  virtual ~SoundControl() = default;
+  virtual void InitSound() = 0;
+  virtual void PlayEffect(int effect) = 0;  // 1..12
+  virtual void StartBackgroundSound() = 0;
+  virtual void StopBackgroundSound() = 0;
+  virtual void ShutdownSound() = 0;
+};
+
+class NoSound : public SoundControl {
+ public:
+  void InitSound() override {}
+  void PlayEffect(int) override {}
+  void StartBackgroundSound() override {}
+  void StopBackgroundSound() override {}
+  void ShutdownSound() override {}
+};
+
+// The three dialogs (Options, records, enter). The window creates them once,
+// shows them modally from its buttons and frees them when it goes. This base
+// is the stand-in until the real dialogs plug in by overriding it.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Creates Options (Prepare with the start-game operation and the window's
+  // place), then records at (left + 70, top + 90) and enter at (left + 70, top + 120).
+  virtual void Create(QWidget& /*mainWindow*/, int32_t /*windowLeft*/, int32_t /*windowTop*/) {}
+  virtual void ShowOptions() {}                  // modal
+  virtual void ShowRecords() {}                  // modal
+  virtual void CheckNewRecord(int32_t /*score*/) {}  // may run the new-record dialog modally
+  virtual void Free() {}                         // Options, records, enter, in this order
+};
+
+// Everything outside the window that it talks to.
+struct FormServices {
+  Platform& platform;
+  SoundControl& sound;
+  Dialogs& dialogs;
+  std::function<void(Settings&)> loadSettings;
+  std::function<void(const Settings&, int32_t windowLeft, int32_t windowTop)> saveSettings;
+};
+
+class TGameForm : public QWidget, public GameView {
+  Q_OBJECT
+
+ public:
+  // Runs FormCreate; the game's view is this window from then on.
+  TGameForm(Game& game, Settings& settings, FormServices services);
+  // Runs FormDestroy, which writes the settings with the window's place.
+  ~TGameForm() override;
+
+  // Handlers, public so tests can drive them without a real pointer.
+  void FormMouseDown(Qt::MouseButtons buttons);
+  void FormMouseUp(int32_t x, int32_t y);
+  void FormPaint();
+  void Timer1Timer();
+  void TrackPointer(int32_t x, int32_t y);
+  bool DragZoneTest(int32_t screenY);  // true: the pointer is in the drag zone
+  void AppActivation(bool active);
+
+  // GameView
+  void DrawBoard() override { draw.DrawBoard(); }
+  void DrawScore() override { draw.DrawScore(); }
+  void DrawBonus() override { draw.DrawBonus(); }
+  void DrawGameOver() override { draw.DrawGameOver(); }
+  void FreezeScreen() override { draw.FreezeScreen(); }
+  void ThawScreen() override { draw.ThawScreen(); }
+  void PlayEffect(int effect) override;
+  void Pause(int ms) override;
+  void CheckNewRecord(int32_t score) override;
+  void ShowMessage(const std::string& text, const std::string& caption, Owner owner) override;
+  void ExitProgram(int code) override;
+
+  // Shows what was drawn since the last call (asynchronously).
+  void Present();
+
+  Game& game;
+  Settings& settings;
+  Drawing draw;
+  bool MusicRestartPending = false;
+  bool HelpAvailable = false;  // stands for the loaded help control
+  QTimer Timer1;
+
+  static constexpr int kDragZoneHeight = 95;  // rows 0..94 act as a title bar
+  static constexpr int kTimerMs = 500;
+  static constexpr int kIdleTicksForSplash = 30;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  bool NewGameCommand();  // false: the player said No, the release ends here
+  void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
+  void SelectAt(int32_t x, int32_t y);
+
+  FormServices services_;
+  bool clientPress_ = false;  // a press that began outside the drag zone is held
+  bool dragging_ = false;     // moving the window ourselves (no window manager)
+  QPoint dragOffset_;
+};
+
+}  // namespace quorvale
