@@ -19,10 +19,13 @@ build: configure
 
 # Starts the game in run/, seeded from assets/ with only what is missing there,
 # so a player's settings and records survive rebuilds.
+GAME := $(BUILD)/ui/quorvale
+
 run: build
+	@test -x $(GAME) || { echo "make run: $(GAME) was not built" >&2; exit 1; }
 	@mkdir -p run
 	@cp -rn assets/. run/
-	@cd run && ../$(BUILD)/quorvale
+	@cd run && "$(abspath $(GAME))"
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
