@@ -1,0 +1,71 @@
+#pragma once
+// The new-record dialog (Tenter). CheckNewRecord ranks a finished game's score
+// against records.dat; for a record it asks for the player's name, writes the
+// whole file on Enter and then shows the records dialog on the new table.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "records/ranking.h"
+#include "records/records_file.h"
+#include "settings/setup_form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvale {
+
+class Random;
+class Trecords;
+struct Settings;
+
+// The typed name as Windows-1251 bytes. Characters the code page lacks become
+// "?" (the converter's own stand-in is Ctrl-Z, which must never reach the file).
+std::string NameToCp1251(const QString& name);
+
+class Tenter : public TFixedDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 272;
+  static constexpr int kClientHeight = 137;
+
+  // `random` is the process-wide generator the scrambler reseeds; `records`
+  // is shown after a name has been entered.
+  Tenter(Settings& settings, Random& random, Trecords& records, QWidget* centreOver = nullptr,
+         std::string path = "records.dat");
+
+  // Once per finished game. Returns at once when the score makes no record;
+  // otherwise after the dialog (and, on Enter, the records dialog) has closed.
+  void CheckNewRecord(int32_t score);
+
+  void BEnterClick();
+  void CancelClick();
+  // Return (with any modifiers) in the name field acts as Enter. True when handled.
+  bool winnerKeyDown(int key);
+
+  // Valid during one CheckNewRecord pass.
+  RecordTable Recs;
+  int32_t DiffNo = 0;
+  int32_t Place = 0;
+  bool IsRecord = false;
+
+  QGroupBox* Note = nullptr;
+  QLabel* Congratulations = nullptr;
+  QPushButton* Cancel = nullptr;
+  QLineEdit* winner = nullptr;
+  QPushButton* BEnter = nullptr;
+
+ protected:
+  void FormShow() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Settings* settings_;
+  Random* random_;
+  Trecords* records_;
+  std::string path_;
+};
+
+}  // namespace quorvale

@@ -1,0 +1,124 @@
+#include "records/record_form.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringDecoder>
+
+#include "records/records_file.h"
+#include "settings/settings.h"
+
+namespace quorvale {
+
+namespace {
+
+constexpr int kNameLeft = 16;
+constexpr int kPointsLeft = 205;
+constexpr int kPoints10Left = 206;  // the tenth row sat one pixel further right
+constexpr int kRowPitch = 16;
+constexpr int kLabelHeight = 13;
+
+// Labels size themselves to their text, growing right from their left edge.
+void SetAutoSizedText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect,
+                   QWidget* centreOver, std::string path)
+    : TFixedDialog(QStringLiteral("Records"), kClientWidth, kClientHeight, centreOver),
+      settings_(&settings),
+      playEffect_(std::move(playEffect)),
+      path_(std::move(path)) {
+  setObjectName(QStringLiteral("records"));
+
+  for (int i = 0; i < 10; ++i) {
+    const int top = kRowPitch * i;
+    auto* name = new QLabel(this);
+    name->setObjectName(QStringLiteral("record%1").arg(i + 1));
+    // Names come from a file anyone can edit: never let them be read as markup.
+    name->setTextFormat(Qt::PlainText);
+    name->setGeometry(kNameLeft, top, i == 9 ? 42 : 36, kLabelHeight);
+    SetAutoSizedText(name, QStringLiteral("record%1").arg(i + 1));
+    record[i] = name;
+
+    auto* pts = new QLabel(this);
+    pts->setObjectName(QStringLiteral("points%1").arg(i + 1));
+    pts->setTextFormat(Qt::PlainText);
+    pts->setGeometry(i == 9 ? kPoints10Left : kPointsLeft, top, 28, kLabelHeight);
+    SetAutoSizedText(pts, QStringLiteral("points"));
+    points[i] = pts;
+  }
+
+  gl = new QFrame(this);
+  gl->setObjectName(QStringLiteral("gl"));
+  gl->setFrameShape(QFrame::HLine);
+  gl->setFrameShadow(QFrame::Sunken);
+  gl->setGeometry(0, 160, 265, 2);
+
+  BClose = new QPushButton(QStringLiteral("Ok"), this);
+  BClose->setObjectName(QStringLiteral("BClose"));
+  BClose->setGeometry(184, 184, 75, 25);
+  BClose->setAutoDefault(false);
+
+  dfc = new QGroupBox(QStringLiteral("Difficulty"), this);
+  dfc->setObjectName(QStringLiteral("dfc"));
+  dfc->setGeometry(8, 168, 169, 49);
+
+  difficult = new QComboBox(dfc);
+  difficult->setObjectName(QStringLiteral("difficult"));
+  difficult->setGeometry(16, 20, 137, 21);
+  difficult->setEditable(false);
+
+  setTabOrder(BClose, difficult);
+
+  // Only the player's picks switch the table; FormShow selects silently.
+  connect(difficult, &QComboBox::activated, this, [this](int) { difficultChange(); });
+  connect(BClose, &QPushButton::clicked, this, &Trecords::BCloseClick);
+
+  FormCreate();
+}
+
+void Trecords::FormCreate() {
+  for (const char* word : kDifficultyWords) difficult->addItem(QString::fromLatin1(word));
+  difficult->setCurrentIndex(-1);
+}
+
+void Trecords::FormShow() {
+  int index = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (settings_->Difficulty == kDifficultyWords[i]) index = i;
+  }
+  difficult->setCurrentIndex(index);
+  LoadRecords(settings_->Difficulty);
+  if (settings_->SoundOn && playEffect_) playEffect_(kEffectRecords);
+  BClose->setFocus();
+}
+
+void Trecords::difficultChange() { LoadRecords(difficult->currentText().toStdString()); }
+
+void Trecords::BCloseClick() { accept(); }
+
+void Trecords::LoadRecords(const std::string& difficulty) {
+  const RecordTable table = ReadRecords(path_);
+  const int section = DifficultyNumber(difficulty);
+  QStringDecoder decode("windows-1251");
+  for (int i = 0; i < 10; ++i) {
+    QString name, pts;
+    if (section != 0) {
+      // Shown exactly as stored: no place numbers, points not reformatted.
+      const std::string& n = table.Name(section, i + 1);
+      const std::string& p = table.Points(section, i + 1);
+      name = decode(QByteArrayView(n.data(), static_cast<qsizetype>(n.size())));
+      pts = decode(QByteArrayView(p.data(), static_cast<qsizetype>(p.size())));
+    }
+    SetAutoSizedText(record[i], name);
+    SetAutoSizedText(points[i], pts);
+  }
+}
+
+}  // namespace quorvale

@@ -1,0 +1,57 @@
+#pragma once
+// The records dialog (Trecords): the ten best names and points of one
+// difficulty, read afresh from records.dat at every showing and every switch
+// of the list. It only reads the file; it changes neither the file nor any
+// setting.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "settings/setup_form.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace quorvale {
+
+struct Settings;
+
+class Trecords : public TFixedDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 266;
+  static constexpr int kClientHeight = 219;
+  static constexpr int kEffectRecords = 11;  // sounds/rec.wav
+
+  // playEffect is called with 11 at every showing while SoundOn.
+  Trecords(Settings& settings, std::function<void(int)> playEffect,
+           QWidget* centreOver = nullptr, std::string path = "records.dat");
+
+  // Reads the whole file and fills the twenty labels from the section of
+  // `difficulty`; a word other than the four leaves every label empty.
+  void LoadRecords(const std::string& difficulty);
+
+  void FormCreate();
+  void difficultChange();
+  void BCloseClick();
+
+  std::array<QLabel*, 10> record{};   // record1..record10
+  std::array<QLabel*, 10> points{};   // points1..points10
+  QFrame* gl = nullptr;
+  QPushButton* BClose = nullptr;
+  QGroupBox* dfc = nullptr;
+  QComboBox* difficult = nullptr;
+
+ protected:
+  void FormShow() override;
+
+ private:
+  Settings* settings_;
+  std::function<void(int)> playEffect_;
+  std::string path_;
+};
+
+}  // namespace quorvale

@@ -1,0 +1,232 @@
+#include "settings/setup_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+#include "game/game.h"
+#include "settings/settings.h"
+
+namespace quorvale {
+
+namespace {
+
+// The dialogs were laid out for an 8-point "MS Sans Serif" (11 pixels high).
+// Where that face is missing we keep the platform's dialog face but hold the
+// pixel size, so the texts still fit the fixed control rectangles.
+QFont DialogFont(const QFont& base) {
+  QFont font = base;
+  if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+  }
+  font.setPixelSize(11);
+  return font;
+}
+
+}  // namespace
+
+TFixedDialog::TFixedDialog(const QString& caption, int clientWidth, int clientHeight,
+                           QWidget* centreOver)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      centreOver_(centreOver) {
+  setWindowTitle(caption);
+  setFixedSize(clientWidth, clientHeight);
+  setFont(DialogFont(font()));
+  setSizeGripEnabled(false);
+  setModal(true);
+}
+
+QPoint TFixedDialog::CentredPlace(const QRect& mainOuter, const QSize& dialogOuter) {
+  // Integer division truncates toward zero, as the original placement did.
+  int left = mainOuter.left() + (mainOuter.width() - dialogOuter.width()) / 2;
+  int top = mainOuter.top() + (mainOuter.height() - dialogOuter.height()) / 2;
+  return {left < 0 ? 0 : left, top < 0 ? 0 : top};
+}
+
+void TFixedDialog::showEvent(QShowEvent* event) {
+  // Spontaneous show events come from the window system (de-iconify); only our
+  // own show() is a new showing of the dialog.
+  if (!event->spontaneous()) {
+    if (!shownBefore_) {
+      shownBefore_ = true;
+      if (centreOver_ != nullptr) {
+        move(CentredPlace(centreOver_->frameGeometry(), frameGeometry().size()));
+      }
+    } else {
+      move(lastPlace_);
+    }
+    FormShow();
+  }
+  QDialog::showEvent(event);
+}
+
+void TFixedDialog::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) lastPlace_ = pos();
+  QDialog::hideEvent(event);
+}
+
+TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* centreOver)
+    : TFixedDialog(QStringLiteral("Options"), kClientWidth, kClientHeight, centreOver),
+      settings_(&settings),
+      game_(&game),
+      music_(std::move(music)) {
+  setObjectName(QStringLiteral("Options"));
+
+  auto button = [this](QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(place);
+    b->setAutoDefault(false);  // no default button: Return does not press one
+    return b;
+  };
+  auto group = [this](const char* name, const char* caption, QRect place) {
+    auto* g = new QGroupBox(QString::fromUtf8(caption), this);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(place);
+    return g;
+  };
+  auto check = [](QWidget* parent, const char* name, const char* caption, QRect place,
+                  bool checked) {
+    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(place);
+    c->setChecked(checked);
+    return c;
+  };
+
+  BOk = button(this, "BOk", "Ok", {56, 336, 75, 25});
+  BCancel = button(this, "BCancel", "Cancel", {136, 336, 75, 25});
+
+  diff = group("diff", "Difficulty", {8, 8, 201, 81});
+  difficult = new QComboBox(diff);
+  difficult->setObjectName(QStringLiteral("difficult"));
+  difficult->setGeometry(16, 20, 161, 21);
+  difficult->setEditable(false);  // pick only, no typing
+  alignment = check(diff, "alignment", "Advanced mode [On/Off]", {15, 48, 162, 17}, false);
+
+  snd = group("snd", "Sound", {8, 96, 201, 81});
+  soundbox = check(snd, "soundbox", "Sound [on/off]", {16, 24, 153, 17}, true);
+  musicbox = check(snd, "musicbox", "Background sound [on/off]", {16, 48, 161, 17}, true);
+
+  anm = group("anm", "Animation", {8, 184, 201, 81});
+  AnimVertBox = check(anm, "AnimVertBox", "Vertical animation [on/off]", {16, 24, 161, 17}, false);
+  AnimHorisBox =
+      check(anm, "AnimHorisBox", "Horizontal animation [on/off]", {16, 48, 161, 17}, false);
+
+  fchs = group("fchs", "Features", {8, 272, 201, 57});
+  BossBox = check(fchs, "BossBox", "Boss is coming!", {17, 24, 152, 17}, false);
+
+  // Tab order: Ok, Cancel, then the groups' contents group by group.
+  QWidget* order[] = {BOk,      BCancel,     difficult,    alignment, soundbox,
+                      musicbox, AnimVertBox, AnimHorisBox, BossBox};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  // `activated` comes only from the player; selecting from code stays silent.
+  connect(difficult, &QComboBox::activated, this, [this](int) { difficultChange(); });
+  // `toggled` also fires when code changes the state, like the original click
+  // handlers did; FormShow relies on clearing RulesChanged after that.
+  connect(alignment, &QCheckBox::toggled, this, [this](bool) { alignmentClick(); });
+  connect(musicbox, &QCheckBox::toggled, this, [this](bool) { musicboxClick(); });
+  soundbox->installEventFilter(this);
+  connect(BOk, &QPushButton::clicked, this, &TOptions::BOkClick);
+  connect(BCancel, &QPushButton::clicked, this, &TOptions::BCancelClick);
+
+  FormCreate();
+}
+
+void TOptions::Prepare(std::function<void()> startGame, int32_t mainLeft, int32_t mainTop) {
+  StartGameProc = std::move(startGame);
+  // Widen before adding: a position near the 32-bit limit must not overflow.
+  auto clamp = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  move(clamp(int64_t{mainLeft} + 25), clamp(int64_t{mainTop} + 120));
+}
+
+void TOptions::FormCreate() {
+  for (const char* word : kDifficultyWords) difficult->addItem(QString::fromLatin1(word));
+  difficult->setCurrentIndex(-1);  // nothing selected until the first showing
+}
+
+void TOptions::FormShow() {
+  // All four comparisons run; an unknown word keeps the list's selection.
+  for (int i = 0; i < 4; ++i) {
+    if (settings_->Difficulty == kDifficultyWords[i]) difficult->setCurrentIndex(i);
+  }
+  soundbox->setChecked(settings_->SoundOn);
+  musicbox->setChecked(settings_->MusicOn);
+  alignment->setChecked(settings_->AdvancedMode);
+  AnimVertBox->setChecked(settings_->VertAnimation);
+  AnimHorisBox->setChecked(settings_->HorizAnimation);
+  BossBox->setChecked(settings_->BossKey);
+  // Last: setting `alignment` above may have run alignmentClick.
+  RulesChanged = false;
+}
+
+void TOptions::difficultChange() {
+  RulesChanged = true;
+  BOk->setEnabled(true);
+}
+
+void TOptions::alignmentClick() { RulesChanged = true; }
+
+void TOptions::soundboxEnter() { BOk->setEnabled(true); }
+
+void TOptions::musicboxClick() {
+  const bool on = musicbox->isChecked();
+  if (on == settings_->MusicOn) return;
+  // The background sound follows the box at once and stays so after Cancel.
+  settings_->MusicOn = on;
+  if (on) {
+    if (music_.StartBackgroundSound) music_.StartBackgroundSound();
+  } else {
+    if (music_.StopBackgroundSound) music_.StopBackgroundSound();
+  }
+}
+
+void TOptions::BOkClick() {
+  settings_->SoundOn = soundbox->isChecked();
+  if (musicbox->isChecked() != settings_->MusicOn) {
+    settings_->MusicOn = musicbox->isChecked();
+    if (settings_->MusicOn) {
+      if (music_.StartBackgroundSound) music_.StartBackgroundSound();
+    } else {
+      if (music_.StopBackgroundSound) music_.StopBackgroundSound();
+    }
+  }
+  settings_->VertAnimation = AnimVertBox->isChecked();
+  settings_->HorizAnimation = AnimHorisBox->isChecked();
+  settings_->BossKey = BossBox->isChecked();
+
+  if (RulesChanged) {
+    // The list's items are ASCII words; with nothing selected the text is empty.
+    const std::string chosen = difficult->currentText().toStdString();
+    if (chosen != settings_->Difficulty || alignment->isChecked() != settings_->AdvancedMode) {
+      settings_->Difficulty = chosen;
+      settings_->AdvancedMode = alignment->isChecked();
+      game_->GameOver = false;
+      RulesChanged = false;
+      game_->NewBoard(game_->BoardSource, settings_->Difficulty);
+      if (StartGameProc) StartGameProc();
+    }
+  }
+  accept();
+}
+
+void TOptions::BCancelClick() { reject(); }
+
+bool TOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == soundbox && event->type() == QEvent::FocusIn) soundboxEnter();
+  return TFixedDialog::eventFilter(watched, event);
+}
+
+}  // namespace quorvale
