@@ -1,19 +1,399 @@
-// Placeholder bodies; the rules land here next.
 #include "game/game.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace quorvale {
 
-int ColorsFor(const std::string&) { return 3; }
-void Game::InitWalls() {}
-void Game::NewBoard(const std::string&, const std::string&) {}
-void Game::SelectGroup(int32_t, int32_t) {}
-void Game::UpdateBonus() {}
-void Game::ResolveMove() {}
-bool Game::FallStep() { return false; }
-bool Game::CloseStep(bool) { return false; }
-bool Game::AnyMoveLeft() const { return false; }
-void Game::PushUndo() {}
-void Game::Undo() {}
-void Game::StartGame() {}
+namespace {
+
+inline constexpr int kLastCol = kPlayCols;   // 15
+inline constexpr int kLastRow = kPlayRows;   // 10
+inline constexpr int kRemovalEffects = 8;    // delbox1..delbox8
+inline constexpr int kCtrlZ = 26;            // old DOS end-of-file mark
+
+// The first ten lines of a board file, at most fifteen characters each.
+struct BoardLines {
+  unsigned char text[kPlayRows][kPlayCols] = {};
+  int length[kPlayRows] = {};
+  int count = 0;
+};
+
+// Text-file rules of the platform the boards were made on: CR ends a line and
+// swallows one LF right after it; a bare LF is an ordinary character; Ctrl-Z
+// ends the file. A last line without CR still counts when it holds anything.
+// Returns false when the file cannot be opened or read.
+bool ReadBoardLines(const std::string& path, BoardLines& lines) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  int column = 0;
+  bool open_line = false;
+  while (lines.count < kPlayRows) {
+    const int c = std::getc(f);
+    if (c == EOF || c == kCtrlZ) {
+      if (open_line) ++lines.count;
+      break;
+    }
+    if (c == '\r') {
+      ++lines.count;
+      column = 0;
+      open_line = false;
+      const int next = std::getc(f);
+      if (next != '\n' && next != EOF) std::ungetc(next, f);
+      continue;
+    }
+    open_line = true;
+    if (column < kPlayCols) {
+      lines.text[lines.count][column] = static_cast<unsigned char>(c);
+      lines.length[lines.count] = ++column;
+    }
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  return !failed;
+}
+
+}  // namespace
+
+int ColorsFor(const std::string& difficulty) {
+  if (difficulty == "normal") return 4;
+  if (difficulty == "hard") return 5;
+  if (difficulty == "expert") return 6;
+  return 3;  // "easy", and any word a hand-edited config may hold
+}
+
+void Game::InitWalls() {
+  for (int x = 0; x < kBoardCols; ++x) {
+    Board[x][0].Color = kWallColor;
+    Board[x][0].State = kStateEmpty;
+    Board[x][kBoardRows - 1].Color = kWallColor;
+    Board[x][kBoardRows - 1].State = kStateEmpty;
+  }
+  for (int y = 0; y < kBoardRows; ++y) {
+    Board[0][y].Color = kWallColor;
+    Board[0][y].State = kStateEmpty;
+    Board[kBoardCols - 1][y].Color = kWallColor;
+    Board[kBoardCols - 1][y].State = kStateEmpty;
+  }
+}
+
+void Game::NewBoard(const std::string& source, const std::string& difficulty) {
+  if (source == "random") {
+    random_->Randomize();
+    const int colors = ColorsFor(difficulty);
+    // Column by column, top to bottom: the order fixes which deal a seed gives.
+    for (int x = 1; x <= kLastCol; ++x) {
+      for (int y = 1; y <= kLastRow; ++y) {
+        TCell& c = Board[x][y];
+        c.Dirty = 1;
+        c.Color = static_cast<uint8_t>(random_->Next(colors));
+        c.State = kStateNormal;
+      }
+    }
+  } else {
+    std::string path = BaseDir;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += "boards/" + source + ".brd";
+    // Read the whole file before touching the board, so a bad file leaves no half-loaded board.
+    BoardLines lines;
+    if (!ReadBoardLines(path, lines) || lines.count < kPlayRows) {
+      view_->ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+      view_->ExitProgram(1);
+      return;
+    }
+    for (int y = 1; y <= kLastRow; ++y) {
+      for (int x = 1; x <= kLastCol; ++x) {
+        TCell& c = Board[x][y];
+        c.Dirty = 1;
+        if (x > lines.length[y - 1]) continue;  // a short line leaves the rest as it was
+        const unsigned char ch = lines.text[y - 1][x - 1];
+        if (ch >= '1' && ch <= '6') {
+          c.Color = static_cast<uint8_t>(ch - '1');
+          c.State = kStateNormal;
+        }
+      }
+    }
+  }
+  InitWalls();
+  Score = 0;
+}
+
+namespace {
+
+// Every box goes back to normal and is redrawn, selected or not.
+void ClearSelection(TBoard& board) {
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      TCell& c = board[x][y];
+      if (c.State != kStateEmpty) {
+        c.State = kStateNormal;
+        c.Dirty = 1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Game::SelectGroup(int32_t column, int32_t row) {
+  InitWalls();
+  if (!IsPlayCell(column, row) || Board[column][row].State == kStateEmpty) {
+    ClearSelection(Board);
+    return;
+  }
+
+  // The whole 4-connected group is taken, however it winds. Each cell is
+  // pushed once at most, so a stack of kPlayCells positions never overflows.
+  uint8_t marks[kBoardCols][kBoardRows];
+  std::memset(marks, 0, sizeof marks);
+  struct Pos {
+    uint8_t x, y;
+  };
+  Pos stack[kPlayCells];
+  int top = 0;
+  int count = 1;
+  const uint8_t color = Board[column][row].Color;
+  marks[column][row] = 1;
+  stack[top++] = {static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
+  while (top > 0) {
+    const Pos p = stack[--top];
+    const Pos around[4] = {{p.x, static_cast<uint8_t>(p.y - 1)},
+                           {static_cast<uint8_t>(p.x - 1), p.y},
+                           {static_cast<uint8_t>(p.x + 1), p.y},
+                           {p.x, static_cast<uint8_t>(p.y + 1)}};
+    for (const Pos& n : around) {
+      const TCell& c = Board[n.x][n.y];
+      // Walls were just rebuilt, and they are empty: the fill never leaves the play area.
+      if (marks[n.x][n.y] == 0 && c.Color == color && c.State != kStateEmpty) {
+        marks[n.x][n.y] = 1;
+        stack[top++] = n;
+        ++count;
+      }
+    }
+  }
+
+  if (count < 2) {
+    ClearSelection(Board);
+    return;
+  }
+  // Only cells whose state changes are redrawn.
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      TCell& c = Board[x][y];
+      if (c.State == kStateEmpty) continue;
+      if (marks[x][y] != 0) {
+        if (c.State != kStateSelected) {
+          c.State = kStateSelected;
+          c.Dirty = 1;
+        }
+      } else if (c.State == kStateSelected) {
+        c.State = kStateNormal;
+        c.Dirty = 1;
+      }
+    }
+  }
+}
+
+void Game::UpdateBonus() {
+  int32_t count = 0;
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      const uint8_t s = Board[x][y].State;
+      count += (s != kStateNormal && s != kStateEmpty) ? 1 : 0;
+    }
+  }
+  if (count == SelectedCount) return;
+  SelectedCount = count;
+  Bonus = count == 0 ? 0 : (count - 2) * (count - 2);
+  view_->DrawBonus();
+}
+
+void Game::ResolveMove() {
+  if (SplashShown) return;
+
+  int32_t removed = 0;
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      TCell& c = Board[x][y];
+      if (c.State != kStateNormal && c.State != kStateEmpty) {
+        c.State = kStateEmpty;
+        c.Color = kWallColor;
+        c.Dirty = 1;
+        ++removed;
+      }
+    }
+  }
+  if (removed > 0) {
+    Score += (removed - 2) * (removed - 2);
+    if (settings_->SoundOn) view_->PlayEffect(random_->Next(kRemovalEffects) + 1);
+    view_->DrawScore();
+  }
+
+  bool moved;
+  do {
+    moved = FallStep();
+    if (settings_->VertAnimation) view_->Pause(kFallPauseMs);
+    view_->DrawBoard();
+  } while (moved);
+
+  do {
+    moved = CloseStep(settings_->AdvancedMode);
+    if (settings_->HorizAnimation) view_->Pause(kClosePauseMs);
+    view_->DrawBoard();
+  } while (moved);
+
+  // Pushed before the end-of-game adjustment: the snapshot keeps the score of the position.
+  if (removed > 0) PushUndo();
+
+  if (AnyMoveLeft()) return;
+
+  int32_t left = 0;
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) left += Board[x][y].State != kStateEmpty ? 1 : 0;
+  }
+  if (left == 0) {
+    Score += kClearBonus;
+  } else {
+    Score -= left;
+  }
+  GameOver = true;
+  IdleTicks = 0;
+  view_->DrawBoard();
+  view_->DrawScore();
+  view_->DrawGameOver();
+  view_->FreezeScreen();
+  view_->CheckNewRecord(Score);
+  view_->ThawScreen();
+}
+
+bool Game::FallStep() {
+  bool moved = false;
+  for (int x = 1; x <= kLastCol; ++x) {
+    TCell* col = Board[x];
+    // Top to bottom with immediate effect: the lowest box drops through a whole gap in one pass.
+    for (int y = 2; y <= kLastRow; ++y) {
+      TCell& below = col[y];
+      TCell& above = col[y - 1];
+      if (below.State == kStateEmpty && above.State == kStateNormal) {
+        below.Color = above.Color;
+        below.State = kStateNormal;
+        below.Dirty = 1;
+        above.Color = kWallColor;
+        above.State = kStateEmpty;
+        above.Dirty = 1;
+        moved = true;
+      }
+    }
+  }
+  return moved;
+}
+
+bool Game::CloseStep(bool advanced) {
+  if (!advanced) {
+    bool empty[kBoardCols];
+    for (int x = 1; x <= kLastCol; ++x) {
+      empty[x] = true;
+      for (int y = 1; y <= kLastRow; ++y) {
+        if (Board[x][y].State != kStateEmpty) {
+          empty[x] = false;
+          break;
+        }
+      }
+    }
+    // Each sweep shifts everything right of the first empty column one place left;
+    // fourteen sweeps close every gap, shown as a single step.
+    for (int sweep = 0; sweep < kLastCol - 1; ++sweep) {
+      for (int x = 1; x <= kLastCol - 1; ++x) {
+        if (!empty[x]) continue;
+        for (int y = 1; y <= kLastRow; ++y) {
+          TCell& to = Board[x][y];
+          TCell& from = Board[x + 1][y];
+          to.Color = from.Color;
+          to.State = from.State;
+          to.Dirty = 1;
+          from.Color = kWallColor;
+          from.State = kStateEmpty;
+          from.Dirty = 1;
+        }
+        empty[x] = empty[x + 1];
+        empty[x + 1] = true;
+      }
+    }
+    return false;
+  }
+
+  bool moved = false;
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      TCell& here = Board[x][y];
+      TCell& left = Board[x - 1][y];
+      if (here.State == kStateEmpty && left.State == kStateNormal) {
+        here.Color = left.Color;
+        here.State = kStateNormal;
+        here.Dirty = 1;
+        left.Color = kWallColor;
+        left.State = kStateEmpty;
+        left.Dirty = 1;
+        moved = true;
+      }
+    }
+  }
+  return moved;
+}
+
+bool Game::AnyMoveLeft() const {
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      const TCell& c = Board[x][y];
+      if (c.State == kStateEmpty) continue;
+      const TCell* around[4] = {&Board[x][y - 1], &Board[x - 1][y], &Board[x + 1][y], &Board[x][y + 1]};
+      for (const TCell* n : around) {
+        if (n->State != kStateEmpty && n->Color == c.Color) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void Game::PushUndo() {
+  ++UndoTop;
+  // A game needs at most 76 entries; should a caller ever push more, the count
+  // still rises (Undo reports it) but nothing is written past the stack.
+  if (UndoTop < 1 || UndoTop > kUndoCapacity) return;
+  TBoard& entry = UndoBoards[UndoTop];
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) entry[x][y] = Board[x][y];
+  }
+  UndoScores[UndoTop] = Score;
+}
+
+void Game::Undo() {
+  if (GameOver) return;
+  if (UndoTop > kUndoCapacity) {
+    view_->ShowMessage("undo overloading... Please, report to e-mail", "!!!!!!!It is impossible!!!!!!!!",
+                       GameView::Owner::MainWindow);
+    return;
+  }
+  if (UndoTop <= 1) return;
+  --UndoTop;
+  const TBoard& entry = UndoBoards[UndoTop];
+  for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      TCell& c = Board[x][y];
+      c.Color = entry[x][y].Color;
+      c.State = entry[x][y].State == kStateSelected ? kStateNormal : entry[x][y].State;
+      c.Dirty = 1;
+    }
+  }
+  Score = UndoScores[UndoTop];
+  view_->DrawBoard();
+  view_->DrawScore();
+}
+
+void Game::StartGame() {
+  SplashShown = false;
+  UndoTop = 0;
+  PushUndo();
+}
 
 }  // namespace quorvale

@@ -117,6 +117,7 @@ class Game {
   bool GameOver = true;
   bool SplashShown = true;
   std::string BoardSource = "random";
+  std::string BaseDir;               // folder holding boards/; empty: the working directory
   int32_t IdleTicks = 0;             // the idle timer's counter; reset when a game ends
 
   int32_t UndoTop = 0;                       // entries on the stack; 0 = empty

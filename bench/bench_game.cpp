@@ -1,0 +1,176 @@
+// Speed of the rules core: the pointer-move path, one move, and whole games.
+// Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "game/game.h"
+
+namespace quorvale {
+namespace {
+
+// Small, fast, and independent of the game's own generator.
+struct XorShift {
+  uint32_t s = 2463534242u;
+  uint32_t operator()() {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+  }
+};
+
+struct Bench {
+  Settings settings;
+  uint32_t clock = 1;
+  Random random{[this] { return clock++; }};
+  NullView view;
+  std::unique_ptr<Game> game = std::make_unique<Game>(settings, random, view);
+
+  Bench() {
+    settings.AdvancedMode = false;
+    settings.VertAnimation = false;
+    settings.HorizAnimation = false;
+    settings.SoundOn = true;
+  }
+};
+
+// Cells with a same-coloured neighbour; returns how many were written.
+int Playable(const Game& g, CellPos* out) {
+  int n = 0;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const TCell& c = g.Board[x][y];
+      if (c.State == kStateEmpty) continue;
+      const TCell* around[4] = {&g.Board[x][y - 1], &g.Board[x - 1][y], &g.Board[x + 1][y], &g.Board[x][y + 1]};
+      for (const TCell* nb : around) {
+        if (nb->State != kStateEmpty && nb->Color == c.Color) {
+          out[n++] = {x, y};
+          break;
+        }
+      }
+    }
+  }
+  return n;
+}
+
+// The pointer sweeping over a random 4-colour board, one cell per call.
+void BM_SelectGroup(benchmark::State& state) {
+  Bench b;
+  b.game->NewBoard("random", "normal");
+  int i = 0;
+  for (auto _ : state) {
+    b.game->SelectGroup(1 + i % kPlayCols, 1 + (i / kPlayCols) % kPlayRows);
+    benchmark::ClobberMemory();
+    i = (i + 7) % kPlayCells;
+  }
+}
+BENCHMARK(BM_SelectGroup);
+
+void BM_SelectGroupAndUpdateBonus(benchmark::State& state) {
+  Bench b;
+  b.game->NewBoard("random", "normal");
+  int i = 0;
+  for (auto _ : state) {
+    b.game->SelectGroup(1 + i % kPlayCols, 1 + (i / kPlayCols) % kPlayRows);
+    b.game->UpdateBonus();
+    benchmark::ClobberMemory();
+    i = (i + 7) % kPlayCells;
+  }
+}
+BENCHMARK(BM_SelectGroupAndUpdateBonus);
+
+// Positions met in real games, each with the click that was played there.
+struct Position {
+  TBoard board;
+  CellPos click;
+};
+
+std::vector<Position> SamplePositions(Bench& b, int count) {
+  std::vector<Position> out;
+  XorShift pick;
+  CellPos cells[kPlayCells];
+  while (static_cast<int>(out.size()) < count) {
+    b.game->NewBoard("random", "normal");
+    b.game->UndoTop = 0;
+    for (;;) {
+      const int n = Playable(*b.game, cells);
+      if (n == 0) break;
+      Position p;
+      std::memcpy(p.board, b.game->Board, sizeof p.board);
+      p.click = cells[pick() % static_cast<uint32_t>(n)];
+      out.push_back(p);
+      b.game->SelectGroup(p.click.column, p.click.row);
+      b.game->ResolveMove();
+    }
+  }
+  return out;
+}
+
+// Restoring a position and selecting the group to click: the baseline that
+// BM_ResolveMove includes.
+void BM_RestoreAndSelect(benchmark::State& state) {
+  Bench b;
+  b.game->SplashShown = false;
+  const auto positions = SamplePositions(b, 256);
+  size_t i = 0;
+  for (auto _ : state) {
+    const Position& p = positions[i];
+    std::memcpy(b.game->Board, p.board, sizeof p.board);
+    b.game->SelectGroup(p.click.column, p.click.row);
+    benchmark::ClobberMemory();
+    i = (i + 1) % positions.size();
+  }
+}
+BENCHMARK(BM_RestoreAndSelect);
+
+// One click with the animation pauses off; arg 1 = advanced mode.
+void BM_ResolveMove(benchmark::State& state) {
+  Bench b;
+  b.game->SplashShown = false;
+  const auto positions = SamplePositions(b, 256);
+  b.settings.AdvancedMode = state.range(0) != 0;
+  size_t i = 0;
+  for (auto _ : state) {
+    const Position& p = positions[i];
+    std::memcpy(b.game->Board, p.board, sizeof p.board);
+    b.game->SelectGroup(p.click.column, p.click.row);
+    b.game->UndoTop = 1;
+    b.game->GameOver = false;
+    b.game->ResolveMove();
+    benchmark::ClobberMemory();
+    i = (i + 1) % positions.size();
+  }
+}
+BENCHMARK(BM_ResolveMove)->Arg(0)->Arg(1);
+
+// A deal, then random valid clicks until the game ends: normal mode, 4 colours.
+void BM_WholeGame(benchmark::State& state) {
+  Bench b;
+  XorShift pick;
+  CellPos cells[kPlayCells];
+  int64_t moves = 0;
+  for (auto _ : state) {
+    Game& g = *b.game;
+    g.NewBoard("random", "normal");
+    g.GameOver = false;
+    g.StartGame();
+    while (!g.GameOver) {
+      const int n = Playable(g, cells);
+      const CellPos c = n > 0 ? cells[pick() % static_cast<uint32_t>(n)] : CellPos{0, 0};
+      g.SelectGroup(c.column, c.row);
+      g.UpdateBonus();
+      g.ResolveMove();
+      ++moves;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["moves_per_game"] =
+      benchmark::Counter(static_cast<double>(moves) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeGame);
+
+}  // namespace
+}  // namespace quorvale

@@ -1,0 +1,3 @@
+quorvale_add_bench(bench_game
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bench_game.cpp
+  LIBS quorvale_game)
