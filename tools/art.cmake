@@ -1,0 +1,14 @@
+# The pictures under assets/images/: drawn by quorvale_make_art.
+# `cmake --build <dir> --target quorvale_art_assets` redraws them in the source tree.
+add_library(quorvale_art STATIC ${CMAKE_CURRENT_LIST_DIR}/art/art.cpp ${CMAKE_CURRENT_LIST_DIR}/art/art.h)
+target_link_libraries(quorvale_art PUBLIC Qt6::Gui)
+
+add_executable(quorvale_make_art ${CMAKE_CURRENT_LIST_DIR}/art/make_art.cpp)
+target_link_libraries(quorvale_make_art PRIVATE quorvale_art)
+
+add_custom_target(quorvale_art_assets
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:quorvale_make_art> ${CMAKE_SOURCE_DIR}/assets
+  DEPENDS quorvale_make_art
+  COMMENT "Drawing assets/images/*.bmp"
+  VERBATIM)

@@ -1,0 +1,86 @@
+// The game's pictures, drawn with QPainter so that they can be regenerated and
+// tuned in code instead of being edited by hand. Everything here is
+// deterministic: the same build draws the same pixels on every run.
+//
+// The geometry mirrors what the main window expects from the files under
+// images/: the skin is shown pixel for pixel under everything, empty cells and
+// the number fields are restored from it, and the box sprites and button cells
+// are copied over it without transparency. So the sprites are painted on top of
+// the very tile the skin uses for an empty cell, and every button cell on top
+// of the piece of skin it will cover.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace art {
+
+// Window and its parts, in window pixels.
+inline constexpr int kWindowSize = 400;
+inline constexpr int kCell = 20;
+inline constexpr int kWellLeft = 50;   // play cells x 1..15 start here
+inline constexpr int kWellTop = 100;   // play cells y 1..10 start here
+inline constexpr int kWellCols = 15;
+inline constexpr int kWellRows = 10;
+inline constexpr int kScoreLeft = 90, kScoreTop = 80;   // 42 x 15 number fields
+inline constexpr int kBonusLeft = 180, kBonusTop = 80;
+inline constexpr int kFieldWidth = 42, kFieldHeight = 15;
+inline constexpr int kDragZoneHeight = 95;
+
+// Box sprite sheet: colour c normal at (0, 20c), selected at (20, 20c).
+inline constexpr int kColours = 6;
+inline constexpr int kSheetWidth = 2 * kCell, kSheetHeight = kColours * kCell;
+
+// Skin buttons: 32 x 42 cells on one row at top 329; strips hold the normal,
+// hover and pressed cells side by side.
+inline constexpr int kButtonTop = 329;
+inline constexpr int kButtonWidth = 32, kButtonHeight = 42;
+inline constexpr int kStripWidth = 3 * kButtonWidth;
+
+enum class Icon { NewGame, Undo, Options, Records, Help, Close };
+
+struct ButtonSpec {
+  Icon icon;
+  int left;            // left edge on the window
+  const char* file;    // name under images/
+};
+
+// Left to right as they stand on the skin.
+inline constexpr std::array<ButtonSpec, 6> kButtons{{
+    {Icon::NewGame, 104, "newbut.bmp"},
+    {Icon::Undo, 136, "undobut.bmp"},
+    {Icon::Options, 168, "optbut.bmp"},
+    {Icon::Records, 200, "recbut.bmp"},
+    {Icon::Help, 232, "helpbut.bmp"},
+    {Icon::Close, 264, "clbutton.bmp"},
+}};
+
+inline constexpr int kSplashWidth = 300, kSplashHeight = 200;
+
+// The picture of one empty play cell; the skin tiles the well with it.
+QImage EmptyCell();
+
+// 400 x 400, the whole window background.
+QImage Skin();
+
+// 40 x 120 sprite sheet.
+QImage Boxes();
+
+// 300 x 200, covers the well before the first game and after a finished one.
+QImage Splash();
+
+// 96 x 42: normal, hover and pressed cells for the button at `left`, each
+// painted over that part of `skin`.
+QImage ButtonStrip(const QImage& skin, Icon icon, int left);
+
+// Writes every picture into `imagesDir` as 24-bit BMP files. Returns false
+// (and names the file in `error`) when one cannot be written.
+bool WriteAll(const QString& imagesDir, QString* error);
+
+// A composed screen for eyeballing the art: skin, a board in play with one
+// group lit, the buttons with one of them hovered, score and bonus numbers.
+// With `splash` set the splash covers the well instead, as at start.
+QImage Preview(bool splash);
+
+}  // namespace art

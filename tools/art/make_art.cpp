@@ -1,0 +1,32 @@
+// Regenerates the game's pictures.
+//   quorvale_make_art <assets dir>                 writes <assets dir>/images/*.bmp
+//   quorvale_make_art --preview <file.png> [--splash]   a composed screen to look at
+// Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "tools/art/art.h"
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.size() >= 2 && args[0] == QLatin1String("--preview")) {
+    const bool splash = args.contains(QLatin1String("--splash"));
+    if (!art::Preview(splash).save(args[1])) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(args[1]));
+      return 1;
+    }
+    return 0;
+  }
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: quorvale_make_art <assets dir> | --preview <file.png> [--splash]\n");
+    return 2;
+  }
+  QString failed;
+  if (!art::WriteAll(args[0] + QLatin1String("/images"), &failed)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(failed));
+    return 1;
+  }
+  return 0;
+}
