@@ -1,0 +1,58 @@
+// records.dat round trip (read the whole table, write it back crash-safely)
+// and the scrambling of one full-length name.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "records/kodirovka.h"
+#include "records/records_file.h"
+
+namespace {
+
+using namespace quorvale;
+
+RecordTable FullTable() {
+  RecordTable recs;
+  for (int s = 1; s <= kSections; ++s)
+    for (int e = 1; e <= kEntries; ++e) {
+      recs.Name(s, e) = std::string(30, static_cast<char>('A' + e));
+      recs.Points(s, e) = std::to_string(1000 - 10 * e);
+    }
+  return recs;
+}
+
+// base: a directory on the file system to measure; the write syncs to it.
+void ReadWriteRecords(benchmark::State& state, const char* base) {
+  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) {
+    state.SkipWithError("cannot create a directory");
+    return;
+  }
+  const std::string path = dir + "/records.dat";
+  Random random;
+  WriteRecords(FullTable(), random, path);
+  for (auto _ : state) {
+    RecordTable recs = ReadRecords(path);
+    WriteRecords(recs, random, path);
+    benchmark::DoNotOptimize(recs);
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(ReadWriteRecords, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadWriteRecords, ram_devshm, "/dev/shm")->Unit(benchmark::kMicrosecond);
+
+void EncodeDecodeName(benchmark::State& state) {
+  const std::string name = "Abcdefghij\xC8\xE2\xE0\xED klmnopqrst 0123";
+  Random random;
+  for (auto _ : state) {
+    std::string line = EncodeLine(name, random);
+    benchmark::DoNotOptimize(line);
+    std::string text = DecodeLine(line);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(EncodeDecodeName);
+
+}  // namespace

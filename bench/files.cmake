@@ -1,0 +1,2 @@
+quorvale_add_bench(bench_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_files.cpp LIBS quorvale_files)
+set_target_properties(bench_files PROPERTIES AUTOMOC OFF)
