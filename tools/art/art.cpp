@@ -490,10 +490,12 @@ QImage Skin() {
   // numbers; all of it one recessed dark plate.
   QPainterPath plate;
   plate.addRoundedRect(QRectF(44.5, 95.5, 311, 211), 7, 7);
-  const QRectF scoreTab(84.5, 61.5, 54, 40), bonusTab(174.5, 61.5, 54, 40);
+  // A third tab, with the six boxes, balances the row about the centre.
+  const QRectF scoreTab(84.5, 61.5, 54, 40), bonusTab(174.5, 61.5, 54, 40), setTab(264.5, 61.5, 54, 40);
   QPainterPath tabs;
   tabs.addRoundedRect(scoreTab, 6, 6);
   tabs.addRoundedRect(bonusTab, 6, 6);
+  tabs.addRoundedRect(setTab, 6, 6);
   plate = plate.united(tabs);
   p.setBrush(QColor(150, 190, 246, 90));  // lit lower lip of the recess
   p.drawPath(plate.translated(0, 1.2));
@@ -516,6 +518,10 @@ QImage Skin() {
     p.drawRoundedRect(display, 2.5, 2.5);
     p.setPen(Qt::NoPen);
   }
+
+  for (int c = 0; c < kColours; ++c)
+    DrawBox(p, QRectF(setTab.left() + 8.5 + 12.5 * (c % 3), setTab.top() + 6.5 + 12.5 * (c / 3), 12, 12), c,
+            false);
 
   // The well: one identical tile per cell, so a cell restored from here
   // matches its neighbours and the margins of the box sprites.
