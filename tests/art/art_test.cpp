@@ -14,7 +14,8 @@
 namespace {
 
 QString ImagesDir() {
-  return qEnvironmentVariable("QUORVALE_SOURCE_DIR") + QStringLiteral("/assets/images/");
+  const QString source = qEnvironmentVariable("QUORVALE_SOURCE_DIR", QStringLiteral(QUORVALE_SOURCE_DIR_DEFAULT));
+  return source + QStringLiteral("/assets/images/");
 }
 
 // CIE L* of the mean colour of `rect`, 0 (black) to 100 (white).
