@@ -37,20 +37,22 @@ struct Bench {
   }
 };
 
+bool HasPartner(const Game& g, int x, int y) {
+  const TCell& c = g.Board[x][y];
+  if (c.State == kStateEmpty) return false;
+  const TCell* around[4] = {&g.Board[x][y - 1], &g.Board[x - 1][y], &g.Board[x + 1][y], &g.Board[x][y + 1]};
+  for (const TCell* nb : around) {
+    if (nb->State != kStateEmpty && nb->Color == c.Color) return true;
+  }
+  return false;
+}
+
 // Cells with a same-coloured neighbour; returns how many were written.
 int Playable(const Game& g, CellPos* out) {
   int n = 0;
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = 1; y <= kPlayRows; ++y) {
-      const TCell& c = g.Board[x][y];
-      if (c.State == kStateEmpty) continue;
-      const TCell* around[4] = {&g.Board[x][y - 1], &g.Board[x - 1][y], &g.Board[x + 1][y], &g.Board[x][y + 1]};
-      for (const TCell* nb : around) {
-        if (nb->State != kStateEmpty && nb->Color == c.Color) {
-          out[n++] = {x, y};
-          break;
-        }
-      }
+      if (HasPartner(g, x, y)) out[n++] = {x, y};
     }
   }
   return n;
@@ -150,7 +152,6 @@ BENCHMARK(BM_ResolveMove)->Arg(0)->Arg(1);
 void BM_WholeGame(benchmark::State& state) {
   Bench b;
   XorShift pick;
-  CellPos cells[kPlayCells];
   int64_t moves = 0;
   for (auto _ : state) {
     Game& g = *b.game;
@@ -158,8 +159,17 @@ void BM_WholeGame(benchmark::State& state) {
     g.GameOver = false;
     g.StartGame();
     while (!g.GameOver) {
-      const int n = Playable(g, cells);
-      const CellPos c = n > 0 ? cells[pick() % static_cast<uint32_t>(n)] : CellPos{0, 0};
+      // The first playable cell from a random starting point; none left: a click on nothing.
+      const int start = static_cast<int>(pick() % kPlayCells);
+      CellPos c{0, 0};
+      for (int k = 0; k < kPlayCells; ++k) {
+        const int i = (start + k) % kPlayCells;
+        const int x = 1 + i / kPlayRows, y = 1 + i % kPlayRows;
+        if (HasPartner(g, x, y)) {
+          c = {x, y};
+          break;
+        }
+      }
       g.SelectGroup(c.column, c.row);
       g.UpdateBonus();
       g.ResolveMove();

@@ -11,6 +11,7 @@ inline constexpr int kLastCol = kPlayCols;   // 15
 inline constexpr int kLastRow = kPlayRows;   // 10
 inline constexpr int kRemovalEffects = 8;    // delbox1..delbox8
 inline constexpr int kCtrlZ = 26;            // old DOS end-of-file mark
+inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
 
 // The first ten lines of a board file, at most fifteen characters each.
 struct BoardLines {
@@ -229,15 +230,18 @@ void Game::ResolveMove() {
     view_->DrawScore();
   }
 
+  // The same passes as FallStep and CloseStep, skipping lines that have settled.
   bool moved;
+  uint32_t columns = kAllLines;
   do {
-    moved = FallStep();
+    moved = FallPass(columns);
     if (settings_->VertAnimation) view_->Pause(kFallPauseMs);
     view_->DrawBoard();
   } while (moved);
 
+  uint32_t rows = kAllLines;
   do {
-    moved = CloseStep(settings_->AdvancedMode);
+    moved = settings_->AdvancedMode ? SlidePass(rows) : CloseStep(false);
     if (settings_->HorizAnimation) view_->Pause(kClosePauseMs);
     view_->DrawBoard();
   } while (moved);
@@ -267,8 +271,14 @@ void Game::ResolveMove() {
 }
 
 bool Game::FallStep() {
-  bool moved = false;
+  uint32_t columns = kAllLines;
+  return FallPass(columns);
+}
+
+bool Game::FallPass(uint32_t& columns) {
+  uint32_t moved = 0;
   for (int x = 1; x <= kLastCol; ++x) {
+    if ((columns & (1u << x)) == 0) continue;
     TCell* col = Board[x];
     // Top to bottom with immediate effect: the lowest box drops through a whole gap in one pass.
     for (int y = 2; y <= kLastRow; ++y) {
@@ -281,50 +291,65 @@ bool Game::FallStep() {
         above.Color = kWallColor;
         above.State = kStateEmpty;
         above.Dirty = 1;
-        moved = true;
+        moved |= 1u << x;
       }
     }
   }
-  return moved;
+  columns = moved;
+  return moved != 0;
 }
 
 bool Game::CloseStep(bool advanced) {
-  if (!advanced) {
-    bool empty[kBoardCols];
-    for (int x = 1; x <= kLastCol; ++x) {
-      empty[x] = true;
-      for (int y = 1; y <= kLastRow; ++y) {
-        if (Board[x][y].State != kStateEmpty) {
-          empty[x] = false;
-          break;
-        }
-      }
-    }
-    // Each sweep shifts everything right of the first empty column one place left;
-    // fourteen sweeps close every gap, shown as a single step.
-    for (int sweep = 0; sweep < kLastCol - 1; ++sweep) {
-      for (int x = 1; x <= kLastCol - 1; ++x) {
-        if (!empty[x]) continue;
-        for (int y = 1; y <= kLastRow; ++y) {
-          TCell& to = Board[x][y];
-          TCell& from = Board[x + 1][y];
-          to.Color = from.Color;
-          to.State = from.State;
-          to.Dirty = 1;
-          from.Color = kWallColor;
-          from.State = kStateEmpty;
-          from.Dirty = 1;
-        }
-        empty[x] = empty[x + 1];
-        empty[x + 1] = true;
-      }
-    }
-    return false;
+  if (advanced) {
+    uint32_t rows = kAllLines;
+    return SlidePass(rows);
   }
+  // Columns left to right: fourteen sweeps that each copy column x + 1 into
+  // every empty column x close all gaps within one call. The first sweep
+  // already copies at every column from the first empty one on, so exactly
+  // the columns from there to 15 end up redrawn, wholly, holding the
+  // non-empty columns in their order followed by empty ones. That result is
+  // built here directly.
+  int first_empty = 0;
+  bool empty[kBoardCols] = {};
+  for (int x = 1; x <= kLastCol; ++x) {
+    empty[x] = true;
+    for (int y = kLastRow; y >= 1; --y) {  // bottom first: boxes usually rest there
+      if (Board[x][y].State != kStateEmpty) {
+        empty[x] = false;
+        break;
+      }
+    }
+    if (empty[x] && first_empty == 0 && x < kLastCol) first_empty = x;
+  }
+  if (first_empty == 0) return false;
+  int to = first_empty;
+  for (int from = first_empty + 1; from <= kLastCol; ++from) {
+    if (empty[from]) continue;
+    for (int y = 1; y <= kLastRow; ++y) {
+      Board[to][y].Color = Board[from][y].Color;
+      Board[to][y].State = Board[from][y].State;
+    }
+    ++to;
+  }
+  for (int x = first_empty; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kLastRow; ++y) {
+      TCell& c = Board[x][y];
+      if (x >= to) {
+        c.Color = kWallColor;
+        c.State = kStateEmpty;
+      }
+      c.Dirty = 1;
+    }
+  }
+  return false;
+}
 
-  bool moved = false;
+bool Game::SlidePass(uint32_t& rows) {
+  uint32_t moved = 0;
   for (int x = 1; x <= kLastCol; ++x) {
     for (int y = 1; y <= kLastRow; ++y) {
+      if ((rows & (1u << y)) == 0) continue;
       TCell& here = Board[x][y];
       TCell& left = Board[x - 1][y];
       if (here.State == kStateEmpty && left.State == kStateNormal) {
@@ -334,11 +359,12 @@ bool Game::CloseStep(bool advanced) {
         left.Color = kWallColor;
         left.State = kStateEmpty;
         left.Dirty = 1;
-        moved = true;
+        moved |= 1u << y;
       }
     }
   }
-  return moved;
+  rows = moved;
+  return moved != 0;
 }
 
 bool Game::AnyMoveLeft() const {

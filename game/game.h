@@ -148,6 +148,13 @@ class Game {
   void StartGame();
 
  private:
+  // One pass of FallStep / CloseStep(true) over the columns / rows whose bit
+  // (1 << column, 1 << row) is set; on return only the bits of those that moved
+  // stay set. Lines are independent in these passes, so a line that did not
+  // move cannot move in the next pass and need not be looked at again.
+  bool FallPass(uint32_t& columns);
+  bool SlidePass(uint32_t& rows);
+
   Settings* settings_;
   Random* random_;
   GameView* view_;

@@ -1,6 +1,9 @@
 // Move resolution: removal, scoring, sound, falling, closing and the end of a game.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <random>
 #include <set>
 
 #include "tests/game/game_fixture.h"
@@ -309,6 +312,106 @@ TEST_F(GameTest, GameEndsWithTheBonusOrThePenaltyAfterTheLastSnapshot) {
     EXPECT_EQ(Calls(view.calls.end() - static_cast<long>(tail.size()), view.calls.end()), tail);
     EXPECT_EQ(view.Count("CheckNewRecord(" + std::to_string(c.final_score) + ")"), 1);
     view.on_check_new_record = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace quorvale::testing
+
+namespace quorvale::testing {
+namespace {
+
+// The fourteen column sweeps exactly as the closing rule states them.
+void LiteralCloseColumns(TBoard& b) {
+  for (int sweep = 0; sweep < 14; ++sweep) {
+    for (int x = 1; x <= 14; ++x) {
+      bool empty = true;
+      for (int y = 1; y <= 10; ++y) empty = empty && b[x][y].State == kStateEmpty;
+      if (!empty) continue;
+      for (int y = 1; y <= 10; ++y) {
+        b[x][y] = {b[x + 1][y].Color, b[x + 1][y].State, 1};
+        b[x + 1][y] = {kWallColor, kStateEmpty, 1};
+      }
+    }
+  }
+}
+
+bool SameBoard(const TBoard& a, const TBoard& b) {
+  for (int x = 0; x < kBoardCols; ++x) {
+    for (int y = 0; y < kBoardRows; ++y) {
+      if (a[x][y].Color != b[x][y].Color || a[x][y].State != b[x][y].State || a[x][y].Dirty != b[x][y].Dirty) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Boards with holes, floating boxes, empty columns and a selected group.
+void RandomRaggedBoard(Game& g, std::mt19937& rng) {
+  const int empty_cols = static_cast<int>(rng() % 6);
+  for (int x = 1; x <= kPlayCols; ++x) {
+    const bool empty_col = static_cast<int>(rng() % 15) < empty_cols;
+    for (int y = 1; y <= kPlayRows; ++y) {
+      TCell& c = g.Board[x][y];
+      c.Dirty = static_cast<uint8_t>(rng() % 2);
+      if (empty_col || rng() % 4 == 0) {
+        c.Color = kWallColor;
+        c.State = kStateEmpty;
+      } else {
+        c.Color = static_cast<uint8_t>(rng() % 3);
+        c.State = kStateNormal;
+      }
+    }
+  }
+  g.InitWalls();
+  for (int x = 0; x < kBoardCols; ++x) {
+    g.Board[x][0].Dirty = g.Board[x][11].Dirty = 0;
+  }
+  for (int y = 0; y < kBoardRows; ++y) g.Board[0][y].Dirty = g.Board[16][y].Dirty = 0;
+  g.SelectGroup(1 + static_cast<int>(rng() % 15), 1 + static_cast<int>(rng() % 10));
+}
+
+TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
+  std::mt19937 rng(11);
+  NullView quiet;
+  auto reference = std::make_unique<Game>(settings, random, quiet);
+  for (int i = 0; i < 400; ++i) {
+    SCOPED_TRACE(i);
+    RandomRaggedBoard(game, rng);
+    std::memcpy(reference->Board, game.Board, sizeof(TBoard));
+
+    // One closing call in normal mode.
+    TBoard expected;
+    std::memcpy(expected, game.Board, sizeof(TBoard));
+    LiteralCloseColumns(expected);
+    TBoard saved;
+    std::memcpy(saved, game.Board, sizeof(TBoard));
+    EXPECT_FALSE(game.CloseStep(false));
+    ASSERT_TRUE(SameBoard(game.Board, expected));
+    std::memcpy(game.Board, saved, sizeof(TBoard));
+
+    // A whole move against the public single passes, counted pass by pass.
+    settings.AdvancedMode = i % 2 == 1;
+    game.SplashShown = false;
+    game.GameOver = false;
+    game.UndoTop = 1;
+    reference->UndoTop = 1;
+    view.calls.clear();
+    game.ResolveMove();
+    for (int x = 1; x <= 15; ++x) {
+      for (int y = 1; y <= 10; ++y) {
+        TCell& c = reference->Board[x][y];
+        if (c.State == kStateSelected) c = {kWallColor, kStateEmpty, 1};
+      }
+    }
+    int passes = 1;
+    while (reference->FallStep()) ++passes;
+    ++passes;
+    while (reference->CloseStep(settings.AdvancedMode)) ++passes;
+    const int end_draws = game.GameOver ? 1 : 0;  // the end of a game draws once more
+    ASSERT_EQ(view.Count("DrawBoard") - end_draws, passes);
+    ASSERT_TRUE(SameBoard(game.Board, reference->Board));
   }
 }
 
