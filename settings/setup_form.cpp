@@ -100,6 +100,11 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(place);
     c->setChecked(checked);
+    // The fallback face runs wider than the one these places were made for:
+    // let a caption that would be clipped use the rest of its group's width.
+    const int room = parent->width() - place.left() - 4;
+    const int wanted = c->sizeHint().width();
+    if (wanted > place.width()) c->resize(std::min(wanted, room), place.height());
     return c;
   };
 
