@@ -175,6 +175,7 @@ void TOptions::FormShow() {
   BossBox->setChecked(settings_->BossKey);
   // Last: setting `alignment` above may have run alignmentClick.
   RulesChanged = false;
+  BOk->setFocus();  // first in the tab order, so Space confirms at once
 }
 
 void TOptions::difficultChange() {
