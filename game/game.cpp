@@ -143,8 +143,8 @@ void Game::SelectGroup(int32_t column, int32_t row) {
     return;
   }
 
-  // The whole 4-connected group is taken, however it winds. Each cell is
-  // pushed once at most, so a stack of kPlayCells positions never overflows.
+  // The whole 4-connected group is taken, however far it winds.
+  // Each cell is pushed once at most, so kPlayCells slots always suffice.
   uint8_t marks[kBoardCols][kBoardRows];
   std::memset(marks, 0, sizeof marks);
   struct Pos {
