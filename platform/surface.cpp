@@ -51,17 +51,20 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 }
 
 void TextOut(Surface& dst, int x, int y, const QString& text, QColor color, const QFont& font,
-             const QFontMetrics& metrics) {
+             const QFontMetrics& metrics, const QRect& clip) {
   if (dst.isNull() || text.isEmpty()) return;
   QPainter painter(&dst.image);
+  if (!clip.isEmpty()) painter.setClipRect(clip);
   painter.setFont(font);
   painter.setPen(color);
   painter.drawText(x, y + metrics.ascent(), text);
   painter.end();
   // Italic overhangs and the like may reach a little past the advance.
   const int slack = metrics.averageCharWidth();
-  dst.damage |= QRect(x - slack, y, metrics.horizontalAdvance(text) + 2 * slack, metrics.height())
-                    .intersected(dst.image.rect());
+  QRect touched = QRect(x - slack, y, metrics.horizontalAdvance(text) + 2 * slack, metrics.height())
+                     .intersected(dst.image.rect());
+  if (!clip.isEmpty()) touched = touched.intersected(clip);
+  dst.damage |= touched;
 }
 
 namespace {

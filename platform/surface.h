@@ -41,9 +41,9 @@ bool LoadSurface(Surface& target, const QString& path, int w, int h);
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
 // Text whose cell's top left corner is (x, y), in a transparent mode: only
-// the glyphs are drawn.
+// the glyphs are drawn. A non-empty clip keeps every pixel inside it.
 void TextOut(Surface& dst, int x, int y, const QString& text, QColor color, const QFont& font,
-             const QFontMetrics& metrics);
+             const QFontMetrics& metrics, const QRect& clip = QRect());
 
 // The outline and fill of a rectangle from (left, top) to (right, bottom),
 // right and bottom exclusive, one-pixel outline.

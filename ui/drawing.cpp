@@ -22,9 +22,10 @@ void Drawing::SetFont(const QFont& font) {
 
 void Drawing::Restore(int x, int y, int w, int h) { BitBlt(WindowDC, x, y, w, h, SkinDC, x, y); }
 
-void Drawing::ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color) {
-  TextOut(WindowDC, x + kShadowOffset, y + kShadowOffset, text, shadow, Font, metrics_);
-  TextOut(WindowDC, x, y, text, color, Font, metrics_);
+void Drawing::ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color,
+                           const QRect& clip) {
+  TextOut(WindowDC, x + kShadowOffset, y + kShadowOffset, text, shadow, Font, metrics_, clip);
+  TextOut(WindowDC, x, y, text, color, Font, metrics_, clip);
 }
 
 void Drawing::DrawBoard() {
@@ -85,7 +86,10 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
     const QString digits = QString::number(game.Bonus);
     Rectangle(WindowDC, left, top, left + (digits.size() + 2) * TextMetrics.tmAveCharWidth,
               top + TextMetrics.tmHeight + 2, TipPen, TipBrush);
-    ShadowedText(left, top, QStringLiteral("+") + digits, kTipShadow, kTipText);
+    // Kept inside the save area: with wide digits a five-digit bonus would
+    // otherwise leave its last pixels behind when the tooltip is taken down.
+    ShadowedText(left, top, QStringLiteral("+") + digits, kTipShadow, kTipText,
+                 QRect(left, top, TipWidth(), TipHeight()));
   }
   TipX = left;
   TipY = top;

@@ -77,7 +77,8 @@ class Drawing {
 
  private:
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place
-  void ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color);
+  void ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color,
+                    const QRect& clip = QRect());
   QFontMetrics metrics_;
 };
 

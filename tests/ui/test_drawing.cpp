@@ -1,0 +1,219 @@
+// Pixel tests of the window's drawing on offscreen surfaces.
+#include <gtest/gtest.h>
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/drawing.h"
+
+namespace quorvale::test {
+namespace {
+
+constexpr QRgb kUnpainted = 0xFF000000;
+
+// The bounding box of the pixels of one colour inside area.
+QRect ColourBox(const QImage& img, QRect area, QColor colour) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (img.pixel(x, y) == colour.rgb()) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  DrawingTest() {
+    draw.SkinDC.image = MakeSkin();
+    draw.BoxesDC.image = MakeBoxes();
+    draw.SplashDC.image = MakeSplash();
+    draw.WindowDC = MakeSurface(400, 400, QColor(kUnpainted));
+    draw.BackBufferDC = MakeSurface(400, 400);
+    draw.TipSaveDC = MakeSurface(draw.TipWidth(), draw.TipHeight());
+    game.SplashShown = false;
+    game.GameOver = false;
+    SetBoard(game, {"012345.........", "...............", "...............", "...............",
+                    "...............", "...............", "...............", "...............",
+                    "...............", "..............."});
+  }
+  QRgb Window(int x, int y) const { return draw.WindowDC.image.pixel(x, y); }
+  QImage Field(int left) const { return draw.WindowDC.image.copy(left, kFieldTop, 44, 17); }
+  // What a field must look like: bare skin, shadow at +2, text over it.
+  QImage ExpectedField(int left, const QString& text) {
+    Surface s{MakeSkin(), {}};
+    if (!text.isEmpty()) {
+      QFontMetrics m(draw.Font);
+      TextOut(s, left + 2, kFieldTop + 2, text, kFieldShadow, draw.Font, m);
+      TextOut(s, left, kFieldTop, text, kFieldText, draw.Font, m);
+    }
+    return s.image.copy(left, kFieldTop, 44, 17);
+  }
+
+  Settings settings;
+  Random random;
+  NullView view;
+  Game game{settings, random, view};
+  Drawing draw{game};
+};
+
+TEST_F(DrawingTest, DrawBoard_PaintsDirtyCellsByStateAndClearsTheirFlags) {
+  game.Cell(2, 1).State = kStateSelected;
+  game.Cell(8, 3) = {9, kStateNormal, 1};    // no sprite for that colour
+  game.Cell(9, 3) = {1, 7, 1};               // no such state
+  draw.DrawBoard();
+
+  // Every pixel of the cell's square, and none beyond it.
+  EXPECT_EQ(Window(CellLeft(1), CellTop(1)), SpriteNormal(0));
+  EXPECT_EQ(Window(CellLeft(1) + 19, CellTop(1) + 19), SpriteNormal(0));
+  EXPECT_EQ(Window(CellLeft(1) + 20, CellTop(1) + 19), SpriteSelected(1));
+  EXPECT_EQ(Window(CellLeft(1), CellTop(1) - 1), kUnpainted);
+  EXPECT_EQ(Window(CellLeft(6) + 5, CellTop(1) + 5), SpriteNormal(5));
+  // An empty cell shows the skin of its own place.
+  const QPoint empty = CellCentre(7, 1);
+  EXPECT_EQ(Window(empty.x(), empty.y()), SkinPixel(empty.x(), empty.y()));
+  EXPECT_EQ(Window(CellLeft(15) + 19, CellTop(10) + 19), SkinPixel(349, 299));
+  // Cells without a picture stay undrawn, yet count as drawn.
+  EXPECT_EQ(Window(CellCentre(8, 3).x(), CellCentre(8, 3).y()), kUnpainted);
+  EXPECT_EQ(Window(CellCentre(9, 3).x(), CellCentre(9, 3).y()), kUnpainted);
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) ASSERT_EQ(game.Cell(x, y).Dirty, 0) << x << "," << y;
+
+  // A change without the Dirty flag keeps the old picture.
+  game.Cell(1, 1).Color = 4;
+  draw.DrawBoard();
+  EXPECT_EQ(Window(CellCentre(1, 1).x(), CellCentre(1, 1).y()), SpriteNormal(0));
+}
+
+TEST_F(DrawingTest, SplashBlocksBoardNumbersAndTooltip) {
+  game.SplashShown = true;
+  game.Score = 55;
+  game.Bonus = 9;
+  const QImage before = draw.WindowDC.image.copy();
+  draw.DrawBoard();
+  draw.DrawScore();
+  draw.DrawBonus();
+  draw.ShowBonusTip(100, 150);
+  EXPECT_EQ(draw.WindowDC.image, before);
+  EXPECT_FALSE(draw.TipShown);
+  EXPECT_EQ(game.Cell(1, 1).Dirty, 1);
+}
+
+TEST_F(DrawingTest, GameOverTextWithShadowBelowRight) {
+  game.GameOver = true;
+  draw.DrawBoard();
+  const QRect area(140, 190, 160, 40);
+  const QRect text = ColourBox(draw.WindowDC.image, area, kFieldText);
+  const QRect shadow = ColourBox(draw.WindowDC.image, area, kGameOverShadow);
+  ASSERT_FALSE(text.isEmpty());
+  ASSERT_FALSE(shadow.isEmpty());
+  EXPECT_GE(text.left(), kGameOverLeft);
+  EXPECT_LE(text.left(), kGameOverLeft + 2);
+  EXPECT_GE(text.top(), kGameOverTop);
+  EXPECT_LT(text.bottom(), kGameOverTop + draw.TextMetrics.tmHeight);
+  EXPECT_EQ(shadow.bottomRight(), text.bottomRight() + QPoint(2, 2));
+}
+
+TEST_F(DrawingTest, ScoreFieldShowsSignedNumberOnRestoredSkin) {
+  draw.RepaintAll();
+  for (int32_t score : {88888, -37, 0, 1}) {
+    game.Score = score;
+    draw.DrawScore();  // each over the previous one: the field is restored first
+    EXPECT_EQ(Field(kScoreLeft), ExpectedField(kScoreLeft, QString::number(score))) << score;
+  }
+  EXPECT_NE(ExpectedField(kScoreLeft, "-37"), ExpectedField(kScoreLeft, "37"));
+}
+
+TEST_F(DrawingTest, BonusFieldShowsPlusNumberOrBareSkin) {
+  draw.RepaintAll();
+  game.Bonus = 4;
+  draw.DrawBonus();
+  EXPECT_EQ(Field(kBonusLeft), ExpectedField(kBonusLeft, "+4"));
+  game.Bonus = 0;
+  draw.DrawBonus();
+  EXPECT_EQ(Field(kBonusLeft), ExpectedField(kBonusLeft, ""));
+}
+
+TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
+  game.Bonus = 4;
+  struct Case {
+    QPoint pointer;
+    bool shown;
+  };
+  for (const Case& c : {Case{{350, 300}, true}, Case{{351, 200}, false}, Case{{200, 301}, false},
+                        Case{{30, 80}, true}, Case{{29, 150}, false}, Case{{100, 79}, false}}) {
+    draw.ShowBonusTip(c.pointer.x() - 5, c.pointer.y() - 30);
+    EXPECT_EQ(draw.TipShown, c.shown) << c.pointer.x() << "," << c.pointer.y();
+    if (c.shown) {
+      // The box's outline at its bottom left corner, below any glyph.
+      EXPECT_EQ(Window(c.pointer.x() - 5, c.pointer.y() - 30 + draw.TipHeight() - 1),
+                kTipColor.rgb());
+      draw.HideBonusTip();
+    }
+  }
+}
+
+TEST_F(DrawingTest, LargestBonusBoxFillsTheSaveAreaAndHideRestoresExactly) {
+  draw.RepaintAll();
+  const QImage before = draw.WindowDC.image.copy();
+  game.Bonus = 21904;
+  const int left = 200, top = 150, w = draw.TipWidth(), h = draw.TipHeight();
+  draw.ShowBonusTip(left, top);
+  ASSERT_TRUE(draw.TipShown);
+  EXPECT_EQ(Window(left + w - 1, top + h - 1), kTipColor.rgb());
+  EXPECT_EQ(Window(left + w, top + h - 1), before.pixel(left + w, top + h - 1));
+  EXPECT_EQ(Window(left + 1, top + h), before.pixel(left + 1, top + h));
+  EXPECT_FALSE(ColourBox(draw.WindowDC.image, QRect(left, top, w, h), kTipText).isEmpty());
+
+  draw.HideBonusTip();
+  EXPECT_EQ(draw.WindowDC.image, before);
+  EXPECT_FALSE(draw.TipShown);
+  EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(left, top));
+}
+
+TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {
+  draw.RepaintAll();
+  const QImage before = draw.WindowDC.image.copy();
+  game.Bonus = 0;
+  draw.ShowBonusTip(120, 140);
+  EXPECT_TRUE(draw.TipShown);
+  EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
+  EXPECT_EQ(draw.WindowDC.image, before);
+  EXPECT_EQ(draw.TipSaveDC.image, before.copy(120, 140, draw.TipWidth(), draw.TipHeight()));
+  // A second show while one is up changes nothing.
+  game.Bonus = 9;
+  draw.ShowBonusTip(200, 200);
+  EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
+  EXPECT_EQ(draw.WindowDC.image, before);
+}
+
+TEST_F(DrawingTest, RepaintDuringFreezeShowsTheFrozenPicture) {
+  game.Score = 12;
+  draw.RepaintAll();
+  draw.FreezeScreen();
+  const QImage frozen = draw.WindowDC.image.copy();
+
+  game.Score = 99;
+  SetBoard(game, {"555555555555555", "...............", "...............", "...............",
+                  "...............", "...............", "...............", "...............",
+                  "...............", "..............."});
+  draw.DrawBoard();   // live drawing still reaches the window...
+  draw.RepaintAll();  // ...but a full repaint shows the picture of the freeze
+  EXPECT_EQ(draw.WindowDC.image, frozen);
+
+  draw.ThawScreen();
+  EXPECT_EQ(draw.WindowDC.image, frozen);  // thawing draws nothing
+  draw.RepaintAll();
+  EXPECT_EQ(Window(CellCentre(1, 1).x(), CellCentre(1, 1).y()), SpriteNormal(5));
+  EXPECT_EQ(Field(kScoreLeft), ExpectedField(kScoreLeft, "99"));
+}
+
+TEST_F(DrawingTest, RepaintWithSplashShowsSkinAndSplashButNoScore) {
+  game.SplashShown = true;
+  game.Score = 321;
+  draw.RepaintAll();
+  EXPECT_EQ(Window(kSplashLeft, kSplashTop), kSplashPixel);
+  EXPECT_EQ(Window(349, 299), kSplashPixel);
+  EXPECT_EQ(Window(49, 299), SkinPixel(49, 299));
+  EXPECT_EQ(Window(350, 150), SkinPixel(350, 150));
+  EXPECT_EQ(Field(kScoreLeft), ExpectedField(kScoreLeft, ""));
+}
+
+}  // namespace
+}  // namespace quorvale::test

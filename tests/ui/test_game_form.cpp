@@ -1,0 +1,364 @@
+// The main window's handlers, driven with recorders for the desktop, the
+// sound and the dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include "tests/ui/ui_fixture.h"
+
+namespace quorvale::test {
+namespace {
+
+const std::array<const char*, 10> kBottomRow = {
+    "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............",
+    "...............", "000111222333444"};
+// One group of two and a lone box: removing the pair ends the game.
+const std::array<const char*, 10> kLastPair = {
+    "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............",
+    "...............", "1.........00..."};
+
+const QPoint kNewGameAt{120, 350}, kUndoAt{150, 350}, kOptionsAt{180, 350},
+    kRecordsAt{215, 350}, kHelpAt{245, 350}, kCloseAt{280, 350};
+
+std::vector<std::string> Messages(const Log& log) {
+  std::vector<std::string> out;
+  for (const auto& line : log)
+    if (line.rfind("Message", 0) == 0) out.push_back(line);
+  return out;
+}
+
+bool Contains(const Log& log, const std::string& entry) {
+  return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+TEST(GameFormCreate, StartsInSplashStateAtSavedPlaceAndStartsSoundOnlyWithHelp) {
+  for (bool help : {true, false}) {
+    FormFixture f({}, help);
+    Log expected = {"LoadSettings", "CreateDialogs 277,128"};
+    if (help) expected.insert(expected.end(), {"InitSound", "StartBackgroundSound"});
+    EXPECT_EQ(f.log, expected);
+    EXPECT_EQ(f.form().pos(), QPoint(277, 128));
+    EXPECT_EQ(f.form().size(), QSize(400, 400));
+    EXPECT_TRUE(f.game.GameOver);
+    EXPECT_TRUE(f.game.SplashShown);
+    EXPECT_EQ(f.game.UndoTop, 0);
+    EXPECT_LE(f.game.Cell(1, 1).Color, 2);  // dealt for "easy"
+    // Only the circle belongs to the window.
+    const QRegion mask = f.form().mask();
+    EXPECT_TRUE(mask.contains(QPoint(200, 200)));
+    EXPECT_TRUE(mask.contains(QPoint(200, 2)));
+    EXPECT_FALSE(mask.contains(QPoint(3, 3)));
+    EXPECT_FALSE(mask.contains(QPoint(396, 396)));
+  }
+}
+
+TEST(GameFormCreate, EachFailedImageLoadIsReportedInLoadOrder) {
+  struct Case {
+    std::vector<QString> missing;
+    std::vector<std::string> messages;
+  };
+  const std::string boxes = "Message Ошибка: Не могу загрузить boxes";
+  const std::string skin = "Message Ошибка: Не могу загрузить скин";
+  const std::string splash = "Message Ошибка: Не могу загрузить сплеш";
+  for (const Case& c : {
+           Case{{"images/skin.bmp"}, {skin, skin}},
+           Case{{"images/boxes.bmp", "images/splash.bmp"}, {boxes, splash, boxes}},
+           Case{{"images/newbut.bmp", "images/helpbut.bmp"},
+                {"Message Ошибка: Не могу загрузить скин кнопки из images/newbut.bmp",
+                 "Message Ошибка: Не могу загрузить скин кнопки из images/helpbut.bmp"}},
+       }) {
+    FormFixture f(c.missing);
+    EXPECT_EQ(Messages(f.log), c.messages);
+    f.form().FormPaint();  // and the window still paints
+  }
+}
+
+TEST(GameFormDestroy, ShutsSoundFirstAndSavesTheWindowsCurrentPlace) {
+  FormFixture f;
+  f.form().move(300, 50);
+  f.log.clear();
+  f.DestroyForm();
+  EXPECT_EQ(f.log, (Log{"ShutdownSound", "FreeDialogs", "SaveSettings"}));
+  ASSERT_EQ(f.saved.size(), 1u);
+  EXPECT_EQ(f.saved[0], std::make_pair(300, 50));
+}
+
+TEST(GameFormNewGame, FromSplashStartsAtOnceWithEffectNine) {
+  for (bool soundOn : {true, false}) {
+    FormFixture f;
+    f.settings.SoundOn = soundOn;
+    f.game.Score = 77;
+    f.log.clear();
+    f.Click(kNewGameAt);
+    EXPECT_FALSE(f.game.SplashShown);
+    EXPECT_FALSE(f.game.GameOver);
+    EXPECT_EQ(f.game.Score, 0);
+    EXPECT_EQ(f.game.UndoTop, 1);
+    EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 9"} : Log{}) << soundOn;
+    // The board now shows instead of the splash.
+    const QPoint c = CellCentre(1, 1);
+    EXPECT_EQ(f.form().draw.WindowDC.Pixel(c.x(), c.y()), SpriteNormal(f.game.Cell(1, 1).Color));
+  }
+}
+
+TEST(GameFormNewGame, WhileRunningAnsweredNoLeavesEverythingAndButtonsWorkAtOnce) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.game.Score = 5;
+  bool frozenWhileAsked = false;
+  f.platform.onAsk = [&] { frozenWhileAsked = f.form().draw.Frozen; };
+  f.Click(kNewGameAt);
+  EXPECT_EQ(f.log, (Log{"Ask New game: Are you sure? [owned]"}));
+  EXPECT_TRUE(frozenWhileAsked);
+  EXPECT_FALSE(f.form().draw.Frozen);
+  EXPECT_EQ(f.game.Score, 5);
+  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
+  EXPECT_FALSE(f.AnyButtonLit());
+
+  f.Click(kRecordsAt);
+  EXPECT_TRUE(Contains(f.log, "ShowRecords"));
+}
+
+TEST(GameFormNewGame, WhileRunningAnsweredYesDealsAFreshGame) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.game.Score = 5;
+  f.platform.answerYes = true;
+  f.Click(kNewGameAt);
+  EXPECT_EQ(f.log, (Log{"Ask New game: Are you sure? [owned]", "PlayEffect 9"}));
+  EXPECT_EQ(f.game.Score, 0);
+  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_FALSE(f.game.GameOver);
+  EXPECT_NE(f.game.Cell(1, 1).State, kStateEmpty);
+}
+
+TEST(GameFormRelease, EitherButtonOverAGroupRemovesIt) {
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    FormFixture f;
+    f.StartGame(kBottomRow);
+    f.Click(CellCentre(2, 10), button);
+    EXPECT_EQ(f.game.Score, 1) << button;
+    EXPECT_EQ(f.game.Cell(1, 10).State, kStateEmpty);
+    EXPECT_EQ(f.game.UndoTop, 2);
+    EXPECT_FALSE(f.AnyButtonLit());
+  }
+}
+
+TEST(GameFormRelease, RightButtonPressesNoSkinButtonAndItsReleaseRedrawsHover) {
+  FormFixture f;
+  f.log.clear();
+  f.form().TrackPointer(kUndoAt.x(), kUndoAt.y());
+  f.form().FormMouseDown(Qt::RightButton);
+  EXPECT_FALSE(f.form().draw.Buttons[kUndoButton]->Pressed);
+  f.form().draw.WindowDC.image.setPixel(136, 329, 0xFF123456);
+  f.form().FormMouseUp(kUndoAt.x(), kUndoAt.y());
+  EXPECT_EQ(f.form().draw.Buttons[kUndoButton]->Face, 1);
+  EXPECT_EQ(f.form().draw.WindowDC.Pixel(136, 329), ButtonFace(kUndoButton, 1));
+  EXPECT_EQ(f.log, Log{});  // no undo
+}
+
+TEST(GameFormRelease, AfterGameOverNothingIsRemovedButTheHighlightFollows) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.game.GameOver = true;
+  f.Click(CellCentre(2, 10));
+  EXPECT_EQ(f.game.Score, 0);
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);
+  EXPECT_EQ(f.game.Bonus, 1);
+  EXPECT_TRUE(f.form().draw.TipShown);
+}
+
+TEST(GameFormRelease, LastMoveEndsTheGameAndChecksTheRecordUnderAFreeze) {
+  FormFixture f;
+  f.StartGame(kLastPair);
+  f.game.IdleTicks = 17;
+  bool frozenDuringCheck = false;
+  f.dialogs.whileShown = [&] { frozenDuringCheck = f.form().draw.Frozen; };
+  f.Click(CellCentre(11, 10));
+  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_EQ(f.game.IdleTicks, 0);
+  EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
+  EXPECT_TRUE(frozenDuringCheck);
+  EXPECT_FALSE(f.form().draw.Frozen);
+}
+
+TEST(GameFormRelease, AnimationPausesPresentThenSleep) {
+  FormFixture f;
+  f.settings.VertAnimation = true;
+  f.settings.HorizAnimation = true;
+  f.StartGame(kBottomRow);
+  f.Click(CellCentre(2, 10));
+  EXPECT_EQ(f.log.front().rfind("PlayEffect ", 0), 0u);  // a removal sound
+  EXPECT_TRUE(Contains(f.log, "Sleep 80"));
+  EXPECT_TRUE(Contains(f.log, "Sleep 50"));
+  f.form().draw.WindowDC.damage = QRect(0, 0, 10, 10);
+  f.form().Pause(80);
+  EXPECT_TRUE(f.form().draw.WindowDC.damage.isEmpty());
+}
+
+TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.Click(CellCentre(2, 10));
+  ASSERT_EQ(f.game.UndoTop, 2);
+  std::vector<bool> frozen;
+  f.dialogs.whileShown = [&] { frozen.push_back(f.form().draw.Frozen); };
+  f.log.clear();
+  f.Click(kOptionsAt);
+  f.Click(kRecordsAt);
+  f.Click(kUndoAt);
+  EXPECT_EQ(f.log, (Log{"PlayEffect 10", "ShowOptions", "ShowRecords", "PlayEffect 12"}));
+  EXPECT_EQ(frozen, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(f.form().draw.Frozen);
+  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
+}
+
+TEST(GameFormButtons, HelpOpensThePageOnlyWhenAvailableAndOtherwiseEndsTheRelease) {
+  for (bool help : {true, false}) {
+    FormFixture f({}, help);
+    f.settings.VertAnimation = true;  // a resolved move shows itself by its pause
+    f.StartGame(kBottomRow);
+    f.Click(kHelpAt);
+    const std::string open = "Open " + QDir::current().absoluteFilePath("help.html").toStdString();
+    EXPECT_EQ(Contains(f.log, open), help);
+    EXPECT_EQ(Contains(f.log, "Sleep 80"), help);
+    EXPECT_FALSE(f.AnyButtonLit() && f.form().draw.Buttons[kHelpButton]->Face != 1);
+  }
+}
+
+TEST(GameFormButtons, CloseButtonClosesTheWindow) {
+  FormFixture f;
+  f.form().show();
+  f.Click(kCloseAt);
+  EXPECT_FALSE(f.form().isVisible());
+}
+
+TEST(GameFormTimer, SplashReturnsOnTheThirtyFirstTickAndNotDuringAFreeze) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.game.GameOver = true;
+  f.game.IdleTicks = 0;
+  for (int tick = 1; tick <= 30; ++tick) f.form().Timer1Timer();
+  EXPECT_FALSE(f.game.SplashShown);
+  f.form().FreezeScreen();
+  f.form().Timer1Timer();
+  EXPECT_EQ(f.game.IdleTicks, 30);
+  EXPECT_FALSE(f.game.SplashShown);
+  f.form().ThawScreen();
+  f.form().Timer1Timer();
+  EXPECT_TRUE(f.game.SplashShown);
+  EXPECT_EQ(f.game.IdleTicks, 30);
+  EXPECT_EQ(f.form().draw.WindowDC.Pixel(kSplashLeft, kSplashTop), kSplashPixel);
+}
+
+TEST(GameFormTimer, NoIdleTicksWhileAGameRuns) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  for (int tick = 0; tick < 40; ++tick) f.form().Timer1Timer();
+  EXPECT_EQ(f.game.IdleTicks, 0);
+  EXPECT_FALSE(f.game.SplashShown);
+}
+
+TEST(GameFormTimer, PointerLeavingClearsHighlightBonusTooltipAndButtons) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
+  ASSERT_EQ(f.game.Bonus, 1);
+  ASSERT_TRUE(f.form().draw.TipShown);
+  f.form().TrackPointer(kOptionsAt.x(), kOptionsAt.y());
+  f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
+  f.form().draw.Buttons[kOptionsButton]->MouseMove(kOptionsAt.x(), kOptionsAt.y());
+
+  f.platform.pointerOver = true;
+  f.form().Timer1Timer();
+  EXPECT_EQ(f.game.Bonus, 1);
+
+  f.platform.pointerOver = false;
+  f.form().Timer1Timer();
+  EXPECT_EQ(f.game.Bonus, 0);
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+  EXPECT_FALSE(f.form().draw.TipShown);
+  EXPECT_FALSE(f.AnyButtonLit());
+}
+
+TEST(GameFormActivation, SoundFollowsActivationAndBossKeyMinimises) {
+  struct Case {
+    bool musicOn, bossKey;
+    Log onLeave, onPaint, onReturn;
+  };
+  for (const Case& c : {
+           Case{true, true, {"StopBackgroundSound"}, {"StartBackgroundSound"},
+                {"StartBackgroundSound"}},
+           Case{false, true, {}, {}, {}},
+           Case{true, false, {"StopBackgroundSound"}, {}, {"StartBackgroundSound"}},
+       }) {
+    FormFixture f;
+    f.form().show();
+    f.settings.MusicOn = c.musicOn;
+    f.settings.BossKey = c.bossKey;
+    f.log.clear();
+    f.form().AppActivation(false);
+    EXPECT_EQ(f.log, c.onLeave);
+    EXPECT_EQ(f.form().isMinimized(), c.bossKey);
+    EXPECT_EQ(f.form().MusicRestartPending, c.bossKey);
+    f.log.clear();
+    f.form().FormPaint();
+    f.form().FormPaint();  // only the first paint after the restore starts it
+    EXPECT_EQ(f.log, c.onPaint);
+    f.log.clear();
+    f.form().AppActivation(true);
+    EXPECT_EQ(f.log, c.onReturn);
+  }
+}
+
+// ---- the drag zone, through real Qt mouse events ----
+
+class DragZoneTest : public ::testing::Test {
+ protected:
+  void Send(QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPoint global = f.form().frameGeometry().topLeft() + local;
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&f.form(), &event);
+  }
+  FormFixture f;
+};
+
+TEST_F(DragZoneTest, RowNinetyFourIsTheZoneAndNinetyFiveIsNot) {
+  const int top = f.form().frameGeometry().top();
+  f.form().TrackPointer(kCloseAt.x(), kCloseAt.y());
+  ASSERT_EQ(f.form().draw.Buttons[kCloseButton]->Face, 1);
+  EXPECT_FALSE(f.form().DragZoneTest(top + 95));
+  EXPECT_EQ(f.form().draw.Buttons[kCloseButton]->Face, 1);
+  EXPECT_TRUE(f.form().DragZoneTest(top + 94));
+  EXPECT_EQ(f.form().draw.Buttons[kCloseButton]->Face, 0);
+}
+
+TEST_F(DragZoneTest, PressInTheZoneMovesTheWindowAndReachesNoButton) {
+  f.StartGame(kBottomRow);
+  Send(QEvent::MouseMove, {200, 94}, Qt::NoButton, Qt::NoButton);
+  EXPECT_FALSE(f.form().draw.TipShown);  // not tracked
+  const QPoint start = f.form().pos();
+  Send(QEvent::MouseButtonPress, {200, 94}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_FALSE(f.form().draw.Buttons[kNewGameButton]->Pressed);
+  Send(QEvent::MouseMove, {230, 114}, Qt::NoButton, Qt::LeftButton);
+  Send(QEvent::MouseButtonRelease, {230, 114}, Qt::LeftButton, Qt::NoButton);
+  // Without a window manager the window follows the pointer itself.
+  EXPECT_EQ(f.form().pos(), start + QPoint(30, 20));
+  EXPECT_EQ(f.game.Score, 0);
+
+  Send(QEvent::MouseMove, {120, 150}, Qt::NoButton, Qt::NoButton);
+  EXPECT_TRUE(f.form().draw.TipShown);  // row 95 and below are tracked again
+  Send(QEvent::MouseButtonPress, {120, 95}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(f.form().draw.Buttons[kNewGameButton]->Pressed);
+  Send(QEvent::MouseButtonRelease, {120, 95}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(f.form().draw.Buttons[kNewGameButton]->Pressed);
+}
+
+}  // namespace
+}  // namespace quorvale::test

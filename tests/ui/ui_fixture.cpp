@@ -1,0 +1,162 @@
+#include "tests/ui/ui_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace quorvale::test {
+
+QRgb SkinPixel(int x, int y) { return qRgb(x % 256, y % 256, (x / 256) * 100 + (y / 256) * 50 + 5); }
+
+QImage MakeSkin() {
+  QImage img(400, 400, QImage::Format_RGB32);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 400; ++x) img.setPixel(x, y, SkinPixel(x, y));
+  return img;
+}
+
+QRgb SpriteNormal(int color) { return qRgb(200, 10 * color, 0); }
+QRgb SpriteSelected(int color) { return qRgb(0, 10 * color, 200); }
+
+QImage MakeBoxes() {
+  QImage img(40, 120, QImage::Format_RGB32);
+  for (int c = 0; c < 6; ++c)
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        img.setPixel(x, 20 * c + y, SpriteNormal(c));
+        img.setPixel(20 + x, 20 * c + y, SpriteSelected(c));
+      }
+  return img;
+}
+
+QImage MakeSplash() {
+  QImage img(300, 200, QImage::Format_RGB32);
+  img.fill(kSplashPixel);
+  return img;
+}
+
+QRgb ButtonFace(int button, int cell) { return qRgb(button * 20, 1, 50 + 50 * cell); }
+
+QImage MakeStrip(int button) {
+  QImage img(96, 42, QImage::Format_RGB32);
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 96; ++x) img.setPixel(x, y, ButtonFace(button, x / 32));
+  return img;
+}
+
+void WriteImages(const QString& dir) {
+  QDir(dir).mkpath(QStringLiteral("images"));
+  const QString images = dir + QStringLiteral("/images/");
+  MakeSkin().save(images + "skin.bmp", "BMP");
+  MakeBoxes().save(images + "boxes.bmp", "BMP");
+  MakeSplash().save(images + "splash.bmp", "BMP");
+  const char* strips[] = {"clbutton", "newbut", "optbut", "recbut", "undobut", "helpbut"};
+  for (int i = 0; i < 6; ++i) MakeStrip(i).save(images + strips[i] + ".bmp", "BMP");
+}
+
+void SetBoard(Game& game, const std::array<const char*, 10>& rows) {
+  game.InitWalls();
+  for (int y = 1; y <= kPlayRows; ++y)
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const char c = rows[y - 1][x - 1];
+      TCell& cell = game.Cell(x, y);
+      if (c == '.') {
+        cell.Color = kWallColor;
+        cell.State = kStateEmpty;
+      } else {
+        cell.Color = static_cast<uint8_t>(c - '0');
+        cell.State = kStateNormal;
+      }
+      cell.Dirty = 1;
+    }
+}
+
+QPoint CellCentre(int column, int row) { return {CellLeft(column) + 10, CellTop(row) + 10}; }
+
+// ---- recorders ----
+
+void RecordingPlatform::ShowMessage(const QString& text, const QString& caption, Icon icon,
+                                    QWidget* owner) {
+  log_.push_back("Message " + caption.toStdString() + ": " + text.toStdString() +
+                 (icon == Icon::Error ? " [error]" : "") + (owner ? " [owned]" : ""));
+}
+
+bool RecordingPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
+  log_.push_back("Ask " + caption.toStdString() + ": " + text.toStdString() +
+                 (owner ? " [owned]" : ""));
+  if (onAsk) onAsk();
+  return answerYes;
+}
+
+void RecordingPlatform::OpenLocalFile(const QString& path) {
+  log_.push_back("Open " + path.toStdString());
+}
+
+void RecordingPlatform::Sleep(int ms) { log_.push_back("Sleep " + std::to_string(ms)); }
+
+void RecordingDialogs::Create(QWidget&, int32_t left, int32_t top) {
+  log_.push_back("CreateDialogs " + std::to_string(left) + "," + std::to_string(top));
+}
+void RecordingDialogs::ShowOptions() {
+  log_.push_back("ShowOptions");
+  if (whileShown) whileShown();
+}
+void RecordingDialogs::ShowRecords() {
+  log_.push_back("ShowRecords");
+  if (whileShown) whileShown();
+}
+void RecordingDialogs::CheckNewRecord(int32_t score) {
+  log_.push_back("CheckNewRecord " + std::to_string(score));
+  if (whileShown) whileShown();
+}
+
+// ---- the form ----
+
+FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  WriteImages(dir_.path());
+  for (const QString& file : missing) QFile::remove(dir_.path() + "/" + file);
+  oldCwd_ = QDir::currentPath();
+  QDir::setCurrent(dir_.path());
+  // No pauses unless a test asks for them.
+  settings.VertAnimation = false;
+  settings.HorizAnimation = false;
+  platform.helpAvailable = helpAvailable;
+  form_ = std::make_unique<TGameForm>(
+      game, settings,
+      FormServices{platform, sound, dialogs, [this](Settings&) { log.push_back("LoadSettings"); },
+                   [this](const Settings&, int32_t left, int32_t top) {
+                     log.push_back("SaveSettings");
+                     saved.emplace_back(left, top);
+                   }});
+  form_->Timer1.stop();  // ticks come from the tests
+}
+
+FormFixture::~FormFixture() {
+  form_.reset();
+  QDir::setCurrent(oldCwd_);
+}
+
+void FormFixture::StartGame(const std::array<const char*, 10>& rows) {
+  SetBoard(game, rows);
+  game.SplashShown = false;
+  game.GameOver = false;
+  game.Score = 0;
+  game.UndoTop = 0;
+  game.PushUndo();
+  form_->FormPaint();
+  log.clear();
+}
+
+void FormFixture::Click(QPoint p, Qt::MouseButton button) {
+  form_->TrackPointer(p.x(), p.y());
+  form_->FormMouseDown(button);
+  form_->FormMouseUp(p.x(), p.y());
+}
+
+bool FormFixture::AnyButtonLit() const {
+  for (const auto& b : form_->draw.Buttons)
+    if (b->Face != 0 || b->Hover || b->Pressed) return true;
+  return false;
+}
+
+}  // namespace quorvale::test

@@ -1,0 +1,124 @@
+#pragma once
+// Shared pieces of the window tests: generated pictures whose every pixel
+// tells where it came from, a board written as ten strings, and recorders
+// standing in for the desktop, the sound and the dialogs.
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "ui/game_form.h"
+
+namespace quorvale::test {
+
+// Skin pixel (x, y): no two pixels of a 256 x 256 square alike, so a copy
+// from the wrong place shows.
+QRgb SkinPixel(int x, int y);
+QImage MakeSkin();
+// Sprite sheet: normal look of colour c (200, 10c, 0), selected look (0, 10c, 200).
+QRgb SpriteNormal(int color);
+QRgb SpriteSelected(int color);
+QImage MakeBoxes();
+inline constexpr QRgb kSplashPixel = 0xFFFAFA00;
+QImage MakeSplash();
+// Button i of Buttons: cell 0 (i*20, 1, 50), cell 1 (i*20, 1, 100), cell 2 (i*20, 1, 150).
+QRgb ButtonFace(int button, int cell);
+QImage MakeStrip(int button);
+
+// Writes every picture the window loads under dir/images/.
+void WriteImages(const QString& dir);
+
+// Ten rows of fifteen characters: '0'..'5' a box of that colour, '.' empty.
+void SetBoard(Game& game, const std::array<const char*, 10>& rows);
+QPoint CellCentre(int column, int row);
+
+// Everything the window asked of the outside, in order.
+using Log = std::vector<std::string>;
+
+class RecordingPlatform : public Platform {
+ public:
+  explicit RecordingPlatform(Log& log) : log_(log) {}
+  void ShowMessage(const QString& text, const QString& caption, Icon icon,
+                   QWidget* owner) override;
+  bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
+  bool HelpAvailable() override { return helpAvailable; }
+  void OpenLocalFile(const QString& path) override;
+  bool PointerOverWindow(const QWidget&) override { return pointerOver; }
+  void Sleep(int ms) override;
+
+  bool helpAvailable = false;
+  bool pointerOver = true;
+  bool answerYes = false;
+  std::function<void()> onAsk;  // runs while the question is "open"
+
+ private:
+  Log& log_;
+};
+
+class RecordingSound : public SoundControl {
+ public:
+  explicit RecordingSound(Log& log) : log_(log) {}
+  void InitSound() override { log_.push_back("InitSound"); }
+  void PlayEffect(int effect) override { log_.push_back("PlayEffect " + std::to_string(effect)); }
+  void StartBackgroundSound() override { log_.push_back("StartBackgroundSound"); }
+  void StopBackgroundSound() override { log_.push_back("StopBackgroundSound"); }
+  void ShutdownSound() override { log_.push_back("ShutdownSound"); }
+
+ private:
+  Log& log_;
+};
+
+class RecordingDialogs : public Dialogs {
+ public:
+  explicit RecordingDialogs(Log& log) : log_(log) {}
+  void Create(QWidget&, int32_t left, int32_t top) override;
+  void ShowOptions() override;
+  void ShowRecords() override;
+  void CheckNewRecord(int32_t score) override;
+  void Free() override { log_.push_back("FreeDialogs"); }
+
+  std::function<void()> whileShown;  // runs inside every modal showing
+
+ private:
+  Log& log_;
+};
+
+// A fresh game and window in a temporary working directory holding the
+// generated pictures (minus the files listed in `missing`).
+class FormFixture {
+ public:
+  explicit FormFixture(std::vector<QString> missing = {}, bool helpAvailable = false);
+  ~FormFixture();
+
+  TGameForm& form() { return *form_; }
+  void DestroyForm() { form_.reset(); }
+  // A running game on the given board; the undo history holds it.
+  void StartGame(const std::array<const char*, 10>& rows);
+  // Left-button click (press and release) at a window position, as the handlers see it.
+  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+  bool AnyButtonLit() const;
+
+  Log log;
+  Settings settings;
+  Random random;
+  NullView noView;
+  Game game{settings, random, noView};
+  RecordingPlatform platform{log};
+  RecordingSound sound{log};
+  RecordingDialogs dialogs{log};
+  std::vector<std::pair<int32_t, int32_t>> saved;  // window places handed to SaveSettings
+
+ private:
+  QTemporaryDir dir_;
+  QString oldCwd_;
+  std::unique_ptr<TGameForm> form_;
+};
+
+}  // namespace quorvale::test
