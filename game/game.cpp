@@ -347,9 +347,11 @@ bool Game::CloseStep(bool advanced) {
 
 bool Game::SlidePass(uint32_t& rows) {
   uint32_t moved = 0;
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
-      if ((rows & (1u << y)) == 0) continue;
+  // Row by row rather than column by column: a move stays within its row, and
+  // within a row the cells are still visited left to right, so the result is the same.
+  for (int y = 1; y <= kLastRow; ++y) {
+    if ((rows & (1u << y)) == 0) continue;
+    for (int x = 1; x <= kLastCol; ++x) {
       TCell& here = Board[x][y];
       TCell& left = Board[x - 1][y];
       if (here.State == kStateEmpty && left.State == kStateNormal) {
