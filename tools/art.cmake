@@ -1,6 +1,9 @@
-# The pictures under assets/images/: drawn by quorvale_make_art.
+# The pictures under assets/images/ and the application icon under
+# packaging/icons/: drawn by quorvale_make_art.
 # `cmake --build <dir> --target quorvale_art_assets` redraws them in the source tree.
-add_library(quorvale_art STATIC ${CMAKE_CURRENT_LIST_DIR}/art/art.cpp ${CMAKE_CURRENT_LIST_DIR}/art/art.h)
+add_library(quorvale_art STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/art/art.cpp ${CMAKE_CURRENT_LIST_DIR}/art/art.h
+  ${CMAKE_CURRENT_LIST_DIR}/art/icon.cpp ${CMAKE_CURRENT_LIST_DIR}/art/icon.h)
 target_link_libraries(quorvale_art PUBLIC Qt6::Gui)
 
 add_executable(quorvale_make_art ${CMAKE_CURRENT_LIST_DIR}/art/make_art.cpp)
@@ -9,6 +12,8 @@ target_link_libraries(quorvale_make_art PRIVATE quorvale_art)
 add_custom_target(quorvale_art_assets
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:quorvale_make_art> ${CMAKE_SOURCE_DIR}/assets
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:quorvale_make_art> --icons ${CMAKE_SOURCE_DIR}/packaging/icons
   DEPENDS quorvale_make_art
-  COMMENT "Drawing assets/images/*.bmp"
+  COMMENT "Drawing assets/images/*.bmp and packaging/icons/"
   VERBATIM)

@@ -1,12 +1,14 @@
 // Regenerates the game's pictures.
 //   quorvale_make_art <assets dir>                 writes <assets dir>/images/*.bmp
 //   quorvale_make_art --preview <file.png> [--splash]   a composed screen to look at
+//   quorvale_make_art --icons <dir>                 the application icon, PNG 64/256 and SVG
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
 #include "tools/art/art.h"
+#include "tools/art/icon.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -19,8 +21,16 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (args.size() == 2 && args[0] == QLatin1String("--icons")) {
+    QString failed;
+    if (!art::WriteIcons(args[1], &failed)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(failed));
+      return 1;
+    }
+    return 0;
+  }
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: quorvale_make_art <assets dir> | --preview <file.png> [--splash]\n");
+    std::fprintf(stderr, "usage: quorvale_make_art <assets dir> | --preview <file.png> [--splash] | --icons <dir>\n");
     return 2;
   }
   QString failed;
