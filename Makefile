@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean install
 
 all: build
 
@@ -26,6 +26,14 @@ run: build
 	@mkdir -p run
 	@cp -rn assets/. run/
 	@cd run && "$(abspath $(GAME))"
+
+# Installs the game under PREFIX (bin/, libexec/, share/): `make install
+# PREFIX=$HOME/.local` needs no root. DESTDIR stages the tree for packaging.
+PREFIX ?= /usr/local
+
+install: configure
+	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
