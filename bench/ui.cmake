@@ -1,0 +1,2 @@
+# The main window's hot paths: a pointer move, and a full repaint.
+quorvale_add_bench(bench_ui SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_ui.cpp LIBS quorvale_ui QT)
