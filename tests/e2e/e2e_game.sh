@@ -7,9 +7,9 @@
 # Usage: e2e_game.sh <quorvale binary> <assets dir> [<dir for the screenshot>]
 set -euo pipefail
 
-game=$1
-assets=$2
-outdir=${3:-}
+game=$(realpath "$1")
+assets=$(realpath "$2")
+outdir=${3:+$(realpath "$3")}
 
 if [ "${E2E_INNER:-}" != 1 ]; then
   for tool in xvfb-run xdotool import compare; do
