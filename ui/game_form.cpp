@@ -140,6 +140,9 @@ void TGameForm::Present() {
 void TGameForm::paintEvent(QPaintEvent* event) {
   if (draw.WindowDC.isNull()) return;
   QPainter painter(this);
+  // On a high-density screen the 400 x 400 picture is enlarged: pixel for
+  // pixel, so the bitmaps stay as sharp as they were drawn.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect r = event->rect();
   painter.drawImage(r.topLeft(), draw.WindowDC.image, r);
 }
