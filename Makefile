@@ -4,7 +4,8 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean install
+.PHONY: all deps configure build run test bench clean install \
+        test-sanitize test-valgrind fuzz soak
 
 all: build
 
@@ -35,9 +36,44 @@ install: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# The whole suite; the rules and file suites under valgrind (seconds); then the
+# whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (a few minutes more). SANITIZE=0 skips the sanitizer run.
+SANITIZE ?= 1
+
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(MAKE) --no-print-directory test-valgrind
+ifeq ($(SANITIZE),1)
+	@$(MAKE) --no-print-directory test-sanitize
+endif
+
+# Every test binary built with ASan + UBSan in its own build dir; any report,
+# leaks included, fails the run. scripts/lsan.supp names the few leaks that
+# live inside system libraries. GCC's mismatched-new-delete check misfires on
+# the allocation-counting test's replaced operator delete once ASan changes
+# the inlining, so it is off in this build only.
+SAN_BUILD ?= build-sanitize
+SAN_ENV := QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$(abspath scripts/lsan.supp):print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DQUORVALE_SANITIZE=address,undefined \
+	  -DCMAKE_CXX_FLAGS=-Wno-mismatched-new-delete >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# The rules and file suites under memcheck: any error or definite leak fails.
+VALGRIND := valgrind -q --error-exitcode=1 --leak-check=full \
+  --errors-for-leak-kinds=definite,indirect --track-origins=yes
+
+test-valgrind: configure
+	@cmake --build $(BUILD) --target test_game test_files -j $(JOBS)
+	@cd $(BUILD)/tests/game && $(VALGRIND) ./test_game --gtest_brief=1
+	@cd $(BUILD)/tests/files && QUORVALE_SOURCE_DIR=$(CURDIR) $(VALGRIND) ./test_files --gtest_brief=1
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \

@@ -99,6 +99,9 @@ struct LoadCase {
   std::string bytes;
   Stored want;
 };
+// Without a printer GoogleTest dumps the raw bytes, padding included, which
+// memcheck rightly reports as uninitialised.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsLoadTest : public FileTest, public ::testing::WithParamInterface<LoadCase> {};
 

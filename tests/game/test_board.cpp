@@ -64,6 +64,9 @@ struct DealCase {
   const char* difficulty;
   int colors;
 };
+// Without a printer GoogleTest dumps the raw bytes, padding included, which
+// memcheck rightly reports as uninitialised.
+void PrintTo(const DealCase& c, std::ostream* os) { *os << '"' << c.difficulty << "\" " << c.colors; }
 
 class DealTest : public GameTest, public ::testing::WithParamInterface<DealCase> {};
 
