@@ -75,6 +75,29 @@ test-valgrind: configure
 	@cd $(BUILD)/tests/game && $(VALGRIND) ./test_game --gtest_brief=1
 	@cd $(BUILD)/tests/files && QUORVALE_SOURCE_DIR=$(CURDIR) $(VALGRIND) ./test_files --gtest_brief=1
 
+# libFuzzer targets (clang, ASan + UBSan) in build-fuzz, each run for
+# FUZZ_SECONDS from the seeds under fuzz/corpus/<target>/; what they find
+# grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := settings records ranking board
+
+fuzz: deps
+	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DQUORVALE_FUZZ=ON \
+	  -DQUORVALE_SANITIZE=address,undefined >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $(foreach t,$(FUZZ_TARGETS),--target fuzz_$(t))
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts; \
+	  echo "fuzz: fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  log=$(FUZZ_BUILD)/fuzz_$$t.log; status=0; \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$t $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=4096 \
+	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- >$$log 2>&1 || status=$$?; \
+	  grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' $$log || true; \
+	  if [ $$status -ne 0 ]; then tail -40 $$log >&2; echo "fuzz: fuzz_$$t failed, see $$log" >&2; exit 1; fi; \
+	done
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

@@ -1,0 +1,157 @@
+// The board-file loader on arbitrary bytes, then a game played on whatever it
+// loaded. Properties: a file of fewer than ten lines ends the program with the
+// I/O message and leaves the board alone; otherwise every cell is what its
+// character says (or what it was), the walls stand, and after any moves the
+// undo history brings the loaded board back exactly.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "game/game.h"
+
+using namespace quorvale;
+
+namespace {
+
+class CountingView : public NullView {
+ public:
+  void ShowMessage(const std::string& text, const std::string& caption, Owner) override {
+    messages.push_back(caption + ": " + text);
+  }
+  void ExitProgram(int code) override { exits.push_back(code); }
+  std::vector<std::string> messages;
+  std::vector<int> exits;
+};
+
+// The lines as the platform's text rules split them: CR ends a line and eats
+// one LF after it, Ctrl-Z ends the file, a last line without CR counts when
+// it holds anything.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == 26) break;
+    if (c == '\r') {
+      lines.push_back(line);
+      line.clear();
+      open = false;
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      continue;
+    }
+    line.push_back(c);
+    open = true;
+  }
+  if (open) lines.push_back(line);
+  return lines;
+}
+
+void CheckWalls(const Game& g) {
+  for (int x = 0; x < kBoardCols; ++x)
+    for (int y = 0; y < kBoardRows; ++y) {
+      const TCell& c = g.Board[x][y];
+      if (!IsPlayCell(x, y)) {
+        fuzz::Check(c.Color == kWallColor && c.State == kStateEmpty, "a wall is missing");
+      } else {
+        fuzz::Check(c.State <= kStateEmpty, "bad cell state");
+        fuzz::Check(c.State == kStateEmpty ? c.Color == kWallColor : c.Color < kWallColor,
+                    "a box without a colour or an empty cell with one");
+      }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  const bool advanced = in.ConsumeBool();
+  const std::vector<uint8_t> clicks = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
+  const std::string file = in.ConsumeRemainingBytesAsString();
+
+  static const std::string base = [] {
+    std::filesystem::create_directories(fuzz::ScratchFile("boards"));
+    return fuzz::ScratchDir();
+  }();
+  fuzz::WriteScratch("boards/fuzz.brd", reinterpret_cast<const uint8_t*>(file.data()), file.size());
+
+  Settings settings;
+  settings.AdvancedMode = advanced;
+  settings.VertAnimation = settings.HorizAnimation = false;
+  Random random([] { return 7u; });
+  CountingView view;
+  Game game(settings, random, view);
+  game.BaseDir = base;
+  // What was there before: a dealt board with a few boxes gone.
+  game.NewBoard("random", "expert");
+  for (int x = 1; x <= kPlayCols; x += 4) game.Board[x][1] = {kWallColor, kStateEmpty, 0};
+  TBoard previous;
+  std::memcpy(previous, game.Board, sizeof previous);
+  game.Score = 55;
+
+  game.NewBoard("fuzz", "easy");
+  const std::vector<std::string> lines = SplitLines(file);
+  if (lines.size() < static_cast<size_t>(kPlayRows)) {
+    fuzz::Check(view.exits == std::vector<int>{1}, "a short file did not end the program with code 1");
+    fuzz::Check(view.messages == std::vector<std::string>{"Error!: File I/O error..."}, "wrong message");
+    fuzz::Check(std::memcmp(previous, game.Board, sizeof previous) == 0, "a failed load changed the board");
+    return 0;
+  }
+  fuzz::Check(view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
+  fuzz::Check(game.Score == 0, "score not reset");
+  for (int y = 1; y <= kPlayRows; ++y)
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const std::string& line = lines[static_cast<size_t>(y - 1)];
+      const char ch = x <= static_cast<int>(line.size()) ? line[static_cast<size_t>(x - 1)] : ' ';
+      const TCell& c = game.Board[x][y];
+      fuzz::Check(c.Dirty == 1, "a play cell was not marked for drawing");
+      if (ch >= '1' && ch <= '6')
+        fuzz::Check(c.Color == ch - '1' && c.State == kStateNormal, "a digit did not become its box");
+      else
+        fuzz::Check(c.Color == previous[x][y].Color && c.State == previous[x][y].State,
+                    "a non-digit changed its cell");
+    }
+  CheckWalls(game);
+
+  // Play: each click byte picks a cell. Cells the file kept from the last game
+  // may be holes under boxes; the first release settles them without an undo
+  // entry (nothing was removed), so the history starts from the settled board.
+  game.GameOver = false;
+  game.StartGame();
+  game.SelectGroup(0, 0);
+  game.ResolveMove();
+  CheckWalls(game);
+  if (game.GameOver) return 0;
+  game.UndoTop = 0;
+  game.PushUndo();
+  TBoard loaded;
+  std::memcpy(loaded, game.Board, sizeof loaded);
+  int moves = 0;
+  for (const uint8_t click : clicks) {
+    if (game.GameOver) break;
+    game.SelectGroup(1 + click % kPlayCols, 1 + (click / kPlayCols) % kPlayRows);
+    game.UpdateBonus();
+    const int32_t before = game.Score, selected = game.SelectedCount;
+    game.ResolveMove();
+    CheckWalls(game);
+    if (selected >= 2) {
+      ++moves;
+      if (!game.GameOver)
+        fuzz::Check(game.Score == before + (selected - 2) * (selected - 2), "wrong points for a move");
+    }
+    fuzz::Check(game.UndoTop == moves + 1 && game.UndoTop <= kUndoCapacity, "undo history out of step");
+  }
+  fuzz::Check(view.messages.empty(), "a message during play");
+  if (game.GameOver) return 0;
+  while (game.UndoTop > 1) game.Undo();
+  fuzz::Check(game.Score == 0, "undo did not bring the score back");
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y)
+      fuzz::Check(game.Board[x][y].Color == loaded[x][y].Color && game.Board[x][y].State == loaded[x][y].State,
+                  "undo did not bring the loaded board back");
+  return 0;
+}

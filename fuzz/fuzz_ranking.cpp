@@ -1,0 +1,110 @@
+// The ranking of a finished game on arbitrary tables: tables read from any
+// records.dat, and tables of any texts at all (the dialogs hold both). Checks
+// what ranking promises (where the score goes, what moves, what stays), that
+// a section in order stays in order, and that the table written after the
+// name is stored reads back the same (texts cleaned as the writer relies on).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "records/kodirovka.h"
+#include "records/ranking.h"
+#include "records/records_file.h"
+#include "settings/text_file.h"
+
+using namespace quorvale;
+
+namespace {
+
+const char* const kWords[] = {"easy", "normal", "hard", "expert", "Easy", "", "hard "};
+
+bool InOrder(const RecordTable& t, int s) {
+  for (int e = 1; e <= kEntries; ++e) {
+    const auto p = ParseDecimal32(t.Points(s, e));
+    if (!p) return false;
+    if (e > 1 && *ParseDecimal32(t.Points(s, e - 1)) < *p) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  const bool fromFile = in.ConsumeBool();
+  const std::string difficulty = in.PickValueInArray(kWords);
+  const int32_t score = in.ConsumeIntegral<int32_t>();
+  const std::string name = in.ConsumeRandomLengthString(64);
+
+  RecordTable recs;
+  if (fromFile) {
+    const std::string rest = in.ConsumeRemainingBytesAsString();
+    recs = ReadRecords(fuzz::WriteScratch("records.dat", reinterpret_cast<const uint8_t*>(rest.data()),
+                                          rest.size()));
+  } else {
+    // Points mostly numbers, so the comparisons get exercised; sometimes anything.
+    for (int s = 1; s <= kSections; ++s)
+      for (int e = 1; e <= kEntries; ++e) {
+        recs.Name(s, e) = in.ConsumeRandomLengthString(40);
+        recs.Points(s, e) = in.ConsumeBool() ? std::to_string(in.ConsumeIntegral<int32_t>())
+                                             : in.ConsumeRandomLengthString(12);
+      }
+  }
+  const RecordTable before = recs;
+
+  const RecordPlace place = RankScore(recs, difficulty, score);
+  fuzz::Check(place.DiffNo == DifficultyNumber(difficulty), "wrong section");
+  if (!place.IsRecord) {
+    fuzz::Check(recs == before, "no record, yet the table changed");
+  } else {
+    const int s = place.DiffNo;
+    fuzz::Check(s >= 1 && s <= kSections && place.Place >= 1 && place.Place <= kEntries,
+                "record outside the table");
+    fuzz::Check(recs.Points(s, place.Place) == std::to_string(score), "the score is not at its place");
+    fuzz::Check(recs.Name(s, place.Place) == before.Name(s, place.Place), "the name moved early");
+    for (int e = 1; e <= kEntries; ++e) {
+      if (e < place.Place)
+        fuzz::Check(recs.Name(s, e) == before.Name(s, e) && recs.Points(s, e) == before.Points(s, e),
+                    "an entry above the record changed");
+      if (e > place.Place)
+        fuzz::Check(recs.Name(s, e) == before.Name(s, e - 1) && recs.Points(s, e) == before.Points(s, e - 1),
+                    "an entry below the record did not move down by one");
+    }
+    for (int other = 1; other <= kSections; ++other)
+      for (int e = 1; e <= kEntries && other != s; ++e)
+        fuzz::Check(recs.Name(other, e) == before.Name(other, e) &&
+                        recs.Points(other, e) == before.Points(other, e),
+                    "another section changed");
+  }
+  if (place.DiffNo != 0 && InOrder(before, place.DiffNo)) {
+    const int s = place.DiffNo;
+    fuzz::Check(place.IsRecord == (score > *ParseDecimal32(before.Points(s, kEntries))),
+                "record decision on an ordered section");
+    fuzz::Check(InOrder(recs, s), "an ordered section lost its order");
+    if (place.IsRecord && place.Place > 1)
+      fuzz::Check(*ParseDecimal32(recs.Points(s, place.Place - 1)) >= score, "a tie went above");
+  }
+
+  StoreName(recs, place, name);
+  if (place.IsRecord) {
+    const std::string& stored = recs.Name(place.DiffNo, place.Place);
+    fuzz::Check(stored == CleanName(name), "the stored name is not the cleaned one");
+    fuzz::Check(stored.size() <= static_cast<size_t>(kMaxNameLength), "the stored name is too long");
+    for (const char c : stored) fuzz::Check(static_cast<uint8_t>(c) >= 32, "a control character was stored");
+  }
+
+  // What goes to disk: a table from a file and a fresh record need no
+  // cleaning; texts of unknown origin get the cleaning names get.
+  RecordTable expected = recs;
+  if (!fromFile)
+    for (int s = 1; s <= kSections; ++s)
+      for (int e = 1; e <= kEntries; ++e)
+        for (int f = 1; f <= 2; ++f) expected.At(s, e, f) = CleanName(expected.At(s, e, f));
+  Random random([] { return 99u; });
+  const std::string path = fuzz::ScratchFile("written.dat");
+  fuzz::Check(WriteFilePlain(path, FormatRecords(expected, random)), "cannot write");
+  fuzz::Check(ReadRecords(path) == expected, "the written table does not read back");
+  return 0;
+}

@@ -1,0 +1,40 @@
+// config.cfg reader on arbitrary bytes. Property: whatever a file holds, the
+// settings read from it, saved and read again are the same settings, so one
+// run's save never changes what the next run starts with.
+#include <cstdint>
+
+#include "fuzz/fuzz_support.h"
+#include "settings/settings_file.h"
+
+using namespace quorvale;
+
+namespace {
+bool SameStored(const Settings& a, const Settings& b) {
+  return a.WindowLeft == b.WindowLeft && a.WindowTop == b.WindowTop &&
+         a.AdvancedMode == b.AdvancedMode && a.Difficulty == b.Difficulty &&
+         a.VertAnimation == b.VertAnimation && a.HorizAnimation == b.HorizAnimation &&
+         a.BossKey == b.BossKey;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = fuzz::WriteScratch("config.cfg", data, size);
+  Settings first;
+  first.SoundOn = false;  // never stored: must come through untouched
+  first.MusicOn = false;
+  LoadSettings(first, path);
+  fuzz::Check(!first.SoundOn && !first.MusicOn, "loading touched SoundOn or MusicOn");
+
+  const std::string saved = fuzz::ScratchFile("saved.cfg");
+  SaveSettings(first, first.WindowLeft, first.WindowTop, saved);
+  Settings second;
+  LoadSettings(second, saved);
+  fuzz::Check(SameStored(first, second), "settings changed on a save and reload");
+
+  // And the saved file is stable from then on, byte for byte.
+  const std::string again = fuzz::ScratchFile("again.cfg");
+  SaveSettings(second, second.WindowLeft, second.WindowTop, again);
+  TextLineReader a(saved), b(again);
+  for (int i = 0; i < 8; ++i) fuzz::Check(a.ReadLine() == b.ReadLine(), "a second save differs");
+  return 0;
+}
