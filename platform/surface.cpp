@@ -6,24 +6,64 @@
 
 namespace quorvale {
 
-Surface MakeSurface(int w, int h, QColor fill) {
+namespace {
+
+QImage Blank(int w, int h, QColor fill, int scale) {
+  QImage image(std::max(w, 0) * scale, std::max(h, 0) * scale, QImage::Format_RGB32);
+  image.fill(fill);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+// Device pixels of the game-pixel rectangle r, clipped to the surface.
+void FillRect(Surface& dst, QRect r, QRgb value) {
+  r = r.intersected(QRect(0, 0, dst.width(), dst.height()));
+  if (r.isEmpty()) return;
+  const int s = dst.scale;
+  for (int y = r.top() * s; y < (r.bottom() + 1) * s; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(dst.image.scanLine(y));
+    std::fill(line + r.left() * s, line + (r.right() + 1) * s, value);
+  }
+}
+
+}  // namespace
+
+Surface MakeSurface(int w, int h, QColor fill, int scale) {
   Surface s;
-  s.image = QImage(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
-  s.image.fill(fill);
+  s.scale = std::max(scale, 1);
+  s.image = Blank(w, h, fill, s.scale);
   return s;
 }
 
-bool LoadSurface(Surface& target, const QString& path, int w, int h) {
+bool LoadSurface(Surface& target, const QString& path, int w, int h, int scale) {
+  scale = std::max(scale, 1);
   QImage loaded;
   if (!loaded.load(path) || loaded.isNull()) {
-    target = MakeSurface(w, h);
+    target = MakeSurface(w, h, QColor(0, 0, 0), scale);
     return false;
   }
-  if (loaded.width() != w || loaded.height() != h)
-    loaded = loaded.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // Block for block: a smoothed enlargement would blur the pixel art.
+  const int dw = std::max(w, 0) * scale, dh = std::max(h, 0) * scale;
+  if (loaded.width() != dw || loaded.height() != dh)
+    loaded = loaded.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   target.image = loaded.convertToFormat(QImage::Format_RGB32);
+  target.image.setDevicePixelRatio(scale);
+  target.scale = scale;
   target.damage = QRect();
   return true;
+}
+
+void Rescale(Surface& surface, int scale) {
+  scale = std::max(scale, 1);
+  if (surface.scale == scale) return;
+  const int w = surface.width(), h = surface.height();
+  if (!surface.isNull()) {
+    surface.image = surface.image.scaled(w * scale, h * scale, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+    surface.image.setDevicePixelRatio(scale);
+  }
+  surface.scale = scale;
+  surface.damage = QRect();
 }
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
@@ -37,15 +77,26 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   h = std::min({h, src.height() - sy, dst.height() - y});
   if (w <= 0 || h <= 0) return;
 
-  const size_t rowBytes = static_cast<size_t>(w) * sizeof(QRgb);
-  const uchar* from = src.image.constScanLine(sy) + static_cast<size_t>(sx) * sizeof(QRgb);
-  uchar* to = dst.image.scanLine(y) + static_cast<size_t>(x) * sizeof(QRgb);
-  const qsizetype fromStride = src.image.bytesPerLine();
-  const qsizetype toStride = dst.image.bytesPerLine();
-  for (int row = 0; row < h; ++row) {
-    std::memmove(to, from, rowBytes);
-    from += fromStride;
-    to += toStride;
+  const int ds = dst.scale, ss = src.scale;
+  const QImage* from = &src.image;
+  int fromX = sx * ss, fromY = sy * ss;
+  QImage converted;
+  if (ss != ds) {
+    converted = src.image.copy(fromX, fromY, w * ss, h * ss)
+                    .scaled(w * ds, h * ds, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+    from = &converted;
+    fromX = fromY = 0;
+  }
+  const size_t rowBytes = static_cast<size_t>(w) * ds * sizeof(QRgb);
+  const uchar* in = from->constScanLine(fromY) + static_cast<size_t>(fromX) * sizeof(QRgb);
+  uchar* out = dst.image.scanLine(y * ds) + static_cast<size_t>(x) * ds * sizeof(QRgb);
+  const qsizetype inStride = from->bytesPerLine();
+  const qsizetype outStride = dst.image.bytesPerLine();
+  for (int row = 0; row < h * ds; ++row) {
+    std::memmove(out, in, rowBytes);
+    in += inStride;
+    out += outStride;
   }
   dst.damage |= QRect(x, y, w, h);
 }
@@ -53,6 +104,9 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 void TextOut(Surface& dst, int x, int y, const QString& text, QColor color, const QFont& font,
              const QFontMetrics& metrics, const QRect& clip) {
   if (dst.isNull() || text.isEmpty()) return;
+  // The painter works in game pixels and renders the glyphs at the device
+  // resolution: at scale 2 they are drawn twice as large, not enlarged.
+  if (dst.image.devicePixelRatio() != dst.scale) dst.image.setDevicePixelRatio(dst.scale);
   QPainter painter(&dst.image);
   if (!clip.isEmpty()) painter.setClipRect(clip);
   painter.setFont(font);
@@ -62,39 +116,20 @@ void TextOut(Surface& dst, int x, int y, const QString& text, QColor color, cons
   // Italic overhangs and the like may reach a little past the advance.
   const int slack = metrics.averageCharWidth();
   QRect touched = QRect(x - slack, y, metrics.horizontalAdvance(text) + 2 * slack, metrics.height())
-                     .intersected(dst.image.rect());
+                     .intersected(QRect(0, 0, dst.width(), dst.height()));
   if (!clip.isEmpty()) touched = touched.intersected(clip);
   dst.damage |= touched;
 }
-
-namespace {
-void FillRow(Surface& dst, int left, int right, int y, QRgb value) {
-  if (y < 0 || y >= dst.height()) return;
-  left = std::max(left, 0);
-  right = std::min(right, dst.width());
-  if (left >= right) return;
-  QRgb* line = reinterpret_cast<QRgb*>(dst.image.scanLine(y));
-  std::fill(line + left, line + right, value);
-}
-}  // namespace
 
 void Rectangle(Surface& dst, int left, int top, int right, int bottom, QColor pen, QColor brush) {
   if (dst.isNull()) return;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (right - left < 1 || bottom - top < 1) return;
-  const QRgb penValue = pen.rgb();
-  const QRgb brushValue = brush.rgb();
-  for (int y = top; y < bottom; ++y) {
-    if (y == top || y == bottom - 1) {
-      FillRow(dst, left, right, y, penValue);
-    } else {
-      FillRow(dst, left, left + 1, y, penValue);
-      FillRow(dst, left + 1, right - 1, y, brushValue);
-      FillRow(dst, right - 1, right, y, penValue);
-    }
-  }
-  dst.damage |= QRect(left, top, right - left, bottom - top).intersected(dst.image.rect());
+  const QRect whole(left, top, right - left, bottom - top);
+  FillRect(dst, whole, pen.rgb());
+  FillRect(dst, whole.adjusted(1, 1, -1, -1), brush.rgb());
+  dst.damage |= whole.intersected(QRect(0, 0, dst.width(), dst.height()));
 }
 
 }  // namespace quorvale

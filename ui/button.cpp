@@ -12,7 +12,8 @@ TButton::TButton(QWidget* Wnd, Surface* TargetDC, int32_t Left, int32_t Top, int
       CellWidth(CellWidth),
       CellHeight(CellHeight),
       TargetDC(TargetDC) {
-  if (!LoadSurface(ImageDC, FileName, 3 * CellWidth, CellHeight)) {
+  const int scale = TargetDC != nullptr ? TargetDC->scale : 1;
+  if (!LoadSurface(ImageDC, FileName, 3 * CellWidth, CellHeight, scale)) {
     platform.ShowMessage(QStringLiteral("Не могу загрузить скин кнопки из ") + FileName,
                          QStringLiteral("Ошибка"), Platform::Icon::None, nullptr);
   }

@@ -17,8 +17,8 @@ class Platform;
 class TButton {
  public:
   // Loads FileName as a strip of three cells, scaled to 3*CellWidth x
-  // CellHeight; draws nothing. A strip that cannot be loaded is reported and
-  // the button goes on with a black strip.
+  // CellHeight at TargetDC's scale; draws nothing. A strip that cannot be
+  // loaded is reported and the button goes on with a black strip.
   TButton(QWidget* Wnd, Surface* TargetDC, int32_t Left, int32_t Top, int32_t CellWidth,
           int32_t CellHeight, const QString& FileName, Platform& platform);
   TButton(const TButton&) = delete;

@@ -117,6 +117,13 @@ void Drawing::ShowSplash() {
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
 }
 
+void Drawing::Rescale(int scale) {
+  for (Surface* s : {&WindowDC, &SkinDC, &BoxesDC, &SplashDC, &BackBufferDC, &TipSaveDC})
+    quorvale::Rescale(*s, scale);
+  for (auto& button : Buttons)
+    if (button) quorvale::Rescale(button->ImageDC, scale);
+}
+
 void Drawing::RepaintAll() {
   if (Frozen) {
     ShowFrozenScreen();

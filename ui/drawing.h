@@ -62,6 +62,9 @@ class Drawing {
   void ThawScreen();
   void RepaintAll();
   void ShowSplash();     // the splash picture over the play area
+  // Holds every surface, the buttons' strips included, at another number of
+  // device pixels per game pixel; the pictures are kept, block for block.
+  void Rescale(int scale);
 
   Game& game;
   Surface WindowDC;      // the window's own picture; the paint event shows it

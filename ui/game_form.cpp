@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -27,6 +29,16 @@ constexpr ButtonPlace kButtonPlaces[kButtonCount] = {
     {"images/clbutton.bmp", 264}, {"images/newbut.bmp", 104},  {"images/optbut.bmp", 168},
     {"images/recbut.bmp", 200},   {"images/undobut.bmp", 136}, {"images/helpbut.bmp", 232},
 };
+
+// Device pixels per game pixel for a window: its device-pixel ratio rounded
+// up, so a fractional ratio never leaves a game pixel short of a whole block.
+int ScaleOf(const QWindow* window) {
+  if (window == nullptr) return 1;
+  // The ratio may come back a hair above a whole number.
+  const double ratio = window->devicePixelRatio() - 1e-6;
+  constexpr int kLargestScale = 8;  // a sane bound on surface memory
+  return std::clamp(static_cast<int>(std::ceil(ratio)), 1, kLargestScale);
+}
 
 constexpr int kEffectNewGame = 9;
 constexpr int kEffectOptions = 10;
@@ -59,7 +71,7 @@ TGameForm::~TGameForm() {
 }
 
 void TGameForm::LoadImage(Surface& target, const char* file, int w, int h, const char* message) {
-  if (!LoadSurface(target, QString::fromUtf8(file), w, h))
+  if (!LoadSurface(target, QString::fromUtf8(file), w, h, draw.WindowDC.scale))
     services_.platform.ShowMessage(QString::fromUtf8(message), QStringLiteral("Ошибка"),
                                    Platform::Icon::None, nullptr);
 }
@@ -73,11 +85,20 @@ void TGameForm::FormCreate() {
   move(settings.WindowLeft, settings.WindowTop);
 
   // The window's own picture, held for the window's whole life.
+  // Sharp on a high-density screen: every surface holds the device pixels of
+  // the screen the window opens on.
   winId();
-  if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
-  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor);
+  QWindow* handle = windowHandle();
+  if (handle != nullptr) {
+    handle->installEventFilter(this);
+    connect(handle, &QWindow::screenChanged, this, [this] {
+      if (ScaleToScreen()) RepaintNow();
+    });
+  }
+  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle));
 
-  // Only the circle belongs to the window: the corners neither show nor take the mouse.
+  // Only the circle belongs to the window: the corners neither show nor take
+  // the mouse. Qt carries the mask over to the screen's device pixels.
   setMask(QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse));
 
   draw.SetFont(QApplication::font());
@@ -140,19 +161,34 @@ void TGameForm::Present() {
 void TGameForm::paintEvent(QPaintEvent* event) {
   if (draw.WindowDC.isNull()) return;
   QPainter painter(this);
-  // On a high-density screen the 400 x 400 picture is enlarged: pixel for
-  // pixel, so the bitmaps stay as sharp as they were drawn.
+  // The picture already holds the screen's device pixels: shown one to one.
+  // Should the ratio be fractional, the nearest pixel is taken, never a blend.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect r = event->rect();
-  painter.drawImage(r.topLeft(), draw.WindowDC.image, r);
+  const int s = draw.WindowDC.scale;
+  painter.drawImage(QRectF(r), draw.WindowDC.image,
+                    QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+}
+
+bool TGameForm::ScaleToScreen() {
+  const int scale = ScaleOf(windowHandle());
+  if (draw.WindowDC.isNull() || scale == draw.WindowDC.scale) return false;
+  draw.Rescale(scale);
+  return true;
+}
+
+void TGameForm::RepaintNow() {
+  FormPaint();
+  draw.WindowDC.TakeDamage();
+  update();
 }
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
-  // The window was uncovered or restored: redraw the whole picture before Qt shows it.
+  // The window was uncovered or restored, or came to a screen of another
+  // density: redraw the whole picture before Qt shows it.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-    FormPaint();
-    draw.WindowDC.TakeDamage();
-    update();
+    ScaleToScreen();
+    RepaintNow();
   }
   return QWidget::eventFilter(watched, event);
 }

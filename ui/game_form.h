@@ -93,6 +93,9 @@ class TGameForm : public QWidget, public GameView {
 
   // Shows what was drawn since the last call (asynchronously).
   void Present();
+  // Brings the surfaces to the device pixels of the window's screen; true
+  // when they changed and the whole picture has to be drawn again.
+  bool ScaleToScreen();
 
   Game& game;
   Settings& settings;
@@ -118,6 +121,7 @@ class TGameForm : public QWidget, public GameView {
   bool NewGameCommand();  // false: the player said No, the release ends here
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
   void SelectAt(int32_t x, int32_t y);
+  void RepaintNow();  // the whole picture, drawn and shown
 
   FormServices services_;
   bool clientPress_ = false;  // a press that began outside the drag zone is held

@@ -1,6 +1,9 @@
 // Program start: the application, the one game state, the sound, and the
 // main window GameForm, alive until the message loop ends.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <algorithm>
 #include <memory>
 
@@ -76,6 +79,21 @@ class GameDialogs : public quorvale::Dialogs {
   std::unique_ptr<quorvale::Tenter> enter;
 };
 
+// The installed icon: the desktop's theme first, then the hicolor folder
+// beside the installed game, which a prefix outside XDG_DATA_DIRS still has.
+QIcon GameIcon() {
+  QIcon icon = QIcon::fromTheme(QStringLiteral("quorvale"));
+  if (!icon.isNull()) return icon;
+  const QDir hicolor(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                     QStringLiteral(QUORVALE_GAME_TO_HICOLOR));
+  for (const char* size : {"256x256", "64x64"}) {
+    const QString file =
+        hicolor.filePath(QString::fromLatin1(size) + QStringLiteral("/apps/quorvale.png"));
+    if (QFile::exists(file)) icon.addFile(file);
+  }
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,9 +101,18 @@ int main(int argc, char** argv) {
   // Floating-point faults stay masked for the whole run, the mixer's included.
   FloatingPointEnvironment fpEnvironment;
 
+  // Whole device pixels per game pixel: at a ratio of 1.5 the pixel art
+  // would otherwise get uneven rows (some one, some two device pixels high).
+  // Rounding to the nearest (2 at 1.5) keeps the game at least as large as
+  // the desktop asks, so its small numbers stay readable.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));
+  // Ties the window to quorvale.desktop, whose icon the task bar then shows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorvale"));
+  QApplication::setWindowIcon(GameIcon());
 
   Settings settings;
   Random random;
