@@ -1,0 +1,309 @@
+#!/usr/bin/env bash
+# A whole game on the real binary under Xvfb, played to a new record:
+#   config.cfg: easy, normal mode, no animations; records.dat: every points
+#   text "-1000", so any final score (never below -150) is a record.
+#   The Options and Records dialogs are opened from the skin and closed again;
+#   New game deals; the board is read from screenshots (one pixel of each cell
+#   against the box sprites) and the largest group is removed until none
+#   is left; every board after a move must be the one the rules predict.
+#   "New Record!" opens; a typed name and Return store it and show the records
+#   dialog; closing it and then the game leaves records.dat with the name and
+#   the score the moves add up to at place 1 of section 1.
+# Dialog screenshots go to <artifacts dir>: options.png, records.png,
+# enter.png, records_new.png, and gameover.png (the main window under "New Record!").
+# Usage: e2e_record.sh <quorvale binary> <e2e_records helper> <assets dir> <artifacts dir>
+set -euo pipefail
+
+game=$(realpath "$1")
+helper=$(realpath "$2")
+assets=$(realpath "$3")
+mkdir -p "$4"
+artifacts=$(realpath "$4")
+
+if [ "${E2E_INNER:-}" != 1 ]; then
+  for tool in xvfb-run xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/install-deps)" >&2; exit 1; }
+  done
+  for bin in "$game" "$helper"; do
+    [ -x "$bin" ] || { echo "e2e: $bin was not built" >&2; exit 1; }
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cp -r "$assets/." "$work/"
+  # Left, top, AdvancedMode, Difficulty, VertAnimation, HorizAnimation, BossKey.
+  printf '%s\r\n' 300 110 FALSE easy FALSE FALSE FALSE >"$work/config.cfg"
+  "$helper" fill "$work/records.dat" Nobody -1000
+  rm -f "$artifacts"/*.png
+  E2E_INNER=1 E2E_WORK="$work" timeout -k 5 110 \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exit $?
+fi
+
+# ---- inside the X server ----
+cd "$E2E_WORK"
+export QT_QPA_PLATFORM=xcb
+export SDL_AUDIODRIVER=dummy
+unset XDG_SESSION_TYPE WAYLAND_DISPLAY
+started=$SECONDS
+
+fail() {
+  echo "e2e: FAIL after $((SECONDS - started)) s: $*" >&2
+  if [ -n "${pid:-}" ]; then
+    kill -0 "$pid" 2>/dev/null && echo "e2e: the game is still running" >&2 || echo "e2e: the game has ended" >&2
+    echo "e2e: windows: $(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+    import -window root "$artifacts/failure.png" 2>/dev/null || true
+  fi
+  [ -s game.log ] && sed 's/^/e2e: game: /' game.log >&2
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command in the remaining arguments to succeed.
+wait_for() {
+  local tries=$1; shift
+  for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+visible() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
+
+# Waits for the dialog captioned $1 and checks its fixed client size $2 (WxH).
+dialog_up() {
+  wait_for 50 visible "$1" || fail "the \"$1\" dialog did not open"
+  dialog=$(visible "$1")
+  local size
+  size=$(xdotool getwindowgeometry "$dialog" | sed -n 's/.*Geometry: //p')
+  [ "$size" = "$2" ] || fail "the \"$1\" dialog is $size, not $2"
+  sleep 0.3  # its first paint
+}
+
+shoot_dialog() {
+  import -window "$dialog" "$artifacts/$1" || fail "no screenshot of the dialog for $1"
+}
+
+dialog_gone() {
+  wait_for 50 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^$1\$')\" ]" ||
+    fail "the \"$1\" dialog did not close"
+}
+
+click_in() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool click 1
+}
+
+# ---- the board as the screen shows it --------------------------------------
+# Cells are read column by column, rows 1..10 top to bottom within each: a
+# string of 150 characters, "0".."5" a box of that colour, "." an empty cell,
+# "?" anything else (the bonus tooltip, GAME OVER, a half-drawn frame).
+
+# Where each cell is sampled: the centres of two looks share a white highlight,
+# this pixel tells all twelve apart.
+sample_x=3 sample_y=6
+declare -A look
+for k in 0 1 2 3 4 5; do
+  # Normal look in the sheet's first column, selected look in its second.
+  for sx in 0 20; do
+    h=$(convert images/boxes.bmp -format "%[hex:u.p{$((sx + sample_x)),$((20 * k + sample_y))}]" info:)
+    look[${h:0:6}]=$k
+  done
+done
+[ "${#look[@]}" = 12 ] || fail "the box sprites do not differ at ($sample_x, $sample_y)"
+
+cell_format() {  # x0 y0: an info: format for the sample pixels of the 150 cells
+  local fmt="" c r
+  for c in $(seq 15); do
+    for r in $(seq 10); do fmt+="%[hex:u.p{$(($1 + 30 + 20 * c + sample_x)),$(($2 + 80 + 20 * r + sample_y))}] "; done
+  done
+  echo "$fmt"
+}
+read -r -a skin <<<"$(convert images/skin.bmp -format "$(cell_format 0 0)" info:)"
+for h in "${skin[@]}"; do
+  [ -z "${look[${h:0:6}]:-}" ] || fail "the skin under the grid looks like a box ($h)"
+done
+
+read_board() {  # screenshot -> board string
+  local px i h out=""
+  read -r -a px <<<"$(convert "$1" -format "$screen_format" info:)"
+  [ "${#px[@]}" = 150 ] || { echo "bad screenshot"; return; }
+  for i in $(seq 0 149); do
+    h=${px[i]:0:6}
+    if [ "$h" = "${skin[i]:0:6}" ]; then out+=.
+    elif [ -n "${look[$h]:-}" ]; then out+=${look[$h]}
+    else out+='?'; fi
+  done
+  echo "$out"
+}
+
+# mode=group: "column row size" of the largest group (the first found of
+# that size), or "none". mode=move with col, row: the board after removing
+# the group there, boxes falling and empty columns closing to the left (the
+# game's normal mode). mode=left: how many boxes are on the board.
+board_awk='
+function at(c, r) { return (c < 1 || c > 15 || r < 1 || r > 10) ? "." : g[c, r] }
+function fill(c, r, colour,    n) {
+  if (at(c, r) != colour || seen[c, r]) return 0
+  seen[c, r] = 1; n = 1
+  n += fill(c - 1, r, colour) + fill(c + 1, r, colour) + fill(c, r - 1, colour) + fill(c, r + 1, colour)
+  return n
+}
+{
+  for (c = 1; c <= 15; c++) for (r = 1; r <= 10; r++) g[c, r] = substr($0, (c - 1) * 10 + r, 1)
+  if (mode == "left") { n = gsub(/[0-5]/, "&"); print n; exit }
+  if (mode == "group") {
+    best = "none"; size = 1
+    for (c = 1; c <= 15; c++) for (r = 1; r <= 10; r++)
+      if (g[c, r] ~ /[0-5]/ && !seen[c, r]) {
+        n = fill(c, r, g[c, r])
+        if (n > size) { size = n; best = c " " r " " n }
+      }
+    print best; exit
+  }
+  fill(col, row, g[col, row])
+  out = ""
+  for (c = 1; c <= 15; c++) {
+    column = ""
+    for (r = 1; r <= 10; r++) if (!seen[c, r] && g[c, r] != ".") column = column g[c, r]
+    if (column == "") continue
+    while (length(column) < 10) column = "." column
+    out = out column
+  }
+  while (length(out) < 150) out = out ".........."
+  print out
+}'
+board_group() { awk -v mode=group "$board_awk" <<<"$1"; }
+board_move() { awk -v mode=move -v col="$2" -v row="$3" "$board_awk" <<<"$1"; }
+board_left() { awk -v mode=left "$board_awk" <<<"$1"; }
+
+show_board() {  # board -> ten rows for a failure message
+  local r c line
+  for r in $(seq 10); do
+    line=""
+    for c in $(seq 15); do line+=${1:$(((c - 1) * 10 + r - 1)):1}; done
+    echo "    $line"
+  done
+}
+
+# ---- the run -----------------------------------------------------------------
+
+"$game" >game.log 2>&1 &
+pid=$!
+cleanup() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+wait_for 300 visible Quorvale || fail "no window appeared"
+wid=$(visible Quorvale)
+wait_for 50 bash -c "xdotool getwindowgeometry $wid | grep -q 'Position: 300,110'" ||
+  fail "window not at 300,110 from config.cfg: $(xdotool getwindowgeometry "$wid")"
+x0=300 y0=110
+screen_format=$(cell_format $x0 $y0)
+at() { echo $((x0 + $1)) $((y0 + $2)); }
+sleep 0.5
+
+# The skin buttons sit at (left, 329), 32 x 42; each is pressed at its middle.
+press_skin() {
+  xdotool mousemove $(at $(($1 + 16)) $((329 + 21)))
+  sleep 0.2
+  xdotool click 1
+}
+
+# Options, opened and cancelled before any game.
+press_skin 168
+dialog_up Options 219x367
+shoot_dialog options.png
+click_in "$dialog" $((136 + 37)) $((336 + 12))  # Cancel
+dialog_gone Options
+
+# Records, opened and closed with its Ok button.
+press_skin 200
+dialog_up Records 266x219
+shoot_dialog records.png
+click_in "$dialog" $((184 + 37)) $((184 + 12))  # BClose
+dialog_gone Records
+
+# New game: with the splash up no question is asked.
+press_skin 104
+# Resting place for the pointer between moves: inside the circle, left of the
+# grid (the wall column), below the drag zone; nothing is highlighted there.
+rest() { xdotool mousemove $(at 15 200); }
+rest
+board=""
+for _ in $(seq 30); do
+  sleep 0.1
+  import -window root shot.png
+  board=$(read_board shot.png)
+  [[ "$board" =~ ^[0-5]{150}$ ]] && break
+done
+[[ "$board" =~ ^[0-5]{150}$ ]] || fail "New game did not deal a full board:
+$(show_board "$board")"
+
+# Play: remove the largest group until none is left.
+score=0 moves=0
+while :; do
+  read -r column row size <<<"$(board_group "$board")"
+  [ "$column" = none ] && break
+  expected=$(board_move "$board" "$column" "$row")
+  xdotool mousemove $(at $((30 + 20 * column + 10)) $((80 + 20 * row + 10)))
+  sleep 0.05
+  xdotool click 1
+  rest
+  score=$((score + (size - 2) * (size - 2)))
+  moves=$((moves + 1))
+  # The removal is drawn in one go (no animation); the tooltip of the next
+  # group may cover cells until the pointer's rest is seen.
+  seen=""
+  for _ in $(seq 40); do
+    sleep 0.05
+    import -window root shot.png
+    seen=$(read_board shot.png)
+    [ "$seen" = "$expected" ] && break
+    [ -n "$(visible 'New Record!')" ] && break
+  done
+  if [ "$seen" != "$expected" ] && [ -z "$(visible 'New Record!')" ]; then
+    fail "move $moves (column $column, row $row, $size boxes) left a board other than the rules give;
+  before:
+$(show_board "$board")
+  expected:
+$(show_board "$expected")
+  on screen:
+$(show_board "$seen")"
+  fi
+  board=$expected
+  [ $((SECONDS - started)) -lt 75 ] || fail "the game is still running after $moves moves"
+done
+left=$(board_left "$board")
+if [ "$left" = 0 ]; then score=$((score + 1000)); else score=$((score - left)); fi
+echo "e2e: $moves moves, $left boxes left, final score $score"
+
+# The end of the game: GAME OVER on the board, then the new-record dialog.
+dialog_up 'New Record!' 272x137
+# As the player sees it: the dialog over the finished board.
+import -window root -crop "400x400+$x0+$y0" +repage "$artifacts/gameover.png"
+shoot_dialog enter.png
+# The name field has the focus with the last name selected: typing replaces it.
+xdotool type --delay 30 Tester
+sleep 0.2
+xdotool key Return
+dialog_gone 'New Record!'
+
+# Return stored the name and opened the records dialog on the new table.
+dialog_up Records 266x219
+shoot_dialog records_new.png
+xdotool key Escape
+dialog_gone Records
+
+# The close button ends the program.
+press_skin 264
+wait_for 100 bash -c "! kill -0 $pid" || fail "the close button did not end the program"
+wait "$pid" || fail "the game exited with status $?"
+trap - EXIT
+
+mapfile -t first < <("$helper" show records.dat 1 1)
+mapfile -t second < <("$helper" show records.dat 1 2)
+mapfile -t tenth < <("$helper" show records.dat 1 10)
+mapfile -t other < <("$helper" show records.dat 2 1)
+[ "${first[0]:-}" = Tester ] || fail "place 1 of section 1 holds the name \"${first[0]:-}\", not Tester"
+[ "${first[1]:-}" = "$score" ] || fail "place 1 of section 1 holds the points \"${first[1]:-}\", not $score"
+[ "${second[*]:-}" = "Nobody -1000" ] || fail "the old first entry did not move to place 2: ${second[*]:-}"
+[ "${tenth[*]:-}" = "Nobody -1000" ] || fail "place 10 of section 1 holds ${tenth[*]:-}"
+[ "${other[*]:-}" = "Nobody -1000" ] || fail "section 2 changed: ${other[*]:-}"
+echo "e2e: passed in $((SECONDS - started)) s"
