@@ -49,18 +49,30 @@ TEST_F(InterruptedSaveTest, KilledWhileRewritingRecords_FileIsAlwaysOneWholeTabl
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayUs(50, 900);
+  std::uniform_int_distribution<int> delayUs(0, 1500);
 
   int sawA = 0, sawB = 0, leftTemp = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int kill = 0; kill < kKills; ++kill) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // The saving side: alternate the two tables as fast as the disk allows.
+      // The saving side: alternate the two tables as fast as the disk allows,
+      // starting with the one the file does not hold.
+      close(started[0]);
+      const bool holdsA = ReadRecords(path) == a;
       Random childRandom;
-      for (unsigned n = 0;; ++n) WriteRecords(n % 2 ? a : b, childRandom, path);
+      if (write(started[1], "!", 1) != 1) _exit(2);
+      for (unsigned n = 0;; ++n) WriteRecords((n % 2 == 0) != holdsA ? a : b, childRandom, path);
     }
+    // The delay counts from the moment the saver runs, not from the fork, so
+    // a busy machine still gets kills all through the saves.
+    close(started[1]);
+    char byte = 0;
+    ASSERT_EQ(read(started[0], &byte, 1), 1);
+    close(started[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
@@ -84,9 +96,8 @@ TEST_F(InterruptedSaveTest, KilledWhileRewritingRecords_FileIsAlwaysOneWholeTabl
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Both tables seen: the kills did land on both sides of completed saves.
-  EXPECT_GT(sawA, 0);
-  EXPECT_GT(sawB, 0);
+  // The kills did land inside saves, not only between them.
+  EXPECT_GT(leftTemp, kKills / 10);
   RecordProperty("kills", kKills);
   RecordProperty("interrupted_mid_save", leftTemp);
   std::printf("%d kills in %.1f s: table A %d, table B %d, %d killed mid-save (temporary file left), 0 damaged\n",
