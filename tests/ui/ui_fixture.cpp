@@ -43,6 +43,33 @@ QImage MakeStrip(int button) {
   return img;
 }
 
+QImage Enlarged(const QImage& img, int scale) {
+  return img.scaled(img.width() * scale, img.height() * scale, Qt::IgnoreAspectRatio,
+                    Qt::FastTransformation);
+}
+
+int MixedBlocks(const QImage& device, QRect area, int scale) {
+  int mixed = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb first = device.pixel(x * scale, y * scale);
+      bool uniform = true;
+      for (int dy = 0; dy < scale && uniform; ++dy)
+        for (int dx = 0; dx < scale && uniform; ++dx)
+          uniform = device.pixel(x * scale + dx, y * scale + dy) == first;
+      if (!uniform) ++mixed;
+    }
+  return mixed;
+}
+
+QRect ColourBox(const QImage& img, QColor colour) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) == colour.rgb()) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
 void WriteImages(const QString& dir) {
   QDir(dir).mkpath(QStringLiteral("images"));
   const QString images = dir + QStringLiteral("/images/");

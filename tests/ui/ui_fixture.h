@@ -32,6 +32,14 @@ QImage MakeSplash();
 QRgb ButtonFace(int button, int cell);
 QImage MakeStrip(int button);
 
+// The picture a surface of that scale holds for img: each pixel an s x s block.
+QImage Enlarged(const QImage& img, int scale);
+// How many scale x scale blocks of device pixels under `area` (game pixels)
+// hold more than one colour: none for a picture that was merely enlarged.
+int MixedBlocks(const QImage& device, QRect area, int scale);
+// The bounding box, in device pixels, of the pixels of one colour.
+QRect ColourBox(const QImage& img, QColor colour);
+
 // Writes every picture the window loads under dir/images/.
 void WriteImages(const QString& dir);
 

@@ -1,0 +1,81 @@
+// The main window on a screen of device-pixel ratio 2. The ratio must be set
+// before the application starts, so this suite has its own main().
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWindow>
+
+#include "tests/ui/ui_fixture.h"
+
+namespace quorvale::test {
+namespace {
+
+constexpr int kScale = 2;
+
+TEST(GameFormOnDenseScreen, FourHundredGamePixelsOnEightHundredDevicePixelsCutToACircle) {
+  FormFixture f;
+  TGameForm& form = f.form();
+  ASSERT_EQ(form.devicePixelRatio(), 2.0);
+  EXPECT_EQ(form.size(), QSize(400, 400));
+  EXPECT_EQ(form.draw.WindowDC.scale, kScale);
+  EXPECT_EQ(form.draw.WindowDC.image.size(), QSize(800, 800));
+  for (const Surface* s : {&form.draw.SkinDC, &form.draw.BackBufferDC, &form.draw.TipSaveDC,
+                           &form.draw.Buttons[kCloseButton]->ImageDC})
+    EXPECT_EQ(s->scale, kScale);
+
+  // The circle in game pixels; Qt takes it to the device pixels.
+  const QRegion mask = form.mask();
+  EXPECT_EQ(mask.boundingRect(), QRect(0, 0, 400, 400));
+  for (QPoint inside : {QPoint(200, 200), QPoint(200, 1), QPoint(1, 200), QPoint(398, 200),
+                        QPoint(59, 59)})
+    EXPECT_TRUE(mask.contains(inside)) << inside.x() << "," << inside.y();
+  for (QPoint outside : {QPoint(3, 3), QPoint(396, 396), QPoint(396, 3), QPoint(57, 57)})
+    EXPECT_FALSE(mask.contains(outside)) << outside.x() << "," << outside.y();
+
+  // The paint event shows the picture one to one on the device pixels.
+  form.FormPaint();
+  const QPixmap shown = form.grab();
+  EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+  EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32), form.draw.WindowDC.image);
+}
+
+TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
+  FormFixture f;
+  f.StartGame({"012345012345012", "...............", "...............", "...............",
+               "...............", "...............", "...............", "543210543210543",
+               "543210543210543", "543210543210543"});
+  f.form().TrackPointer(CellCentre(3, 10).x(), CellCentre(3, 10).y());
+  f.game.Score = 12345;
+  f.form().DrawScore();
+  const QImage& picture = f.form().draw.WindowDC.image;
+
+  // A box is its 20 x 20 sprite, each pixel a 2 x 2 block.
+  EXPECT_EQ(picture.copy(kScale * CellLeft(2), kScale * CellTop(1), 40, 40),
+            Enlarged(MakeBoxes().copy(0, kCell, kCell, kCell), kScale));
+  // The tooltip is up over the well; its text and the score are drawn fine.
+  ASSERT_TRUE(f.form().draw.TipShown);
+  ASSERT_EQ(f.game.Bonus, 1);
+  const QRect tip(f.form().draw.TipX, f.form().draw.TipY, f.form().draw.TipWidth(),
+                  f.form().draw.TipHeight());
+  EXPECT_GT(MixedBlocks(picture, tip, kScale), 0);
+  EXPECT_GT(MixedBlocks(picture, QRect(kScoreLeft, kFieldTop, 44, 17), kScale), 0);
+
+  // With the tooltip down, the well holds nothing but blocks.
+  f.form().TrackPointer(0, 0);
+  EXPECT_EQ(MixedBlocks(picture, QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight),
+                        kScale),
+            0);
+}
+
+}  // namespace
+}  // namespace quorvale::test
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A screen of twice the density, as a high-density laptop panel gives.
+  qputenv("QT_SCALE_FACTOR", "2");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
