@@ -82,8 +82,9 @@ class GameDialogs : public quorvale::Dialogs {
 // The installed icon: the desktop's theme first, then the hicolor folder
 // beside the installed game, which a prefix outside XDG_DATA_DIRS still has.
 QIcon GameIcon() {
-  QIcon icon = QIcon::fromTheme(QStringLiteral("quorvale"));
-  if (!icon.isNull()) return icon;
+  if (QIcon::hasThemeIcon(QStringLiteral("quorvale")))
+    return QIcon::fromTheme(QStringLiteral("quorvale"));
+  QIcon icon;
   const QDir hicolor(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
                      QStringLiteral(QUORVALE_GAME_TO_HICOLOR));
   for (const char* size : {"256x256", "64x64"}) {
