@@ -69,9 +69,13 @@ struct Window {
   std::unique_ptr<TGameForm> form;
 };
 
+// Created on first use and destroyed in main(), before the QApplication goes:
+// a widget must not outlive the application object.
+std::unique_ptr<Window> theWindow;
+
 Window& TheWindow() {
-  static Window window;
-  return window;
+  if (!theWindow) theWindow = std::make_unique<Window>();
+  return *theWindow;
 }
 
 void BM_PointerMove(benchmark::State& state) {
@@ -108,5 +112,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  theWindow.reset();
   return 0;
 }
