@@ -1,7 +1,10 @@
 #include "platform/surface.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QtEndian>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace quorvale {
@@ -26,6 +29,37 @@ void FillRect(Surface& dst, QRect r, QRgb value) {
   }
 }
 
+// An uncompressed BMP whose pixel rows run past the end of the file. Qt's
+// reader takes such a file as a whole picture and leaves the missing rows
+// uninitialised (whatever the heap held shows on screen), where the loader
+// the game was made for refuses it; so it is refused here too and reported.
+bool BitmapCutShort(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;  // the loader reports it
+  const QByteArray head = file.read(34);
+  if (!head.startsWith("BM")) return false;           // not a BMP: Qt's own checks
+  if (head.size() < 26) return true;
+  const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
+  const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+  const qint64 offBits = u32(10);
+  qint64 width, height, bits, compression = 0;
+  if (u32(14) == 12) {  // the old OS/2 header: 16-bit sizes
+    width = u16(18);
+    height = static_cast<qint16>(u16(20));
+    bits = u16(24);
+  } else {
+    if (head.size() < 34) return true;
+    width = static_cast<qint32>(u32(18));
+    height = static_cast<qint32>(u32(22));
+    bits = u16(28);
+    compression = u32(30);
+  }
+  constexpr qint64 kRgb = 0, kBitFields = 3;
+  if ((compression != kRgb && compression != kBitFields) || width <= 0 || bits <= 0) return false;
+  const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+  return file.size() < offBits + rowBytes * std::llabs(height);
+}
+
 }  // namespace
 
 Surface MakeSurface(int w, int h, QColor fill, int scale) {
@@ -38,7 +72,7 @@ Surface MakeSurface(int w, int h, QColor fill, int scale) {
 bool LoadSurface(Surface& target, const QString& path, int w, int h, int scale) {
   scale = std::max(scale, 1);
   QImage loaded;
-  if (!loaded.load(path) || loaded.isNull()) {
+  if (BitmapCutShort(path) || !loaded.load(path) || loaded.isNull()) {
     target = MakeSurface(w, h, QColor(0, 0, 0), scale);
     return false;
   }
