@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  // The application title. Not the display name: Qt would append that to
+  // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));
   // Ties the window to quorvale.desktop, whose icon the task bar then shows.
   QGuiApplication::setDesktopFileName(QStringLiteral("quorvale"));
   QApplication::setWindowIcon(GameIcon());
