@@ -98,6 +98,14 @@ fuzz: deps
 	  if [ $$status -ne 0 ]; then tail -40 $$log >&2; echo "fuzz: fuzz_$$t failed, see $$log" >&2; exit 1; fi; \
 	done
 
+# Long play on the real binary under Xvfb (SOAK_GAMES, default 50): no crash,
+# no hang, resident memory after the last game within 5 MB of the first.
+SOAK_GAMES ?= 50
+
+soak: configure
+	@cmake --build $(BUILD) --target quorvale e2e_records -j $(JOBS)
+	@SOAK_GAMES=$(SOAK_GAMES) bash scripts/soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_records
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
