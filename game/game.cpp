@@ -7,8 +7,6 @@ namespace quorvale {
 
 namespace {
 
-inline constexpr int kLastCol = kPlayCols;   // 15
-inline constexpr int kLastRow = kPlayRows;   // 10
 inline constexpr int kRemovalEffects = 8;    // delbox1..delbox8
 inline constexpr int kCtrlZ = 26;            // old DOS end-of-file mark
 inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
@@ -83,8 +81,8 @@ void Game::NewBoard(const std::string& source, const std::string& difficulty) {
     random_->Randomize();
     const int colors = ColorsFor(difficulty);
     // Column by column, top to bottom: the order fixes which deal a seed gives.
-    for (int x = 1; x <= kLastCol; ++x) {
-      for (int y = 1; y <= kLastRow; ++y) {
+    for (int x = 1; x <= kPlayCols; ++x) {
+      for (int y = 1; y <= kPlayRows; ++y) {
         TCell& c = Board[x][y];
         c.Dirty = 1;
         c.Color = static_cast<uint8_t>(random_->Next(colors));
@@ -102,8 +100,8 @@ void Game::NewBoard(const std::string& source, const std::string& difficulty) {
       view_->ExitProgram(1);
       return;
     }
-    for (int y = 1; y <= kLastRow; ++y) {
-      for (int x = 1; x <= kLastCol; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      for (int x = 1; x <= kPlayCols; ++x) {
         TCell& c = Board[x][y];
         c.Dirty = 1;
         if (x > lines.length[y - 1]) continue;  // a short line leaves the rest as it was
@@ -123,8 +121,8 @@ namespace {
 
 // Every box goes back to normal and is redrawn, selected or not.
 void ClearSelection(TBoard& board) {
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = board[x][y];
       if (c.State != kStateEmpty) {
         c.State = kStateNormal;
@@ -145,8 +143,8 @@ void Game::SelectGroup(int32_t column, int32_t row) {
 
   // The whole 4-connected group is taken, however far it winds.
   // Each cell is pushed once at most, so kPlayCells slots always suffice.
-  uint8_t marks[kBoardCols][kBoardRows];
-  std::memset(marks, 0, sizeof marks);
+  uint8_t Marks[kBoardCols][kBoardRows];
+  std::memset(Marks, 0, sizeof Marks);
   struct Pos {
     uint8_t x, y;
   };
@@ -154,7 +152,7 @@ void Game::SelectGroup(int32_t column, int32_t row) {
   int top = 0;
   int count = 1;
   const uint8_t color = Board[column][row].Color;
-  marks[column][row] = 1;
+  Marks[column][row] = 1;
   stack[top++] = {static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
   while (top > 0) {
     const Pos p = stack[--top];
@@ -165,8 +163,8 @@ void Game::SelectGroup(int32_t column, int32_t row) {
     for (const Pos& n : around) {
       const TCell& c = Board[n.x][n.y];
       // Walls were just rebuilt, and they are empty: the fill never leaves the play area.
-      if (marks[n.x][n.y] == 0 && c.Color == color && c.State != kStateEmpty) {
-        marks[n.x][n.y] = 1;
+      if (Marks[n.x][n.y] == 0 && c.Color == color && c.State != kStateEmpty) {
+        Marks[n.x][n.y] = 1;
         stack[top++] = n;
         ++count;
       }
@@ -178,11 +176,11 @@ void Game::SelectGroup(int32_t column, int32_t row) {
     return;
   }
   // Only cells whose state changes are redrawn.
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = Board[x][y];
       if (c.State == kStateEmpty) continue;
-      if (marks[x][y] != 0) {
+      if (Marks[x][y] != 0) {
         if (c.State != kStateSelected) {
           c.State = kStateSelected;
           c.Dirty = 1;
@@ -197,8 +195,8 @@ void Game::SelectGroup(int32_t column, int32_t row) {
 
 void Game::UpdateBonus() {
   int32_t count = 0;
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       const uint8_t s = Board[x][y].State;
       count += (s != kStateNormal && s != kStateEmpty) ? 1 : 0;
     }
@@ -213,8 +211,8 @@ void Game::ResolveMove() {
   if (SplashShown) return;
 
   int32_t removed = 0;
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = Board[x][y];
       if (c.State != kStateNormal && c.State != kStateEmpty) {
         c.State = kStateEmpty;
@@ -252,8 +250,8 @@ void Game::ResolveMove() {
   if (AnyMoveLeft()) return;
 
   int32_t left = 0;
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) left += Board[x][y].State != kStateEmpty ? 1 : 0;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) left += Board[x][y].State != kStateEmpty ? 1 : 0;
   }
   if (left == 0) {
     Score += kClearBonus;
@@ -277,11 +275,11 @@ bool Game::FallStep() {
 
 bool Game::FallPass(uint32_t& columns) {
   uint32_t moved = 0;
-  for (int x = 1; x <= kLastCol; ++x) {
+  for (int x = 1; x <= kPlayCols; ++x) {
     if ((columns & (1u << x)) == 0) continue;
     TCell* col = Board[x];
     // Top to bottom with immediate effect: the lowest box drops through a whole gap in one pass.
-    for (int y = 2; y <= kLastRow; ++y) {
+    for (int y = 2; y <= kPlayRows; ++y) {
       TCell& below = col[y];
       TCell& above = col[y - 1];
       if (below.State == kStateEmpty && above.State == kStateNormal) {
@@ -312,28 +310,28 @@ bool Game::CloseStep(bool advanced) {
   // built here directly.
   int first_empty = 0;
   bool empty[kBoardCols] = {};
-  for (int x = 1; x <= kLastCol; ++x) {
+  for (int x = 1; x <= kPlayCols; ++x) {
     empty[x] = true;
-    for (int y = kLastRow; y >= 1; --y) {  // bottom first: boxes usually rest there
+    for (int y = kPlayRows; y >= 1; --y) {  // bottom first: boxes usually rest there
       if (Board[x][y].State != kStateEmpty) {
         empty[x] = false;
         break;
       }
     }
-    if (empty[x] && first_empty == 0 && x < kLastCol) first_empty = x;
+    if (empty[x] && first_empty == 0 && x < kPlayCols) first_empty = x;
   }
   if (first_empty == 0) return false;
   int to = first_empty;
-  for (int from = first_empty + 1; from <= kLastCol; ++from) {
+  for (int from = first_empty + 1; from <= kPlayCols; ++from) {
     if (empty[from]) continue;
-    for (int y = 1; y <= kLastRow; ++y) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       Board[to][y].Color = Board[from][y].Color;
       Board[to][y].State = Board[from][y].State;
     }
     ++to;
   }
-  for (int x = first_empty; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = first_empty; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = Board[x][y];
       if (x >= to) {
         c.Color = kWallColor;
@@ -349,9 +347,9 @@ bool Game::SlidePass(uint32_t& rows) {
   uint32_t moved = 0;
   // Row by row rather than column by column: a move stays within its row, and
   // within a row the cells are still visited left to right, so the result is the same.
-  for (int y = 1; y <= kLastRow; ++y) {
+  for (int y = 1; y <= kPlayRows; ++y) {
     if ((rows & (1u << y)) == 0) continue;
-    for (int x = 1; x <= kLastCol; ++x) {
+    for (int x = 1; x <= kPlayCols; ++x) {
       TCell& here = Board[x][y];
       TCell& left = Board[x - 1][y];
       if (here.State == kStateEmpty && left.State == kStateNormal) {
@@ -370,8 +368,8 @@ bool Game::SlidePass(uint32_t& rows) {
 }
 
 bool Game::AnyMoveLeft() const {
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       const TCell& c = Board[x][y];
       if (c.State == kStateEmpty) continue;
       const TCell* around[4] = {&Board[x][y - 1], &Board[x - 1][y], &Board[x + 1][y], &Board[x][y + 1]};
@@ -387,10 +385,10 @@ void Game::PushUndo() {
   ++UndoTop;
   // A game needs at most 76 entries; should a caller ever push more, the count
   // still rises (Undo reports it) but nothing is written past the stack.
-  if (UndoTop < 1 || UndoTop > kUndoCapacity) return;
+  if (UndoTop > kUndoCapacity) return;
   TBoard& entry = UndoBoards[UndoTop];
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) entry[x][y] = Board[x][y];
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) entry[x][y] = Board[x][y];
   }
   UndoScores[UndoTop] = Score;
 }
@@ -405,8 +403,8 @@ void Game::Undo() {
   if (UndoTop <= 1) return;
   --UndoTop;
   const TBoard& entry = UndoBoards[UndoTop];
-  for (int x = 1; x <= kLastCol; ++x) {
-    for (int y = 1; y <= kLastRow; ++y) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = Board[x][y];
       c.Color = entry[x][y].Color;
       c.State = entry[x][y].State == kStateSelected ? kStateNormal : entry[x][y].State;

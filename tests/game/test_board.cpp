@@ -195,8 +195,8 @@ TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
       {"other_characters_keep_the_cell", Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
        with(fives, 4, "....0...5.5.5.5")},
       {"bare_lf_is_a_character", Join(with(sixes, 5, "1\n2")), with(fives, 5, "0.1............")},
-      {"lf_after_crlf_starts_the_next_line", Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
-                                                 Join(Rows(sixes.begin() + 5, sixes.end())),
+      {"lf_after_crlf_is_a_character", Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
+                                           Join(Rows(sixes.begin() + 5, sixes.end())),
        with(fives, 6, ".05555555555555")},
       {"cr_alone_ends_a_line", Join(sixes, "\r"), fives},
       {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives},
