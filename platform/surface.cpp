@@ -36,11 +36,12 @@ void FillRect(Surface& dst, QRect r, QRgb value) {
 bool BitmapCutShort(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;  // the loader reports it
-  const QByteArray head = file.read(34);
-  if (!head.startsWith("BM")) return false;           // not a BMP: Qt's own checks
-  if (head.size() < 26) return true;
-  const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
-  const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+  uchar head[34] = {};
+  const qint64 got = file.read(reinterpret_cast<char*>(head), sizeof head);
+  if (got < 2 || head[0] != 'B' || head[1] != 'M') return false;  // not a BMP: Qt's own checks
+  if (got < 26) return true;
+  const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head + at); };
+  const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head + at); };
   const qint64 offBits = u32(10);
   qint64 width, height, bits, compression = 0;
   if (u32(14) == 12) {  // the old OS/2 header: 16-bit sizes
@@ -48,7 +49,7 @@ bool BitmapCutShort(const QString& path) {
     height = static_cast<qint16>(u16(20));
     bits = u16(24);
   } else {
-    if (head.size() < 34) return true;
+    if (got < 34) return true;
     width = static_cast<qint32>(u32(18));
     height = static_cast<qint32>(u32(22));
     bits = u16(28);
