@@ -161,13 +161,21 @@ std::string Join(const Rows& lines, const std::string& end = "\r\n") {
   return s;
 }
 
-const Rows kEmpty(10, std::string(15, '.'));
-
 struct FileCase {
   const char* name;
   std::string bytes;
-  Rows expected;  // the grid after loading onto an empty play area
+  Rows expected;     // the grid after loading; '.' where the cell keeps what it held
+  CellPos selected;  // a box highlighted before the load
 };
+
+// Colours 1..4: never what a "1" or a "6" in these files writes, never empty.
+Rows BeforeTheLoad() {
+  Rows rows(10, std::string(15, ' '));
+  for (int y = 1; y <= 10; ++y) {
+    for (int x = 1; x <= 15; ++x) rows[y - 1][x - 1] = char('1' + (x + y) % 4);
+  }
+  return rows;
+}
 
 TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
   const Rows sixes(10, "666666666666666");
@@ -184,35 +192,52 @@ TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
     return rows;
   };
 
+  // Each case highlights one box: on a cell the file leaves alone it must
+  // stay highlighted in its old colour, on a cell the file writes it becomes
+  // a normal box.
   const FileCase cases[] = {
       {"crlf_extra_lines_and_columns_ignored",
        Join(with(full, 3, "3456123456123451234")) + "111111111111111\r\nrubbish\r\n",
-       full_colors},
+       full_colors, {3, 3}},
       {"odd_columns_only", Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
-       with(fives, 1, "0.0.0.0.0.0.0.0")},
+       with(fives, 1, "0.0.0.0.0.0.0.0"), {2, 1}},
       {"short_and_empty_lines_keep_the_rest", Join(with(with(sixes, 2, "12"), 9, "")),
-       with(with(fives, 2, "01............."), 9, std::string(15, '.'))},
+       with(with(fives, 2, "01............."), 9, std::string(15, '.')), {3, 2}},
       {"other_characters_keep_the_cell", Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
-       with(fives, 4, "....0...5.5.5.5")},
-      {"bare_lf_is_a_character", Join(with(sixes, 5, "1\n2")), with(fives, 5, "0.1............")},
+       with(fives, 4, "....0...5.5.5.5"), {3, 4}},
+      {"bare_lf_is_a_character", Join(with(sixes, 5, "1\n2")), with(fives, 5, "0.1............"), {2, 5}},
       {"lf_after_crlf_is_a_character", Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
                                            Join(Rows(sixes.begin() + 5, sixes.end())),
-       with(fives, 6, ".05555555555555")},
-      {"cr_alone_ends_a_line", Join(sixes, "\r"), fives},
-      {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives},
-      {"ctrl_z_after_ten_lines", Join(sixes) + "\x1a" + "more", fives},
+       with(fives, 6, ".05555555555555"), {1, 6}},
+      {"cr_alone_ends_a_line", Join(sixes, "\r"), fives, {15, 10}},
+      {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives, {15, 10}},
+      {"ctrl_z_after_ten_lines", Join(sixes) + "\x1a" + "more", fives, {1, 1}},
       {"ctrl_z_ends_the_last_line", Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
-       with(fives, 10, "55.............")},
+       with(fives, 10, "55............."), {3, 10}},
   };
+  const Rows before = BeforeTheLoad();
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Load(kEmpty);
+    Load(before);
+    game.Board[c.selected.column][c.selected.row].State = kStateSelected;
     game.Score = 12;
     view.calls.clear();
     Write(c.name, c.bytes);
     game.NewBoard(c.name, "easy");  // the difficulty plays no part here
+
+    Rows expected = c.expected;
+    Rows selection(10, std::string(15, '.'));
+    for (int y = 1; y <= 10; ++y) {
+      for (int x = 1; x <= 15; ++x) {
+        char& e = expected[y - 1][x - 1];
+        if (e != '.') continue;
+        e = before[y - 1][x - 1];
+        if (x == c.selected.column && y == c.selected.row) selection[y - 1][x - 1] = '#';
+      }
+    }
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(Grid(), c.expected);
+    EXPECT_EQ(Grid(), expected);
+    EXPECT_EQ(Selection(), selection);
     EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '!')));
     EXPECT_EQ(game.Score, 0);
     ExpectInvariants();
