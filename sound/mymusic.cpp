@@ -3,6 +3,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "sound/sound_library.h"
@@ -34,40 +35,35 @@ constexpr std::array<const char*, 19> kErrorTexts = {
 };
 
 // General format, 15 significant digits, from the single-precision value, so
-// 3.6f shows as 3.59999990463257. The digits come from to_chars (no locale);
-// the decimal separator is the C locale's, which is the user's once the
-// application has called setlocale(LC_ALL, "") (QApplication does).
-std::string FormatVersion(float value) {
+// 3.6f shows as 3.59999990463257. The digits come from to_chars, which never
+// looks at the locale; the separator is put in afterwards.
+std::string FormatVersion(float value, std::string_view separator) {
   const double v = value;
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
   std::string text(buffer, ec == std::errc() ? end : buffer);
-  const lconv* conv = std::localeconv();
-  const std::string separator =
-      (conv && conv->decimal_point && *conv->decimal_point) ? conv->decimal_point : ".";
   if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separator);
   return text;
 }
 
 }  // namespace
 
-const std::array<const char*, 13> SoundModule::kSampleFiles = {
-    "sounds/m_surf.wav",  "sounds/delbox1.wav", "sounds/delbox2.wav", "sounds/delbox3.wav",
-    "sounds/delbox4.wav", "sounds/delbox5.wav", "sounds/delbox6.wav", "sounds/delbox7.wav",
-    "sounds/delbox8.wav", "sounds/new.wav",     "sounds/opt.wav",     "sounds/rec.wav",
-    "sounds/undo.wav",
-};
-
 std::string SoundErrorText(int code) {
   if (code < 0 || code >= static_cast<int>(kErrorTexts.size())) return "Unknown error";
   return kErrorTexts[static_cast<size_t>(code)];
 }
 
+std::string SoundVersionWarning(float version, std::string_view decimalSeparator) {
+  return "Error: You are using FMOD version " + FormatVersion(version, decimalSeparator) +
+         ".  You should be using version " + FormatVersion(sound_lib::kRequiredVersion, decimalSeparator);
+}
+
 std::string SoundVersionWarning(float version) {
-  return "Error: You are using FMOD version " + FormatVersion(version) +
-         ".  You should be using version " + FormatVersion(sound_lib::kRequiredVersion);
+  const lconv* conv = std::localeconv();
+  const bool haveSeparator = conv && conv->decimal_point && *conv->decimal_point;
+  return SoundVersionWarning(version, haveSeparator ? conv->decimal_point : ".");
 }
 
 SoundModule::SoundModule(SoundLibrary& library, SoundMessageFn message)
@@ -85,7 +81,10 @@ void SoundModule::ReportFailure(const char* prefix) {
 }
 
 void SoundModule::InitSound() {
-  if (open_) return;  // called at most once; a second call must not reload
+  // One attempt per run: a second call after a success must not reload, and
+  // after the version warning or a failure it must not show the message again.
+  if (tried_) return;
+  tried_ = true;
   const float version = library_->GetVersion();
   // Written so that a NaN version counts as too old.
   if (!(version >= sound_lib::kRequiredVersion)) {
@@ -114,7 +113,8 @@ void SoundModule::InitSound() {
 }
 
 void SoundModule::PlayEffect(int effect) {
-  if (!active() || effect < 1 || effect > 12) return;
+  // Entry 0 is the background, never an effect.
+  if (!active() || effect < 1 || effect >= static_cast<int>(Samples.size())) return;
   library_->PlaySound(sound_lib::kFree, Samples[static_cast<size_t>(effect)]);
 }
 

@@ -4,13 +4,13 @@
 // (production: SDL2_mixer; tests: a scripted fake) and shows its messages
 // through a callback, so it needs neither Qt nor a real sound device.
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "sound/sound_library.h"
 
 namespace quorvale {
-
-class SoundLibrary;  // sound/sound_library.h
 
 // text and caption are UTF-8; errorIcon selects the error icon (else none).
 using SoundMessageFn =
@@ -31,24 +31,35 @@ class SoundModule {
 
   bool active() const;              // all 13 samples loaded and the library open
 
-  // Sample handles (0 = none), entry 0 the background; the newest background
-  // channel (0 before the first start).
-  std::array<intptr_t, 13> Samples{};
-  int BackgroundChannel = 0;
+  // The files of Samples, in loading order, relative to the working directory:
+  // entry 0 the background, 1..8 the removals, then new, options, records, undo.
+  static constexpr std::array<const char*, 13> kSampleFiles = {
+      "sounds/m_surf.wav",  "sounds/delbox1.wav", "sounds/delbox2.wav", "sounds/delbox3.wav",
+      "sounds/delbox4.wav", "sounds/delbox5.wav", "sounds/delbox6.wav", "sounds/delbox7.wav",
+      "sounds/delbox8.wav", "sounds/new.wav",     "sounds/opt.wav",     "sounds/rec.wav",
+      "sounds/undo.wav",
+  };
 
-  // The files of Samples, in loading order, relative to the working directory.
-  static const std::array<const char*, 13> kSampleFiles;
+  // Sample handles (0 = none), one per entry of kSampleFiles; the newest
+  // background channel (0 before the first start).
+  std::array<SampleHandle, kSampleFiles.size()> Samples{};
+  int BackgroundChannel = 0;
 
  private:
   void ReportFailure(const char* prefix);
 
   SoundLibrary* library_;
   SoundMessageFn message_;
+  bool tried_ = false;   // InitSound has run; whatever it ended in stands for the run
   bool open_ = false;
   bool loaded_ = false;
 };
 
-// The version warning's text for a library that reports `version`.
+// The version warning's text for a library that reports `version`, with the
+// C locale's decimal separator (the user's once the application has called
+// setlocale(LC_ALL, ""), as QApplication does).
 std::string SoundVersionWarning(float version);
+// The same with the given decimal separator.
+std::string SoundVersionWarning(float version, std::string_view decimalSeparator);
 
 }  // namespace quorvale

@@ -66,6 +66,10 @@ bool SdlSoundLibrary::Init(int mixRate, int maxSoftwareChannels, unsigned) {
     fail(sound_lib::kErrInvalidParam);
     return false;
   }
+  // Opening audio also starts SDL's event system, which would otherwise take
+  // over SIGINT and SIGTERM and turn them into quit events that nobody reads:
+  // Ctrl+C and `kill` would no longer end the game.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     fail(sound_lib::kErrInitialization);
     return false;

@@ -4,7 +4,6 @@
 // undecodable data -> 10, other load failures -> 11, no free channel -> 16).
 // Samples are decoded into memory when loaded, so a play never touches the disk.
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 

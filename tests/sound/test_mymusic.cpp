@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -98,14 +97,43 @@ TEST_F(SoundModuleTest, VersionRule_AcceptsTheRequiredLevelAndAboveOnly) {
             "Error: You are using FMOD version NAN.  You should be using version 3.59999990463257");
 }
 
-TEST_F(SoundModuleTest, VersionWarning_UsesTheLocaleDecimalSeparator) {
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+TEST(SoundVersionWarning, ShowsBothVersionsWithTheGivenDecimalSeparator) {
+  EXPECT_EQ(SoundVersionWarning(3.5f, ","),
+            "Error: You are using FMOD version 3,5.  You should be using version 3,59999990463257");
+  // A separator of more than one byte (e.g. U+066B in a UTF-8 locale) goes in whole.
+  EXPECT_EQ(SoundVersionWarning(2.0f, "\u066B"),
+            "Error: You are using FMOD version 2.  You should be using version 3\u066B59999990463257");
+}
+
+TEST_F(SoundModuleTest, SecondInitSound_NeitherReloadsNorRepeatsItsMessage) {
+  const struct {
+    const char* name;
+    float version;
+    bool initSucceeds;
+    int failLoadAt;
+    int messages;
+  } cases[] = {
+      {"loaded", sound_lib::kRequiredVersion, true, 0, 0},
+      {"version warning", 3.5f, true, 0, 1},
+      {"init failed", sound_lib::kRequiredVersion, false, 0, 1},
+      {"load failed", sound_lib::kRequiredVersion, true, 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeSoundLibrary lib;
+    lib.version = c.version;
+    lib.initSucceeds = c.initSucceeds;
+    lib.failLoadAt = c.failLoadAt;
+    int shown = 0;
+    SoundModule module(lib, [&](const std::string&, const std::string&, bool) { ++shown; });
+    module.InitSound();
+    const std::vector<std::string> firstCall = lib.log;
+    const bool activeAfterFirst = module.active();
+    module.InitSound();
+    EXPECT_EQ(lib.log, firstCall);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(module.active(), activeAfterFirst);
   }
-  const std::string text = SoundVersionWarning(3.5f);
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  EXPECT_EQ(text, "Error: You are using FMOD version 3,5.  You should be using version 3,59999990463257");
 }
 
 TEST_F(SoundModuleTest, InitFailure_OneErrorMessageThenTheLibraryIsClosed) {

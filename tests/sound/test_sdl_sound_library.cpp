@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdint>
@@ -141,6 +142,24 @@ TEST_F(SdlSoundTest, NoOutputDevice_ReportedOnceAsInitializationError) {
   sound.PlayEffect(3);
   sound.ShutdownSound();
   EXPECT_EQ(messages, std::vector<std::string>{"Error! Initializing soundError initializing output device"});
+}
+
+// SDL's event system, started with the audio, must leave SIGINT and SIGTERM
+// to the process: Ctrl+C and `kill` end the game.
+TEST_F(SdlSoundTest, OpenLibraryLeavesInterruptAndTerminateSignalsAlone) {
+  auto handlerOf = [](int signal) {
+    struct sigaction action {};
+    EXPECT_EQ(sigaction(signal, nullptr, &action), 0);
+    return action.sa_handler;
+  };
+  ASSERT_EQ(handlerOf(SIGINT), SIG_DFL);
+  ASSERT_EQ(handlerOf(SIGTERM), SIG_DFL);
+
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0)) << SDL_GetError();
+  EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
+  EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+  library.Close();
 }
 
 TEST_F(SdlSoundTest, CallsBeforeInitFailWithUninitialized) {
