@@ -44,7 +44,11 @@ TEST_F(GameTest, RemovalScoresTheSquareOfTwoLess) {
   }
 }
 
-TEST_F(GameTest, RemovalSoundIsDrawnOnlyWithSoundOn) {
+// The sound and the new score come out before the first falling pause, so
+// both are heard and seen as the boxes vanish.
+TEST_F(GameTest, RemovalSoundIsDrawnOnlyWithSoundOnAndPlaysBeforeTheScoreAndTheFall) {
+  settings.VertAnimation = true;
+  settings.HorizAnimation = true;
   for (const bool sound : {true, false}) {
     SCOPED_TRACE(sound);
     settings.SoundOn = sound;
@@ -53,11 +57,13 @@ TEST_F(GameTest, RemovalSoundIsDrawnOnlyWithSoundOn) {
     Random expected;
     expected.Seed(4242);
     const uint64_t draws = random.draws();
-    Click(1, 10);
+    Point(1, 10);
+    view.calls.clear();
+    game.ResolveMove();
     EXPECT_EQ(random.draws() - draws, sound ? 1u : 0u);
-    const std::string effect = "PlayEffect(" + std::to_string(expected.Next(8) + 1) + ")";
-    EXPECT_EQ(view.Count(effect), sound ? 1 : 0);
-    EXPECT_EQ(view.Saw("PlayEffect"), sound);
+    Calls calls = {"DrawScore", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"};
+    if (sound) calls.insert(calls.begin(), "PlayEffect(" + std::to_string(expected.Next(8) + 1) + ")");
+    EXPECT_EQ(view.calls, calls);
   }
 }
 
