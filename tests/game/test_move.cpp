@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "tests/game/game_fixture.h"
 
@@ -327,7 +327,24 @@ TEST_F(GameTest, GameEndsWithTheBonusOrThePenaltyAfterTheLastSnapshot) {
 namespace quorvale::testing {
 namespace {
 
-// The fourteen column sweeps exactly as the closing rule states them.
+// The passes exactly as the rules state them, on a copy of the board.
+
+// Column by column, rows 2..10 top to bottom, each move taking effect at once.
+bool LiteralFallPass(TBoard& b) {
+  bool moved = false;
+  for (int x = 1; x <= 15; ++x) {
+    for (int y = 2; y <= 10; ++y) {
+      if (b[x][y].State == kStateEmpty && b[x][y - 1].State == kStateNormal) {
+        b[x][y] = {b[x][y - 1].Color, kStateNormal, 1};
+        b[x][y - 1] = {kWallColor, kStateEmpty, 1};
+        moved = true;
+      }
+    }
+  }
+  return moved;
+}
+
+// The fourteen column sweeps of normal mode.
 void LiteralCloseColumns(TBoard& b) {
   for (int sweep = 0; sweep < 14; ++sweep) {
     for (int x = 1; x <= 14; ++x) {
@@ -340,6 +357,21 @@ void LiteralCloseColumns(TBoard& b) {
       }
     }
   }
+}
+
+// Advanced mode: column by column, rows 1..10, a box moving into an empty cell on its right.
+bool LiteralSlidePass(TBoard& b) {
+  bool moved = false;
+  for (int x = 1; x <= 15; ++x) {
+    for (int y = 1; y <= 10; ++y) {
+      if (b[x][y].State == kStateEmpty && b[x - 1][y].State == kStateNormal) {
+        b[x][y] = {b[x - 1][y].Color, kStateNormal, 1};
+        b[x - 1][y] = {kWallColor, kStateEmpty, 1};
+        moved = true;
+      }
+    }
+  }
+  return moved;
 }
 
 bool SameBoard(const TBoard& a, const TBoard& b) {
@@ -380,44 +412,64 @@ void RandomRaggedBoard(Game& g, std::mt19937& rng) {
 
 TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
   std::mt19937 rng(11);
-  NullView quiet;
-  auto reference = std::make_unique<Game>(settings, random, quiet);
+  settings.VertAnimation = true;
+  settings.HorizAnimation = true;
   for (int i = 0; i < 400; ++i) {
     SCOPED_TRACE(i);
     RandomRaggedBoard(game, rng);
-    std::memcpy(reference->Board, game.Board, sizeof(TBoard));
-
-    // One closing call in normal mode.
-    TBoard expected;
-    std::memcpy(expected, game.Board, sizeof(TBoard));
-    LiteralCloseColumns(expected);
     TBoard saved;
     std::memcpy(saved, game.Board, sizeof(TBoard));
-    EXPECT_FALSE(game.CloseStep(false));
-    ASSERT_TRUE(SameBoard(game.Board, expected));
-    std::memcpy(game.Board, saved, sizeof(TBoard));
 
-    // A whole move against the public single passes, counted pass by pass.
+    // Each public single pass against its literal form, selected boxes left where they are.
+    const std::pair<bool (*)(TBoard&), bool> single[] = {{LiteralFallPass, false}, {LiteralSlidePass, true}};
+    for (const auto& [literal, advanced] : single) {
+      TBoard expected;
+      std::memcpy(expected, saved, sizeof(TBoard));
+      const bool moved = literal(expected);
+      ASSERT_EQ(advanced ? game.CloseStep(true) : game.FallStep(), moved) << advanced;
+      ASSERT_TRUE(SameBoard(game.Board, expected)) << advanced;
+      std::memcpy(game.Board, saved, sizeof(TBoard));
+    }
+    {
+      TBoard expected;
+      std::memcpy(expected, saved, sizeof(TBoard));
+      LiteralCloseColumns(expected);
+      EXPECT_FALSE(game.CloseStep(false));
+      ASSERT_TRUE(SameBoard(game.Board, expected));
+      std::memcpy(game.Board, saved, sizeof(TBoard));
+    }
+
+    // A whole move: removal, then the literal passes repeated until nothing
+    // moves, each one costing one pause.
     settings.AdvancedMode = i % 2 == 1;
     game.SplashShown = false;
     game.GameOver = false;
     game.UndoTop = 1;
-    reference->UndoTop = 1;
     view.calls.clear();
     game.ResolveMove();
+
+    TBoard expected;
+    std::memcpy(expected, saved, sizeof(TBoard));
     for (int x = 1; x <= 15; ++x) {
       for (int y = 1; y <= 10; ++y) {
-        TCell& c = reference->Board[x][y];
-        if (c.State == kStateSelected) c = {kWallColor, kStateEmpty, 1};
+        TCell& c = expected[x][y];
+        if (c.State != kStateNormal && c.State != kStateEmpty) c = {kWallColor, kStateEmpty, 1};
       }
     }
-    int passes = 1;
-    while (reference->FallStep()) ++passes;
-    ++passes;
-    while (reference->CloseStep(settings.AdvancedMode)) ++passes;
+    int falls = 1;
+    while (LiteralFallPass(expected)) ++falls;
+    int closes = 1;
+    if (settings.AdvancedMode) {
+      while (LiteralSlidePass(expected)) ++closes;
+    } else {
+      LiteralCloseColumns(expected);
+    }
+    ASSERT_EQ(view.Count("Pause(80)"), falls);
+    ASSERT_EQ(view.Count("Pause(50)"), closes);
     const int end_draws = game.GameOver ? 1 : 0;  // the end of a game draws once more
-    ASSERT_EQ(view.Count("DrawBoard") - end_draws, passes);
-    ASSERT_TRUE(SameBoard(game.Board, reference->Board));
+    ASSERT_EQ(view.Count("DrawBoard") - end_draws, falls + closes);
+    // The recorder draws nothing, so the Dirty flags are those the passes left.
+    ASSERT_TRUE(SameBoard(game.Board, expected));
   }
 }
 
