@@ -101,6 +101,23 @@ TEST_F(GameTest, UndoBringsBackAnEmptiedColumnAndRedrawsEveryCell) {
   ExpectInvariants();
 }
 
+// The preview is the caller's to bring up to date after the undo; undo itself
+// leaves it, and the game-phase flags, exactly as they were.
+TEST_F(GameTest, UndoLeavesThePreviewAndTheFlagsAlone) {
+  Play(BottomRow("000112223434345"));
+  Click(1, 10);
+  Point(3, 10);  // the three 2s, now in columns 3..5: preview 1
+  ASSERT_EQ(game.SelectedCount, 3);
+  ASSERT_EQ(game.Bonus, 1);
+  game.Undo();
+  ASSERT_EQ(Grid(), BottomRow("000112223434345"));
+  EXPECT_EQ(CountSelected(), 0);
+  EXPECT_EQ(game.SelectedCount, 3);
+  EXPECT_EQ(game.Bonus, 1);
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_FALSE(game.SplashShown);
+}
+
 TEST_F(GameTest, MoveAfterUndoReplacesTheTakenBackMove) {
   const Rows start = BottomRow("001122334545454");
   Play(start);
@@ -136,6 +153,11 @@ TEST_F(GameTest, OverfullHistoryIsReportedAndNeverWrittenPastTheStack) {
   for (int i = 2; i <= kUndoCapacity; ++i) ASSERT_EQ(game.UndoScores[i], 0) << i;
 
   const Rows before = Grid();
+  // A finished game refuses undo before the count is even looked at.
+  game.GameOver = true;
+  game.Undo();
+  EXPECT_TRUE(view.calls.empty());
+  game.GameOver = false;
   game.Undo();
   EXPECT_EQ(view.calls, (Calls{"ShowMessage(undo overloading... Please, report to e-mail|"
                                "!!!!!!!It is impossible!!!!!!!!|MainWindow)"}));
