@@ -5,9 +5,11 @@
 //   gen_sounds <dir>     writes <dir>/m_surf.wav, delbox1..8.wav, new.wav, opt.wav, rec.wav, undo.wav
 //
 // Levels: every effect is normalised to a -4 dBFS peak and starts at its
-// first sample; the background surf is normalised to -20 dBFS RMS, so it
-// sits well under the effects, and is built from pieces that all repeat
-// exactly over its length, so it loops without a seam.
+// first sample. The background surf is normalised by its loudest 50 ms, not
+// its average, so that even at the top of a swell it stays some 10 dB under
+// the quietest effect. It is built from pieces that all repeat exactly over
+// its length, so it loops without a seam, and the loop is turned to begin at
+// a zero crossing in its quietest stretch, so starting it does not tick.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,7 +26,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kEffectPeak = 0.631;       // -4 dBFS
-constexpr double kBackgroundRms = 0.1;      // -20 dBFS
+constexpr double kBackgroundLoudest = 0.063;  // -24 dBFS RMS over its loudest 50 ms
+constexpr double kLevelWindow = 0.05;         // seconds: the window levels are judged over
 
 using Buffer = std::vector<double>;
 
@@ -205,6 +208,47 @@ Buffer LoopedNoise(size_t n, size_t fade, double lowCut, double highCut, uint32_
   return out;
 }
 
+// RMS of each window of the loop, windows starting every `step` samples and
+// wrapping round the seam (the loop plays on across it).
+std::vector<double> WindowRms(const Buffer& b, size_t window, size_t step) {
+  std::vector<double> levels;
+  for (size_t at = 0; at < b.size(); at += step) {
+    double sum = 0.0;
+    for (size_t k = 0; k < window; ++k) {
+      const double x = b[(at + k) % b.size()];
+      sum += x * x;
+    }
+    levels.push_back(std::sqrt(sum / static_cast<double>(window)));
+  }
+  return levels;
+}
+
+// Turns a seamless loop so it begins at a zero crossing inside its quietest
+// window: of the crossings there, the one with the smallest step through
+// zero, so both the first and the last sample lie next to zero; the new seam
+// is just one of the loop's own steps.
+Buffer StartAtQuietZeroCrossing(const Buffer& b) {
+  const size_t window = Samples(kLevelWindow);
+  const size_t step = window / 4;
+  const std::vector<double> levels = WindowRms(b, window, step);
+  const size_t quietest = step * static_cast<size_t>(std::min_element(levels.begin(), levels.end()) - levels.begin());
+  size_t start = quietest;
+  double best = 2.0;
+  for (size_t k = 0; k < window; ++k) {
+    const size_t i = (quietest + k) % b.size();
+    const size_t previous = (i + b.size() - 1) % b.size();
+    const bool crossing = (b[previous] < 0.0) != (b[i] < 0.0);
+    const double through = std::abs(b[previous]) + std::abs(b[i]);
+    if (crossing && through < best) {
+      best = through;
+      start = i;
+    }
+  }
+  Buffer out(b.size());
+  for (size_t i = 0; i < b.size(); ++i) out[i] = b[(start + i) % b.size()];
+  return out;
+}
+
 // Ten seconds of surf over a quiet A-major pad. Every periodic part repeats a
 // whole number of times in ten seconds (frequencies on 0.1 Hz steps, swells of
 // 5 s and 10/3 s), and the noise is looped by LoopedNoise.
@@ -229,17 +273,18 @@ Buffer Surf() {
     const double t = static_cast<double>(i) / kRate;
     const double wave = 0.5 - 0.5 * std::cos(kTwoPi * t / 5.0);
     const double ripple = 0.5 - 0.5 * std::cos(kTwoPi * t * 3.0 / seconds + 1.0);
-    const double swell = 0.25 + 0.6 * std::pow(wave, 1.5) + 0.15 * ripple;
+    // The swells stay shallow: the level is set by their tops.
+    const double swell = 0.55 + 0.32 * std::pow(wave, 1.5) + 0.13 * ripple;
     double pad = 0.0;
     for (const Voice& v : kPad) pad += v.amp * std::sin(kTwoPi * v.freq * t);
     pad *= 0.8 + 0.2 * std::sin(kTwoPi * t / seconds);
     out[i] = swell * rumble[i] / rumbleRms + 0.5 * swell * swell * foam[i] / foamRms + 0.6 * pad;
   }
-  double rms = 0.0;
-  for (double x : out) rms += x * x;
-  rms = std::sqrt(rms / static_cast<double>(n));
-  for (double& x : out) x *= kBackgroundRms / rms;
-  return out;
+  const size_t window = Samples(kLevelWindow);
+  const std::vector<double> levels = WindowRms(out, window, window / 4);
+  const double loudest = *std::max_element(levels.begin(), levels.end());
+  for (double& x : out) x *= kBackgroundLoudest / loudest;
+  return StartAtQuietZeroCrossing(out);
 }
 
 void PutLE(std::ofstream& f, uint32_t v, int bytes) {

@@ -1,6 +1,6 @@
 // The shipped recordings: format, length and levels. Effects must start at
 // once and stay clear of clipping; the background must sit well under them
-// and loop without a click.
+// even at the top of its swells, and start and loop without a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +80,15 @@ double Rms(const std::vector<double>& s, size_t from, size_t count) {
 
 double Db(double v) { return 20.0 * std::log10(v); }
 
+// The RMS of the loudest 50 ms, windows a quarter window apart: how loud a
+// sound is at its strongest, which is what an effect has to rise above.
+double Loudest50ms(const std::vector<double>& s) {
+  const size_t window = 44100 / 20;
+  double loudest = 0;
+  for (size_t at = 0; at + window <= s.size(); at += window / 4) loudest = std::max(loudest, Rms(s, at, window));
+  return loudest;
+}
+
 fs::path SoundsDir() {
   const char* dir = std::getenv("QUORVALE_SOURCE_DIR");
   return (dir ? fs::path(dir) : fs::path(QUORVALE_SOURCE_DIR_DEFAULT)) / "assets" / "sounds";
@@ -95,27 +104,33 @@ Wav Load(const std::string& name) {
   return wav;
 }
 
-TEST(Recordings, BackgroundIsQuietTenSecondsThatLoopWithoutAClick) {
+TEST(Recordings, BackgroundIsQuietTenSecondsThatStartAndLoopWithoutAClick) {
   const Wav surf = Load("m_surf.wav");
   ASSERT_FALSE(surf.mono.empty());
   EXPECT_GE(surf.seconds(), 8.0);
   EXPECT_LE(surf.seconds(), 15.0);
-  EXPECT_NEAR(Db(Rms(surf.mono, 0, surf.mono.size())), -20.0, 2.0);
+  // Quiet, yet audible.
+  const double average = Db(Rms(surf.mono, 0, surf.mono.size()));
+  EXPECT_GE(average, -32.0);
+  EXPECT_LE(average, -24.0);
   EXPECT_LE(Peak(surf.mono), kMinus3dB);
 
-  // The jump from the last sample back to the first must look like any other
-  // step of the recording, not like a click.
+  // Every start jumps from silence to the first sample: it must lie at a zero
+  // crossing (within -60 dBFS).
+  EXPECT_LE(std::abs(surf.mono.front()), 0.001);
+  // The jump from the last sample back to the first must be no bigger than
+  // an ordinary step of the recording, let alone a click.
   std::vector<double> steps;
   for (size_t i = 1; i < surf.mono.size(); ++i) steps.push_back(std::abs(surf.mono[i] - surf.mono[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
-  const double typicalLargeStep = steps[steps.size() * 99 / 100];
-  EXPECT_LE(std::abs(surf.mono.front() - surf.mono.back()), typicalLargeStep);
+  std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
+  const double medianStep = steps[steps.size() / 2];
+  EXPECT_LE(std::abs(surf.mono.front() - surf.mono.back()), medianStep);
 }
 
 TEST(Recordings, EffectsAreShortStartAtOnceAndStandOutOverTheBackground) {
   const Wav surf = Load("m_surf.wav");
   ASSERT_FALSE(surf.mono.empty());
-  const double backgroundRms = Rms(surf.mono, 0, surf.mono.size());
+  const double background = Loudest50ms(surf.mono);
 
   std::vector<std::string> effects = {"new.wav", "opt.wav", "rec.wav", "undo.wav"};
   for (int n = 1; n <= 8; ++n) effects.push_back("delbox" + std::to_string(n) + ".wav");
@@ -131,11 +146,9 @@ TEST(Recordings, EffectsAreShortStartAtOnceAndStandOutOverTheBackground) {
     const auto onset = std::find_if(wav.mono.begin(), wav.mono.end(), [](double x) { return std::abs(x) >= 0.01; });
     EXPECT_LE(onset - wav.mono.begin(), 44100 * 5 / 1000);
 
-    // Its loudest 50 ms stand at least 6 dB above the background's average.
-    const size_t window = 2205;
-    double loudest = 0;
-    for (size_t at = 0; at + window <= wav.mono.size(); at += window / 4) loudest = std::max(loudest, Rms(wav.mono, at, window));
-    EXPECT_GT(Db(loudest) - Db(backgroundRms), 6.0);
+    // Its loudest 50 ms stand clearly above the background's loudest 50 ms,
+    // so an effect played at the top of a swell is still heard over it.
+    EXPECT_GE(Db(Loudest50ms(wav.mono)) - Db(background), 8.0);
   }
 }
 
