@@ -103,7 +103,7 @@ void Tenter::BEnterClick() {
 void Tenter::CancelClick() { reject(); }
 
 bool Tenter::winnerKeyDown(int key) {
-  // Virtual key 13 is both Return and the keypad's Enter.
+  // The keypad's Enter is the same key to the player as Return.
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
   BEnterClick();
   return true;

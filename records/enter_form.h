@@ -8,7 +8,7 @@
 
 #include "records/ranking.h"
 #include "records/records_file.h"
-#include "settings/setup_form.h"
+#include "settings/fixed_dialog.h"
 
 class QGroupBox;
 class QLabel;

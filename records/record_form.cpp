@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <string_view>
 
 #include "records/records_file.h"
 #include "settings/settings.h"
@@ -15,8 +16,11 @@ namespace quorvale {
 namespace {
 
 constexpr int kNameLeft = 16;
+constexpr int kNameWidth = 36;
+constexpr int kName10Width = 42;    // "record10" is the one wider design caption
 constexpr int kPointsLeft = 205;
-constexpr int kPoints10Left = 206;  // the tenth row sat one pixel further right
+constexpr int kPoints10Left = 206;  // the tenth row sits one pixel further right
+constexpr int kPointsWidth = 28;
 constexpr int kRowPitch = 16;
 constexpr int kLabelHeight = 13;
 
@@ -36,20 +40,21 @@ Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect,
       path_(std::move(path)) {
   setObjectName(QStringLiteral("records"));
 
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kEntries; ++i) {
+    const bool last = i == kEntries - 1;
     const int top = kRowPitch * i;
     auto* name = new QLabel(this);
     name->setObjectName(QStringLiteral("record%1").arg(i + 1));
     // Names come from a file anyone can edit: never let them be read as markup.
     name->setTextFormat(Qt::PlainText);
-    name->setGeometry(kNameLeft, top, i == 9 ? 42 : 36, kLabelHeight);
+    name->setGeometry(kNameLeft, top, last ? kName10Width : kNameWidth, kLabelHeight);
     SetAutoSizedText(name, QStringLiteral("record%1").arg(i + 1));
     record[i] = name;
 
     auto* pts = new QLabel(this);
     pts->setObjectName(QStringLiteral("points%1").arg(i + 1));
     pts->setTextFormat(Qt::PlainText);
-    pts->setGeometry(i == 9 ? kPoints10Left : kPointsLeft, top, 28, kLabelHeight);
+    pts->setGeometry(last ? kPoints10Left : kPointsLeft, top, kPointsWidth, kLabelHeight);
     SetAutoSizedText(pts, QStringLiteral("points"));
     points[i] = pts;
   }
@@ -84,14 +89,16 @@ Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect,
 }
 
 void Trecords::FormCreate() {
-  for (const char* word : kDifficultyWords) difficult->addItem(QString::fromLatin1(word));
+  for (std::string_view word : kDifficultyWords) {
+    difficult->addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+  }
   difficult->setCurrentIndex(-1);
 }
 
 void Trecords::FormShow() {
   int index = -1;
-  for (int i = 0; i < 4; ++i) {
-    if (settings_->Difficulty == kDifficultyWords[i]) index = i;
+  for (size_t i = 0; i < kDifficultyWords.size(); ++i) {
+    if (settings_->Difficulty == kDifficultyWords[i]) index = static_cast<int>(i);
   }
   difficult->setCurrentIndex(index);
   LoadRecords(settings_->Difficulty);
@@ -107,7 +114,7 @@ void Trecords::LoadRecords(const std::string& difficulty) {
   const RecordTable table = ReadRecords(path_);
   const int section = DifficultyNumber(difficulty);
   QStringDecoder decode("windows-1251");
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kEntries; ++i) {
     QString name, pts;
     if (section != 0) {
       // Shown exactly as stored: no place numbers, points not reformatted.

@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "settings/setup_form.h"
+#include "records/records_file.h"
+#include "settings/fixed_dialog.h"
 
 class QComboBox;
 class QFrame;
@@ -38,8 +39,8 @@ class Trecords : public TFixedDialog {
   void difficultChange();
   void BCloseClick();
 
-  std::array<QLabel*, 10> record{};   // record1..record10
-  std::array<QLabel*, 10> points{};   // points1..points10
+  std::array<QLabel*, kEntries> record{};   // record1..record10
+  std::array<QLabel*, kEntries> points{};   // points1..points10
   QFrame* gl = nullptr;
   QPushButton* BClose = nullptr;
   QGroupBox* dfc = nullptr;

@@ -3,15 +3,15 @@
 #include <stdexcept>
 
 #include "records/kodirovka.h"
+#include "settings/settings.h"
 #include "settings/text_file.h"
 
 namespace quorvale {
 
 int DifficultyNumber(const std::string& word) {
-  if (word == "easy") return 1;
-  if (word == "normal") return 2;
-  if (word == "hard") return 3;
-  if (word == "expert") return 4;
+  for (size_t i = 0; i < kDifficultyWords.size(); ++i) {
+    if (word == kDifficultyWords[i]) return static_cast<int>(i) + 1;
+  }
   return 0;
 }
 

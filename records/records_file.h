@@ -6,10 +6,13 @@
 #include <string>
 
 #include "game/random.h"
+#include "settings/settings.h"
 
 namespace quorvale {
 
 inline constexpr int kSections = 4;   // difficulty numbers 1..4
+static_assert(static_cast<size_t>(kSections) == kDifficultyWords.size(),
+              "one section per difficulty word");
 inline constexpr int kEntries = 10;   // places 1..10, 1 the best
 inline constexpr int kRecordLines = kSections * (1 + 2 * kEntries);  // 84
 

@@ -2,10 +2,17 @@
 // The player's settings. One instance lives for the whole run; the game,
 // the main window and the dialogs read and assign its fields directly.
 // Strings are 8-bit Windows-1251 bytes; only the UI converts them for display.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvale {
+
+// The four difficulty words, easiest first. Their position is the difficulty's
+// index in the dialogs' lists (0..3) and, plus one, its section in records.dat.
+inline constexpr std::array<std::string_view, 4> kDifficultyWords = {"easy", "normal", "hard",
+                                                                     "expert"};
 
 struct Settings {
   int32_t WindowLeft = 277;       // main window's left edge, screen pixels

@@ -3,15 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QHideEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
+#include <string_view>
 
 #include "game/game.h"
 #include "settings/settings.h"
@@ -20,59 +17,16 @@ namespace quorvale {
 
 namespace {
 
-// The dialogs were laid out for an 8-point "MS Sans Serif" (11 pixels high).
-// Where that face is missing we keep the platform's dialog face but hold the
-// pixel size, so the texts still fit the fixed control rectangles.
-QFont DialogFont(const QFont& base) {
-  QFont font = base;
-  if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
-    font.setFamily(QStringLiteral("MS Sans Serif"));
-  }
-  font.setPixelSize(11);
-  return font;
-}
+// A check box may widen up to this far short of its group's right edge, which
+// keeps its caption clear of the group's border.
+constexpr int kGroupRightInset = 4;
+
+// Where Prepare puts the dialog relative to the main window's corner; it
+// holds only until the first showing centres the dialog.
+constexpr int kPreparedLeft = 25;
+constexpr int kPreparedTop = 120;
 
 }  // namespace
-
-TFixedDialog::TFixedDialog(const QString& caption, int clientWidth, int clientHeight,
-                           QWidget* centreOver)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      centreOver_(centreOver) {
-  setWindowTitle(caption);
-  setFixedSize(clientWidth, clientHeight);
-  setFont(DialogFont(font()));
-  setSizeGripEnabled(false);
-  setModal(true);
-}
-
-QPoint TFixedDialog::CentredPlace(const QRect& mainOuter, const QSize& dialogOuter) {
-  // Integer division truncates toward zero, as the original placement did.
-  int left = mainOuter.left() + (mainOuter.width() - dialogOuter.width()) / 2;
-  int top = mainOuter.top() + (mainOuter.height() - dialogOuter.height()) / 2;
-  return {left < 0 ? 0 : left, top < 0 ? 0 : top};
-}
-
-void TFixedDialog::showEvent(QShowEvent* event) {
-  // Spontaneous show events come from the window system (de-iconify); only our
-  // own show() is a new showing of the dialog.
-  if (!event->spontaneous()) {
-    if (!shownBefore_) {
-      shownBefore_ = true;
-      if (centreOver_ != nullptr) {
-        move(CentredPlace(centreOver_->frameGeometry(), frameGeometry().size()));
-      }
-    } else {
-      move(lastPlace_);
-    }
-    FormShow();
-  }
-  QDialog::showEvent(event);
-}
-
-void TFixedDialog::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) lastPlace_ = pos();
-  QDialog::hideEvent(event);
-}
 
 TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* centreOver)
     : TFixedDialog(QStringLiteral("Options"), kClientWidth, kClientHeight, centreOver),
@@ -102,7 +56,7 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
     c->setChecked(checked);
     // The fallback face runs wider than the one these places were made for:
     // let a caption that would be clipped use the rest of its group's width.
-    const int room = parent->width() - place.left() - 4;
+    const int room = parent->width() - place.left() - kGroupRightInset;
     const int wanted = c->sizeHint().width();
     if (wanted > place.width()) c->resize(std::min(wanted, room), place.height());
     return c;
@@ -137,8 +91,8 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
 
   // `activated` comes only from the player; selecting from code stays silent.
   connect(difficult, &QComboBox::activated, this, [this](int) { difficultChange(); });
-  // `toggled` also fires when code changes the state, like the original click
-  // handlers did; FormShow relies on clearing RulesChanged after that.
+  // `toggled` also fires when code changes the state, so FormShow clears
+  // RulesChanged only after it has set the boxes.
   connect(alignment, &QCheckBox::toggled, this, [this](bool) { alignmentClick(); });
   connect(musicbox, &QCheckBox::toggled, this, [this](bool) { musicboxClick(); });
   soundbox->installEventFilter(this);
@@ -150,22 +104,20 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
 
 void TOptions::Prepare(std::function<void()> startGame, int32_t mainLeft, int32_t mainTop) {
   StartGameProc = std::move(startGame);
-  // Widen before adding: a position near the 32-bit limit must not overflow.
-  auto clamp = [](int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-  };
-  move(clamp(int64_t{mainLeft} + 25), clamp(int64_t{mainTop} + 120));
+  move(OffsetPlace(mainLeft, kPreparedLeft), OffsetPlace(mainTop, kPreparedTop));
 }
 
 void TOptions::FormCreate() {
-  for (const char* word : kDifficultyWords) difficult->addItem(QString::fromLatin1(word));
+  for (std::string_view word : kDifficultyWords) {
+    difficult->addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+  }
   difficult->setCurrentIndex(-1);  // nothing selected until the first showing
 }
 
 void TOptions::FormShow() {
   // All four comparisons run; an unknown word keeps the list's selection.
-  for (int i = 0; i < 4; ++i) {
-    if (settings_->Difficulty == kDifficultyWords[i]) difficult->setCurrentIndex(i);
+  for (size_t i = 0; i < kDifficultyWords.size(); ++i) {
+    if (settings_->Difficulty == kDifficultyWords[i]) difficult->setCurrentIndex(static_cast<int>(i));
   }
   soundbox->setChecked(settings_->SoundOn);
   musicbox->setChecked(settings_->MusicOn);
@@ -175,7 +127,7 @@ void TOptions::FormShow() {
   BossBox->setChecked(settings_->BossKey);
   // Last: setting `alignment` above may have run alignmentClick.
   RulesChanged = false;
-  BOk->setFocus();  // first in the tab order, so Space confirms at once
+  BOk->setFocus();  // first in the tab order, so Space or Return confirms at once
 }
 
 void TOptions::difficultChange() {

@@ -1,12 +1,9 @@
 #pragma once
-// The Options dialog (TOptions) and the small base the game's three dialogs
-// share: a fixed-size, stay-on-top modal window with only a close box, laid
-// out in pixels, that centres itself over the main window the first time it
-// is shown and afterwards reopens wherever it was last closed.
-#include <QDialog>
-#include <QPoint>
+// The Options dialog (TOptions).
 #include <cstdint>
 #include <functional>
+
+#include "settings/fixed_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,33 +14,6 @@ namespace quorvale {
 
 class Game;
 struct Settings;
-
-class TFixedDialog : public QDialog {
-  Q_OBJECT
- public:
-  // centreOver is the main window: only its geometry is read, it is not made
-  // the Qt parent (a parent would drag the dialog along and own its lifetime).
-  TFixedDialog(const QString& caption, int clientWidth, int clientHeight, QWidget* centreOver);
-
-  void SetCentreOver(QWidget* centreOver) { centreOver_ = centreOver; }
-  bool shownBefore() const { return shownBefore_; }
-
-  // The first showing's place: centred over the main window's outer rectangle,
-  // each coordinate raised to 0 when negative. Sizes are outer sizes.
-  static QPoint CentredPlace(const QRect& mainOuter, const QSize& dialogOuter);
-
- protected:
-  // Runs on every showing, before the dialog becomes visible.
-  virtual void FormShow() {}
-
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
- private:
-  QWidget* centreOver_ = nullptr;
-  bool shownBefore_ = false;
-  QPoint lastPlace_;
-};
 
 // Applies the player's choices to the settings. Everything but the background
 // sound waits for "Ok"; a change of difficulty or of advanced mode deals a new
@@ -102,8 +72,5 @@ class TOptions : public TFixedDialog {
   Game* game_;
   MusicHooks music_;
 };
-
-// Shared by the dialogs: the four difficulty words in list order (index 0..3).
-inline constexpr const char* kDifficultyWords[4] = {"easy", "normal", "hard", "expert"};
 
 }  // namespace quorvale

@@ -1,11 +1,15 @@
 #include "settings/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <string_view>
 
 namespace quorvale {
 
@@ -91,7 +95,62 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Temporary names a writer tries before it gives up: <target>.<pid>.<0..99>.tmp
+constexpr int kTempAttempts = 100;
+
+// Decimal digits as std::to_string writes them: no sign, no leading zero.
+bool PlainNumber(std::string_view text) {
+  if (text.empty() || (text.size() > 1 && text[0] == '0')) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process of that number is gone, or is this one: no save of ours is in
+// progress while we are about to start one, so a file of our number was left
+// by an earlier process that had the same number.
+bool WriterGone(std::string_view pid) {
+  if (pid.size() > 9) return true;  // beyond any pid_t this system hands out
+  const pid_t writer = static_cast<pid_t>(std::stol(std::string(pid)));
+  if (writer <= 0) return false;
+  if (writer == ::getpid()) return true;
+  return ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
+
+bool IsStaleTemporary(const std::string& targetName, const std::string& name) {
+  // <target>.<pid>.<attempt>.tmp, exactly as WriteFileReplacing names them.
+  const std::string_view suffix = ".tmp";
+  if (name.size() <= targetName.size() + 1 + suffix.size()) return false;
+  if (name.compare(0, targetName.size(), targetName) != 0 || name[targetName.size()] != '.')
+    return false;
+  if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+  const std::string_view middle = std::string_view(name).substr(
+      targetName.size() + 1, name.size() - targetName.size() - 1 - suffix.size());
+  const size_t dot = middle.find('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view pid = middle.substr(0, dot);
+  const std::string_view attempt = middle.substr(dot + 1);
+  if (!PlainNumber(pid) || !PlainNumber(attempt) || attempt.size() > 3) return false;
+  if (std::stoi(std::string(attempt)) >= kTempAttempts) return false;
+  return WriterGone(pid);
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string targetName = target.filename().string();
+  if (targetName.empty()) return;
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeEc;
+    // symlink_status: a link is judged as itself, never by what it points to.
+    if (!fs::is_regular_file(it->symlink_status(typeEc)) || typeEc) continue;
+    if (IsStaleTemporary(targetName, name)) ::unlink(it->path().c_str());
+  }
+}
 
 std::optional<int32_t> ParseInt32(const std::string& text) { return ParseInteger(text, true); }
 
@@ -106,11 +165,15 @@ bool WriteFilePlain(const std::string& path, const std::string& bytes) {
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+  // A save killed part way leaves its temporary file behind; without this
+  // they would pile up beside the target, one per interrupted save.
+  RemoveStaleTemporaries(path);
+
   // The temporary file lies beside the target so the rename stays within one
   // file system and is atomic. O_EXCL keeps us off a stale or foreign file.
   std::string temp;
   int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+  for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
     temp = path + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;

@@ -50,7 +50,19 @@ bool WriteFilePlain(const std::string& path, const std::string& bytes);
 // new one, never a part: the bytes go to a temporary file beside it, are
 // flushed to disk, and the temporary file is renamed over `path`. On failure
 // the temporary file is removed and `path` is left as it was. Returns false on
-// failure.
+// failure. Temporary files that earlier, interrupted saves of `path` left
+// behind are removed first.
 bool WriteFileReplacing(const std::string& path, const std::string& bytes);
+
+// True when `name` (a file name, no folder) is a temporary file that
+// WriteFileReplacing made for a target named `targetName`
+// ("<targetName>.<pid>.<n>.tmp", both numbers plain decimal digits) and the
+// process that made it is no longer running or is this one.
+bool IsStaleTemporary(const std::string& targetName, const std::string& name);
+
+// Removes the stale temporary files of `path` from its folder: regular files
+// only, and only names IsStaleTemporary accepts. WriteFileReplacing calls it
+// before every write.
+void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace quorvale

@@ -4,20 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <algorithm>
 #include <memory>
 
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
-#include "records/enter_form.h"
-#include "records/record_form.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
-#include "settings/setup_form.h"
 #include "sound/fp_environment.h"
 #include "sound/mymusic.h"
 #include "sound/sdl_sound_library.h"
+#include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 
 namespace {
@@ -33,50 +30,6 @@ class ModuleSound : public quorvale::SoundControl {
 
  private:
   quorvale::SoundModule& module_;
-};
-
-// The three dialogs behind the main window's seam.
-class GameDialogs : public quorvale::Dialogs {
- public:
-  GameDialogs(quorvale::Settings& settings, quorvale::Game& game, quorvale::Random& random,
-              quorvale::SoundControl& sound)
-      : settings_(settings), game_(game), random_(random), sound_(sound) {}
-
-  void Create(QWidget& mainWindow, int32_t windowLeft, int32_t windowTop) override {
-    using namespace quorvale;
-    // 32-bit places plus small offsets: widen so an extreme config.cfg cannot overflow.
-    const auto at = [](int32_t base, int offset) {
-      return static_cast<int>(std::clamp<int64_t>(int64_t{base} + offset, INT32_MIN, INT32_MAX));
-    };
-    Options = std::make_unique<TOptions>(
-        settings_, game_,
-        TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
-                             [this] { sound_.StopBackgroundSound(); }},
-        &mainWindow);
-    Options->Prepare([this] { game_.StartGame(); }, windowLeft, windowTop);
-    records = std::make_unique<Trecords>(
-        settings_, [this](int effect) { sound_.PlayEffect(effect); }, &mainWindow);
-    records->move(at(windowLeft, 70), at(windowTop, 90));
-    enter = std::make_unique<Tenter>(settings_, random_, *records, &mainWindow);
-    enter->move(at(windowLeft, 70), at(windowTop, 120));
-  }
-  void ShowOptions() override { Options->exec(); }
-  void ShowRecords() override { records->exec(); }
-  void CheckNewRecord(int32_t score) override { enter->CheckNewRecord(score); }
-  void Free() override {
-    Options.reset();
-    records.reset();
-    enter.reset();
-  }
-
- private:
-  quorvale::Settings& settings_;
-  quorvale::Game& game_;
-  quorvale::Random& random_;
-  quorvale::SoundControl& sound_;
-  std::unique_ptr<quorvale::TOptions> Options;
-  std::unique_ptr<quorvale::Trecords> records;
-  std::unique_ptr<quorvale::Tenter> enter;
 };
 
 // The installed icon: the desktop's theme first, then the hicolor folder

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -129,6 +132,62 @@ TEST_F(RecordsFileTest, FailedRename_LeavesNoTemporaryFile) {
   WriteRecords(SampleTable(), random_, Path("records.dat"));
   EXPECT_TRUE(std::filesystem::is_directory(Path("records.dat/keep")));
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"records.dat"});
+}
+
+// A process that has ended: its number names no running process (until
+// the system hands it out again, which it does not do this soon).
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Saves killed part way leave records.dat.<pid>.<n>.tmp behind; the next save
+// clears those of ended writers and leaves everything else in the folder alone.
+TEST_F(RecordsFileTest, Write_RemovesTemporariesOfKilledSavesOnly) {
+  const std::string gone = std::to_string(EndedProcess());
+  const std::string self = std::to_string(getpid());
+  const std::string running = std::to_string(getppid());  // alive while we run
+  const std::vector<std::string> stale = {
+      "records.dat." + gone + ".0.tmp",
+      "records.dat." + gone + ".99.tmp",
+      "records.dat." + self + ".3.tmp",  // a killed earlier game that had our number
+  };
+  const std::vector<std::string> kept = {
+      "records.dat." + running + ".0.tmp",  // another game saving right now
+      "records.dat." + gone + ".100.tmp",   // more attempts than a writer makes
+      "records.dat." + gone + ".01.tmp",    // not as the writer spells numbers
+      "records.dat.0" + gone + ".1.tmp",
+      "records.dat.-" + gone + ".1.tmp",
+      "records.dat." + gone + ".x.tmp",
+      "records.dat." + gone + ".tmp",
+      "records.dat.." + gone + ".1.tmp",
+      "records.dat." + gone + ".1.tmp.bak",
+      "records.dat." + gone + ".1.TMP",
+      "Records.dat." + gone + ".1.tmp",
+      "xrecords.dat." + gone + ".1.tmp",
+      "config.cfg." + gone + ".1.tmp",  // another target's
+      "records.dat.tmp",
+  };
+  for (const auto& name : stale) WriteBytes(Path(name), "part of a table");
+  for (const auto& name : kept) WriteBytes(Path(name), "keep me");
+  // Only files: a folder or a link of that name is left alone too.
+  std::filesystem::create_directory(Path("records.dat." + gone + ".5.tmp"));
+  std::filesystem::create_symlink(Path("keep.txt"), Path("records.dat." + gone + ".6.tmp"));
+  WriteBytes(Path("keep.txt"), "keep me");
+
+  WriteRecords(SampleTable(), random_, Path("records.dat"));
+
+  std::vector<std::string> want = kept;
+  want.insert(want.end(), {"records.dat", "records.dat." + gone + ".5.tmp",
+                           "records.dat." + gone + ".6.tmp", "keep.txt"});
+  std::sort(want.begin(), want.end());
+  std::vector<std::string> have = DirEntries();
+  std::sort(have.begin(), have.end());
+  EXPECT_EQ(have, want);
+  EXPECT_EQ(ReadRecords(Path("records.dat")), SampleTable());
+  for (const auto& name : kept) EXPECT_EQ(ReadBytes(Path(name)), "keep me") << name;
 }
 
 TEST_F(RecordsFileTest, WriteIntoMissingDirectory_IsSilent) {

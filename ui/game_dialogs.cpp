@@ -1,0 +1,42 @@
+#include "ui/game_dialogs.h"
+
+#include "game/game.h"
+#include "records/enter_form.h"
+#include "records/record_form.h"
+#include "settings/settings.h"
+#include "settings/setup_form.h"
+
+namespace quorvale {
+
+GameDialogs::GameDialogs(Settings& settings, Game& game, Random& random, SoundControl& sound)
+    : settings_(settings), game_(game), random_(random), sound_(sound) {}
+
+GameDialogs::~GameDialogs() = default;
+
+void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t windowTop) {
+  Options = std::make_unique<TOptions>(
+      settings_, game_,
+      TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
+                           [this] { sound_.StopBackgroundSound(); }},
+      &mainWindow);
+  Options->Prepare([this] { game_.StartGame(); }, windowLeft, windowTop);
+  records = std::make_unique<Trecords>(
+      settings_, [this](int effect) { sound_.PlayEffect(effect); }, &mainWindow);
+  records->move(OffsetPlace(windowLeft, kRecordsLeft), OffsetPlace(windowTop, kRecordsTop));
+  enter = std::make_unique<Tenter>(settings_, random_, *records, &mainWindow);
+  enter->move(OffsetPlace(windowLeft, kEnterLeft), OffsetPlace(windowTop, kEnterTop));
+}
+
+void GameDialogs::ShowOptions() { Options->exec(); }
+
+void GameDialogs::ShowRecords() { records->exec(); }
+
+void GameDialogs::CheckNewRecord(int32_t score) { enter->CheckNewRecord(score); }
+
+void GameDialogs::Free() {
+  Options.reset();
+  records.reset();
+  enter.reset();
+}
+
+}  // namespace quorvale
