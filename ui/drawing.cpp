@@ -77,7 +77,7 @@ void Drawing::DrawBonus() {
 void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   if (game.SplashShown) return;
   // Widened before adding: the callers' arithmetic may sit at the 32-bit edge.
-  const int64_t pointerX = int64_t{left} + 5, pointerY = int64_t{top} + 30;
+  const int64_t pointerX = int64_t{left} + kTipOffsetX, pointerY = int64_t{top} + kTipOffsetY;
   if (pointerX < kTipAreaLeft || pointerX > kTipAreaRight) return;
   if (pointerY < kTipAreaTop || pointerY > kTipAreaBottom) return;
   if (TipShown) return;

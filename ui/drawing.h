@@ -24,6 +24,8 @@ inline constexpr int kBoxesWidth = 40, kBoxesHeight = 120;
 inline constexpr int kGameOverLeft = 155, kGameOverTop = 200;
 // The tooltip follows the pointer only inside this rectangle (inclusive).
 inline constexpr int kTipAreaLeft = 30, kTipAreaTop = 80, kTipAreaRight = 350, kTipAreaBottom = 300;
+// The tooltip's top left lies this far left of and above the pointer, clear of the cursor.
+inline constexpr int kTipOffsetX = 5, kTipOffsetY = 30;
 
 inline const QColor kFormColor{65, 100, 170};
 inline const QColor kFieldShadow{67, 122, 179};
@@ -55,7 +57,7 @@ class Drawing {
   void DrawGameOver();
   void DrawScore();
   void DrawBonus();
-  void ShowBonusTip(int32_t left, int32_t top);  // callers pass the pointer minus (5, 30)
+  void ShowBonusTip(int32_t left, int32_t top);  // the pointer minus (kTipOffsetX, kTipOffsetY)
   void HideBonusTip();
   void FreezeScreen();
   void ShowFrozenScreen();

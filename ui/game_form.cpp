@@ -9,7 +9,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -40,10 +42,23 @@ int ScaleOf(const QWindow* window) {
   return std::clamp(static_cast<int>(std::ceil(ratio)), 1, kLargestScale);
 }
 
+// Far beyond any screen, and far enough from the int range that the
+// handlers' small offsets cannot overflow.
+constexpr double kFarthestPixel = 1e9;
+
+int PixelCoordinate(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(std::floor(v), -kFarthestPixel, kFarthestPixel));
+}
+
 constexpr int kEffectNewGame = 9;
 constexpr int kEffectOptions = 10;
 constexpr int kEffectUndo = 12;
 }  // namespace
+
+QPoint PixelOf(QPointF position) {
+  return {PixelCoordinate(position.x()), PixelCoordinate(position.y())};
+}
 
 TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -183,12 +198,32 @@ void TGameForm::RepaintNow() {
   update();
 }
 
+void TGameForm::ThawAfterDialog() {
+  draw.ThawScreen();
+  // A dialog may have changed the game (Options deals anew) without drawing
+  // it; only a whole repaint brings every field up to date.
+  RepaintNow();
+}
+
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
   // The window was uncovered or restored, or came to a screen of another
   // density: redraw the whole picture before Qt shows it.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
     ScaleToScreen();
     RepaintNow();
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (watched == windowHandle()) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        exactPointer_ = {true, mouse->type(), mouse->timestamp(), mouse->position()};
+      }
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -221,7 +256,7 @@ void TGameForm::SelectAt(int32_t x, int32_t y) {
   game.SelectGroup(cell.column, cell.row);
   game.UpdateBonus();
   draw.DrawBoard();
-  draw.ShowBonusTip(x - 5, y - 30);
+  draw.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
 }
 
 void TGameForm::TrackPointer(int32_t x, int32_t y) {
@@ -238,11 +273,11 @@ void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
 bool TGameForm::NewGameCommand() {
   auto& b = draw.Buttons;
   if (!game.GameOver) {
-    draw.FreezeScreen();
+    FreezeScreen();
     const bool yes = services_.platform.AskYesNo(QStringLiteral("Are you sure?"),
                                                  QStringLiteral("New game"), this);
+    ThawAfterDialog();
     if (!yes) {
-      draw.ThawScreen();
       b[kNewGameButton]->MouseUp();
       b[kNewGameButton]->MouseMove(0, 0);
       b[kOptionsButton]->MouseUp();
@@ -251,7 +286,6 @@ bool TGameForm::NewGameCommand() {
       b[kHelpButton]->MouseUp();
       return false;
     }
-    draw.ThawScreen();
   }
   game.SplashShown = false;
   game.NewBoard(game.BoardSource, settings.Difficulty);
@@ -277,17 +311,17 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   b[kNewGameButton]->MouseUp();
 
   if (b[kOptionsButton]->Clicked()) {
-    draw.FreezeScreen();
+    FreezeScreen();
     if (settings.SoundOn) PlayEffect(kEffectOptions);
     services_.dialogs.ShowOptions();
-    draw.ThawScreen();
+    ThawAfterDialog();
   }
   b[kOptionsButton]->MouseUp();
 
   if (b[kRecordsButton]->Clicked()) {
-    draw.FreezeScreen();
+    FreezeScreen();
     services_.dialogs.ShowRecords();
-    draw.ThawScreen();
+    ThawAfterDialog();
   }
   b[kRecordsButton]->MouseUp();
 
@@ -365,15 +399,32 @@ void TGameForm::AppActivation(bool active) {
 
 // ---- Qt events -----------------------------------------------------------------------
 
+QPoint TGameForm::PointerPixel(const QMouseEvent& event) {
+  const ExactPointer exact = std::exchange(exactPointer_, ExactPointer{});
+  // Only the rounded copy of that same event may take its position.
+  if (exact.valid && exact.type == event.type() && exact.timestamp == event.timestamp() &&
+      exact.position.toPoint() == event.position().toPoint())
+    return PixelOf(exact.position);
+  return PixelOf(event.position());
+}
+
+int32_t TGameForm::ScreenRow(QPoint p) const {
+  // From the window's own row, not the global position, which Qt rounds as
+  // well. Widened: a window placed at the far end of the int range by its
+  // config.cfg must not overflow.
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{frameGeometry().top()} + p.y(),
+                                                  INT32_MIN, INT32_MAX));
+}
+
 void TGameForm::mousePressEvent(QMouseEvent* event) {
-  const QPoint global = event->globalPosition().toPoint();
-  if (!clientPress_ && DragZoneTest(global.y())) {
+  const QPoint p = PointerPixel(*event);
+  if (!clientPress_ && DragZoneTest(ScreenRow(p))) {
     if (event->button() == Qt::LeftButton) {
       // The window manager moves the window where one runs; without one, we do.
       QWindow* handle = windowHandle();
       if (handle == nullptr || !handle->startSystemMove()) {
         dragging_ = true;
-        dragOffset_ = global - frameGeometry().topLeft();
+        dragOffset_ = PixelOf(event->globalPosition()) - frameGeometry().topLeft();
       }
     }
     Present();
@@ -385,34 +436,32 @@ void TGameForm::mousePressEvent(QMouseEvent* event) {
 }
 
 void TGameForm::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint global = event->globalPosition().toPoint();
+  const QPoint p = PointerPixel(*event);
   if (dragging_) {
-    move(global - dragOffset_);
+    move(PixelOf(event->globalPosition()) - dragOffset_);
     return;
   }
   // A press held from the client area keeps the pointer: its moves are tracked everywhere.
-  if (!clientPress_ && DragZoneTest(global.y())) {
+  if (!clientPress_ && DragZoneTest(ScreenRow(p))) {
     Present();
     return;
   }
-  const QPoint p = event->position().toPoint();
   TrackPointer(p.x(), p.y());
   Present();
 }
 
 void TGameForm::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = PointerPixel(*event);
   const bool lastButton = event->buttons() == Qt::NoButton;
   if (dragging_) {
     if (lastButton) dragging_ = false;
     return;
   }
-  const QPoint global = event->globalPosition().toPoint();
-  if (!clientPress_ && DragZoneTest(global.y())) {
+  if (!clientPress_ && DragZoneTest(ScreenRow(p))) {
     Present();
     return;
   }
   if (lastButton) clientPress_ = false;
-  const QPoint p = event->position().toPoint();
   FormMouseUp(p.x(), p.y());
   Present();
 }

@@ -3,6 +3,8 @@
 // circle, painted entirely from bitmaps. It creates and releases everything
 // the game draws with, turns mouse, timer, paint and activation events into
 // the game's handlers, and is the rules' GameView.
+#include <QEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -15,6 +17,12 @@
 namespace quorvale {
 
 class Platform;
+
+// The window pixel a pointer position lies in. Positions come in fractions
+// of a pixel on high-density screens; rounding would move every edge (cells,
+// buttons, the drag zone) half a pixel early, so the fraction is dropped
+// downwards, never rounded.
+QPoint PixelOf(QPointF position);
 
 // The sound calls the window makes; production forwards to the SoundModule.
 class SoundControl {
@@ -83,7 +91,13 @@ class TGameForm : public QWidget, public GameView {
   void DrawScore() override { draw.DrawScore(); }
   void DrawBonus() override { draw.DrawBonus(); }
   void DrawGameOver() override { draw.DrawGameOver(); }
-  void FreezeScreen() override { draw.FreezeScreen(); }
+  // What was drawn reaches the screen before a modal dialog covers the
+  // window: the dialog's own loop would otherwise show the old picture under
+  // it until the next timer tick.
+  void FreezeScreen() override {
+    Present();
+    draw.FreezeScreen();
+  }
   void ThawScreen() override { draw.ThawScreen(); }
   void PlayEffect(int effect) override;
   void Pause(int ms) override;
@@ -122,11 +136,29 @@ class TGameForm : public QWidget, public GameView {
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
   void SelectAt(int32_t x, int32_t y);
   void RepaintNow();  // the whole picture, drawn and shown
+  // After a modal dialog of the window's own closes: live picture again,
+  // drawn whole, as the desktop's repaint of the uncovered window would.
+  void ThawAfterDialog();
+  // The window pixel under the pointer for a mouse event of this widget, from
+  // the exact position the window received where there is one.
+  // Call once per event: it uses up the kept exact position.
+  QPoint PointerPixel(const QMouseEvent& event);
+  // The screen row of window pixel p, as DragZoneTest takes it.
+  int32_t ScreenRow(QPoint p) const;
 
   FormServices services_;
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)
   QPoint dragOffset_;
+  // The last mouse event as the window received it. Qt hands the widget a
+  // copy rounded to whole pixels, which at a ratio of 2 moves every edge by
+  // half a pixel; the exact position is kept here until the copy arrives.
+  struct ExactPointer {
+    bool valid = false;
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
+    QPointF position;
+  } exactPointer_;
 };
 
 }  // namespace quorvale

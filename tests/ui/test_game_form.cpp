@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <cmath>
+#include <limits>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -110,10 +112,15 @@ TEST(GameFormNewGame, WhileRunningAnsweredNoLeavesEverythingAndButtonsWorkAtOnce
   f.StartGame(kBottomRow);
   f.game.Score = 5;
   bool frozenWhileAsked = false;
-  f.platform.onAsk = [&] { frozenWhileAsked = f.form().draw.Frozen; };
+  QRect unshownWhileAsked(0, 0, 1, 1);
+  f.platform.onAsk = [&] {
+    frozenWhileAsked = f.form().draw.Frozen;
+    unshownWhileAsked = f.form().draw.WindowDC.damage;
+  };
   f.Click(kNewGameAt);
   EXPECT_EQ(f.log, (Log{"Ask New game: Are you sure? [owned]"}));
   EXPECT_TRUE(frozenWhileAsked);
+  EXPECT_TRUE(unshownWhileAsked.isEmpty()) << "the pressed button is on screen under the question";
   EXPECT_FALSE(f.form().draw.Frozen);
   EXPECT_EQ(f.game.Score, 5);
   EXPECT_EQ(f.game.UndoTop, 1);
@@ -178,12 +185,18 @@ TEST(GameFormRelease, LastMoveEndsTheGameAndChecksTheRecordUnderAFreeze) {
   f.StartGame(kLastPair);
   f.game.IdleTicks = 17;
   bool frozenDuringCheck = false;
-  f.dialogs.whileShown = [&] { frozenDuringCheck = f.form().draw.Frozen; };
+  QRect unshownDuringCheck(0, 0, 1, 1);
+  f.dialogs.whileShown = [&] {
+    frozenDuringCheck = f.form().draw.Frozen;
+    unshownDuringCheck = f.form().draw.WindowDC.damage;
+  };
   f.Click(CellCentre(11, 10));
   EXPECT_TRUE(f.game.GameOver);
   EXPECT_EQ(f.game.IdleTicks, 0);
   EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
   EXPECT_TRUE(frozenDuringCheck);
+  // The emptied board, the score and GAME OVER went to the screen before the dialog.
+  EXPECT_TRUE(unshownDuringCheck.isEmpty());
   EXPECT_FALSE(f.form().draw.Frozen);
 }
 
@@ -207,16 +220,69 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
   f.Click(CellCentre(2, 10));
   ASSERT_EQ(f.game.UndoTop, 2);
   std::vector<bool> frozen;
-  f.dialogs.whileShown = [&] { frozen.push_back(f.form().draw.Frozen); };
+  std::vector<QRect> unshown;  // drawn but not yet presented while a dialog is up
+  f.dialogs.whileShown = [&] {
+    frozen.push_back(f.form().draw.Frozen);
+    unshown.push_back(f.form().draw.WindowDC.damage);
+  };
   f.log.clear();
   f.Click(kOptionsAt);
   f.Click(kRecordsAt);
   f.Click(kUndoAt);
   EXPECT_EQ(f.log, (Log{"PlayEffect 10", "ShowOptions", "ShowRecords", "PlayEffect 12"}));
   EXPECT_EQ(frozen, (std::vector<bool>{true, true}));
+  EXPECT_EQ(unshown, (std::vector<QRect>{QRect(), QRect()}));
   EXPECT_FALSE(f.form().draw.Frozen);
   EXPECT_EQ(f.game.UndoTop, 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
+}
+
+// Options deals anew when the rules change, without drawing; closing it must
+// leave every field as a whole repaint draws it - score, board, no splash.
+TEST(GameFormButtons, OptionsDealingAnewLeavesThePictureOfTheNewGame) {
+  for (bool fromSplash : {false, true}) {
+    FormFixture f;
+    if (!fromSplash) f.StartGame(kBottomRow);
+    ASSERT_EQ(f.game.SplashShown, fromSplash);
+    f.game.Score = 77;
+    f.form().FormPaint();
+    f.dialogs.whileShown = [&] {
+      f.settings.Difficulty = "hard";
+      f.game.GameOver = false;
+      f.game.NewBoard(f.game.BoardSource, f.settings.Difficulty);
+      f.game.StartGame();
+    };
+    f.Click(kOptionsAt);
+    ASSERT_EQ(f.game.Score, 0);
+    ASSERT_FALSE(f.game.SplashShown);
+    const QImage shown = f.form().draw.WindowDC.image;
+    f.form().FormPaint();
+    const QRect score(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
+    EXPECT_EQ(shown.copy(score), f.form().draw.WindowDC.image.copy(score)) << fromSplash;
+    EXPECT_EQ(shown, f.form().draw.WindowDC.image) << fromSplash;
+  }
+}
+
+TEST(GameFormTooltip, EveryHandlerPutsItAtThePointerLessTheOffset) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  Drawing& draw = f.form().draw;
+  const QPoint offset(kTipOffsetX, kTipOffsetY);
+  const auto tipAt = [&] { return QPoint(draw.TipX, draw.TipY); };
+
+  const QPoint hover = CellCentre(2, 10) + QPoint(3, -4);
+  f.form().TrackPointer(hover.x(), hover.y());
+  EXPECT_EQ(tipAt(), hover - offset);
+  ASSERT_EQ(f.game.Bonus, 1);
+  EXPECT_EQ(draw.WindowDC.Pixel(draw.TipX, draw.TipY), kTipColor.rgb());  // drawn there
+
+  const QPoint release = CellCentre(9, 10) + QPoint(-6, 7);
+  f.form().FormMouseUp(release.x(), release.y());
+  EXPECT_EQ(tipAt(), release - offset);
+
+  f.form().FormPaint();
+  EXPECT_EQ(tipAt(), release - offset);
+  EXPECT_TRUE(draw.TipShown);
 }
 
 TEST(GameFormButtons, HelpOpensThePageOnlyWhenAvailableAndOtherwiseEndsTheRelease) {
@@ -315,6 +381,39 @@ TEST(GameFormActivation, SoundFollowsActivationAndBossKeyMinimises) {
     f.form().AppActivation(true);
     EXPECT_EQ(f.log, c.onReturn);
   }
+}
+
+TEST(GameFormActivation, TheApplicationsStateChangesReachIt) {
+  FormFixture f;
+  f.settings.MusicOn = true;
+  f.settings.BossKey = false;
+  f.log.clear();
+  for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationActive,
+                                     Qt::ApplicationHidden, Qt::ApplicationActive})
+    emit qApp->applicationStateChanged(state);
+  EXPECT_EQ(f.log, (Log{"StopBackgroundSound", "StartBackgroundSound", "StopBackgroundSound",
+                        "StartBackgroundSound"}));
+  // A window that is gone hears nothing more.
+  f.DestroyForm();
+  f.log.clear();
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_EQ(f.log, Log{});
+}
+
+TEST(PixelOf, DropsTheFractionDownwardsAndStaysInRange) {
+  struct Case {
+    QPointF position;
+    QPoint pixel;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {
+           Case{{104.5, 94.5}, {104, 94}},
+           Case{{105.0, 49.999}, {105, 49}},
+           Case{{-0.5, -20.25}, {-1, -21}},  // left of the window: outside, not pixel 0
+           Case{{std::nan(""), inf}, {0, 1000000000}},
+           Case{{-inf, 3e12}, {-1000000000, 1000000000}},
+       })
+    EXPECT_EQ(PixelOf(c.position), c.pixel) << c.position.x() << "," << c.position.y();
 }
 
 // ---- the drag zone, through real Qt mouse events ----

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWindow>
+#include <tuple>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -66,6 +68,73 @@ TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
   EXPECT_EQ(MixedBlocks(picture, QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight),
                         kScale),
             0);
+}
+
+// At a ratio of 2 the pointer arrives in half pixels. A position belongs to
+// the window pixel it lies in: 104.5 is still the NewGame button's excluded
+// left column, 49.5 the wall left of column 1, 94.5 the drag zone. The events
+// go to the window, as the desktop's do: on their way to the widget Qt rounds
+// them to whole pixels.
+TEST(GameFormOnDenseScreen, HalfPixelPositionsBelongToThePixelTheyLieIn) {
+  FormFixture f;
+  f.StartGame({"...............", "...............", "...............", "...............",
+               "...............", "...............", "...............", "...............",
+               "...............", "000111222333444"});
+  TGameForm& form = f.form();
+  const auto move = [&](QPointF local) {
+    const QPointF global = QPointF(form.frameGeometry().topLeft()) + local;
+    QMouseEvent event(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.windowHandle(), &event);
+  };
+  const TButton& newGame = *form.draw.Buttons[kNewGameButton];
+
+  move({104.5, 350});
+  EXPECT_EQ(newGame.Face, 0);
+  move({105.0, 350});
+  EXPECT_EQ(newGame.Face, 1);
+
+  const double row10 = CellCentre(1, 10).y();
+  move({49.5, row10});
+  EXPECT_EQ(f.game.Bonus, 0);
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+  move({50.0, row10});
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);
+
+  move({0, 200});  // out of the tooltip area: the tooltip goes
+  ASSERT_FALSE(form.draw.TipShown);
+  move({200, 94.5});
+  EXPECT_FALSE(form.draw.TipShown) << "a move in the drag zone is not tracked";
+  move({200, 95.0});
+  EXPECT_TRUE(form.draw.TipShown);
+
+  // Sent to the widget itself the position is not rounded; it is floored the same.
+  QMouseEvent direct(QEvent::MouseMove, QPointF(104.5, 350),
+                     QPointF(form.frameGeometry().topLeft()) + QPointF(104.5, 350), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &direct);
+  EXPECT_EQ(newGame.Face, 0);
+}
+
+// A press and release on the half pixel left of a group in the wall column:
+// nothing is removed.
+TEST(GameFormOnDenseScreen, ClickOnTheHalfPixelBeforeAColumnRemovesNothing) {
+  FormFixture f;
+  f.StartGame({"...............", "...............", "...............", "...............",
+               "...............", "...............", "...............", "...............",
+               "...............", "000111222333444"});
+  TGameForm& form = f.form();
+  const QPointF local(49.5, CellCentre(1, 10).y());
+  const QPointF global = QPointF(form.frameGeometry().topLeft()) + local;
+  for (auto [type, button, held] :
+       {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+        std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+        std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(form.windowHandle(), &event);
+  }
+  EXPECT_EQ(f.game.Score, 0);
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
 }
 
 }  // namespace
