@@ -115,6 +115,25 @@ done
 if [ -n "$outdir" ]; then cp clicked.png "$outdir/e2e_game.png" || true; fi
 if [ -n "${E2E_REPORT_RSS:-}" ]; then grep VmRSS "/proc/$pid/status"; fi
 
+# A pointer that leaves through a corner outside the circle sends no move to
+# the window; the next timer tick (500 ms) still takes the highlight and the
+# bonus down, leaving the bonus field as the bare skin it was at the start.
+bonus="42x15+$((x0+180))+$((y0+80))"
+shown=0
+for cell in "1 10" "2 10" "4 10" "6 10" "9 10" "11 10" "14 10" "15 10" "3 9" "8 9" "12 9" "1 8" "6 8" "11 8" "15 8"; do
+  read -r column row <<<"$cell"
+  xdotool mousemove $(at $((30 + 20 * column + 10)) $((80 + 20 * row + 10)))
+  sleep 0.4
+  shot bonus.png
+  if [ "$(diff_pixels start.png bonus.png "$bonus")" -gt 0 ]; then shown=1; break; fi
+done
+[ "$shown" = 1 ] || fail "hovering no group showed a bonus"
+xdotool mousemove $(at 3 3)
+sleep 0.7
+shot left.png
+[ "$(diff_pixels start.png left.png "$bonus")" = 0 ] ||
+  fail "the bonus stayed after the pointer left through a corner: $(diff_pixels start.png left.png "$bonus") pixels"
+
 # Dragging the upper part of the window moves it.
 xdotool mousemove $(at 200 40) mousedown 1
 sleep 0.2
