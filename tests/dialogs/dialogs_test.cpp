@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,10 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <climits>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +30,7 @@
 #include "records/records_file.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
+#include "ui/game_dialogs.h"
 
 namespace quorvale {
 namespace {
@@ -304,6 +309,54 @@ TEST_F(OptionsTest, AnUnknownDifficultyShowsNoItemAndBecomesEmptyOnARulesChange)
   EXPECT_EQ(gamesStarted_, 1);
 }
 
+TEST_F(OptionsTest, ReturnOrEnterClicksTheFocusedButtonOnly) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(TOptions&)> focus;  // empty: where the showing put it
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int result;  // -1: the dialog stays open
+  };
+  const Case cases[] = {
+      {"Return on the Ok it opens with", nullptr, Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+      {"keypad Enter on Ok", nullptr, Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
+      {"Return on Cancel", [](TOptions& o) { return o.BCancel; }, Qt::Key_Return, Qt::NoModifier,
+       QDialog::Rejected},
+      {"Ctrl+Return on Ok", nullptr, Qt::Key_Return, Qt::ControlModifier, -1},
+      {"Return on a check box", [](TOptions& o) { return o.soundbox; }, Qt::Key_Return,
+       Qt::NoModifier, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_.SoundOn = true;
+    bool stayedOpen = false;
+    const int result = ExecWith(*options_, [&] {
+      options_->soundbox->setChecked(false);  // seen in the settings only if Ok ran
+      if (c.focus) c.focus(*options_)->setFocus();
+      QWidget* focused = options_->focusWidget();
+      if (!c.focus) {
+        EXPECT_EQ(focused, options_->BOk);
+      }
+      QTest::keyClick(focused, c.key, c.mods);
+      stayedOpen = options_->isVisible();
+      if (stayedOpen) options_->BCancel->click();
+    });
+    EXPECT_EQ(stayedOpen, c.result == -1);
+    if (c.result != -1) {
+      EXPECT_EQ(result, c.result);
+    }
+    EXPECT_EQ(settings_.SoundOn, c.result != QDialog::Accepted);
+  }
+}
+
+TEST_F(OptionsTest, ALaterShowingWithAnUnknownDifficultyKeepsTheListsSelection) {
+  settings_.Difficulty = "hard";
+  Session([] {}, &TOptions::BCancel);
+  settings_.Difficulty = "Expert";  // hand-edited config.cfg
+  Session([&] { EXPECT_EQ(options_->difficult->currentText(), "hard"); }, &TOptions::BCancel);
+  EXPECT_EQ(settings_.Difficulty, "Expert");
+}
+
 TEST_F(OptionsTest, FirstShowingIsCentredLaterOnesOpenWhereItWasLeft) {
   EXPECT_EQ(options_->pos(), QPoint(277 + 25, 128 + 120));  // Prepare's place, until shown
   QPoint centred;
@@ -324,6 +377,36 @@ TEST(DialogPlacement, CentredPlaceIsRaisedToZeroWhenNegative) {
   // Truncation toward zero on a negative half-difference.
   EXPECT_EQ(TFixedDialog::CentredPlace({10, 10, 400, 400}, {431, 300}), QPoint(0, 60));
   EXPECT_EQ(TFixedDialog::CentredPlace({-300, -50, 400, 400}, {266, 219}), QPoint(0, 40));
+}
+
+// Under a window manager the frame is known only after the first centring;
+// the dialog is centred again on its real outer size unless it was moved.
+TEST(DialogPlacement, RecentredOnceTheFrameIsKnownUnlessMoved) {
+  const QRect main(277, 128, 400, 400);
+  const QPoint placed = TFixedDialog::CentredPlace(main, {219, 367});  // client size only
+  ASSERT_EQ(placed, QPoint(367, 144));
+  const QPoint centred(277 + (400 - 221) / 2, 128 + (400 - 390) / 2);
+  struct Case {
+    const char* name;
+    QRect frame, client;
+    std::optional<QPoint> want;
+  };
+  const Case cases[] = {
+      {"frame kept at the place", {367, 144, 221, 390}, {368, 166, 219, 367}, centred},
+      {"client kept at the place", {366, 122, 221, 390}, {367, 144, 219, 367}, centred},
+      {"dragged by the player", {40, 30, 221, 390}, {41, 52, 219, 367}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TFixedDialog::RecentredPlace(main, c.frame, c.client, placed), c.want);
+  }
+}
+
+TEST(DialogPlacement, OffsetPlacesStayInTheIntRange) {
+  EXPECT_EQ(OffsetPlace(277, 70), 347);
+  EXPECT_EQ(OffsetPlace(-100, 25), -75);
+  EXPECT_EQ(OffsetPlace(INT32_MAX - 10, 120), INT32_MAX);
+  EXPECT_EQ(OffsetPlace(INT32_MIN, -5), INT32_MIN);
 }
 
 TEST(DialogLook, FixedSizesCaptionsAndOnlyACloseBox) {
@@ -404,6 +487,15 @@ TEST_F(RecordsTest, OpensOnTheDifficultyAndSwitchingRereadsTheFileOnly) {
   records_->show();
   EXPECT_EQ(records_->difficult->currentText(), "hard");
   EXPECT_EQ(Name(1), "3-1");
+}
+
+TEST_F(RecordsTest, ReturnOnTheOkItOpensWithClosesIt) {
+  const int result = ExecWith(*records_, [&] {
+    ASSERT_EQ(records_->focusWidget(), records_->BClose);
+    QTest::keyClick(records_->focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(result, QDialog::Accepted);
+  EXPECT_FALSE(records_->isVisible());
 }
 
 TEST_F(RecordsTest, NamesAreDecodedFromWindows1251AndNeverReadAsMarkup) {
@@ -561,9 +653,14 @@ TEST_F(EnterTest, CancelAndTheCloseBoxWriteNothingAndShowNoRecords) {
   EXPECT_TRUE(rec_.calls.empty());
 }
 
-TEST_F(EnterTest, ReturnInTheNameFieldEntersWithAnyModifier) {
-  for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                     Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)}) {
+TEST_F(EnterTest, ReturnOrKeypadEnterInTheNameFieldEntersWithAnyModifier) {
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Return, Qt::NoModifier},
+      {Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier},
+      {Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  for (const auto& [key, mods] : keys) {
+    SCOPED_TRACE(key);
     recordsShown_ = false;
     WhenShown(*enter_, [&] {
       enter_->winner->setText("Keys");
@@ -571,7 +668,11 @@ TEST_F(EnterTest, ReturnInTheNameFieldEntersWithAnyModifier) {
         recordsShown_ = true;
         QTest::keyClick(records_->BClose, Qt::Key_Space);
       });
-      QTest::keyClick(enter_->winner, Qt::Key_Return, mods);
+      QTest::keyClick(enter_->winner, key, mods);
+      if (enter_->isVisible()) {
+        ADD_FAILURE() << "the key left the dialog open";
+        enter_->reject();
+      }
     });
     enter_->CheckNewRecord(1000);
     EXPECT_TRUE(recordsShown_);
@@ -579,6 +680,22 @@ TEST_F(EnterTest, ReturnInTheNameFieldEntersWithAnyModifier) {
   }
   // Other keys are typing, not entering.
   EXPECT_FALSE(enter_->winnerKeyDown(Qt::Key_A));
+}
+
+TEST_F(EnterTest, ReturnOnAFocusedCancelCancels) {
+  const std::string file = FileBytes(path_);
+  WhenShown(*enter_, [&] {
+    enter_->Cancel->setFocus();
+    QTest::keyClick(enter_->Cancel, Qt::Key_Return);
+    if (enter_->isVisible()) {
+      ADD_FAILURE() << "Return left the dialog open";
+      enter_->reject();
+    }
+  });
+  enter_->CheckNewRecord(500);
+  EXPECT_EQ(FileBytes(path_), file);
+  EXPECT_FALSE(recordsShown_);
+  EXPECT_FALSE(enter_->isVisible());
 }
 
 TEST_F(EnterTest, TheNameFieldOffersTheLastNameAndKeepsThirtyCharacters) {
@@ -605,6 +722,69 @@ TEST_F(EnterTest, AnUnknownDifficultyMakesNoRecord) {
   const std::string file = FileBytes(path_);
   EXPECT_FALSE(FinishGame(100000, "Zed"));
   EXPECT_EQ(FileBytes(path_), file);
+}
+
+// ---------------------------------------------------------------- Wiring
+
+struct SoundRecorder : SoundControl {
+  std::vector<std::string> calls;
+  void InitSound() override { calls.push_back("init"); }
+  void PlayEffect(int effect) override { calls.push_back("effect " + std::to_string(effect)); }
+  void StartBackgroundSound() override { calls.push_back("start music"); }
+  void StopBackgroundSound() override { calls.push_back("stop music"); }
+  void ShutdownSound() override { calls.push_back("shutdown"); }
+};
+
+class GameDialogsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    // The dialogs read records.dat from the working folder.
+    oldDir_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    WriteTable(SampleTable());
+    dialogs_.Create(mainWindow_, 277, 128);
+  }
+  void TearDown() override {
+    dialogs_.Free();
+    QDir::setCurrent(oldDir_);
+  }
+
+  SoundRecorder sound_;
+  GameDialogs dialogs_{settings_, game_, random_, sound_};
+  QString oldDir_;
+};
+
+TEST_F(GameDialogsTest, DialogsWaitAtTheirPlacesUntilFirstShown) {
+  EXPECT_EQ(dialogs_.Options->pos(), QPoint(277 + 25, 128 + 120));
+  EXPECT_EQ(dialogs_.records->pos(), QPoint(277 + 70, 128 + 90));
+  EXPECT_EQ(dialogs_.enter->pos(), QPoint(277 + 70, 128 + 120));
+}
+
+TEST_F(GameDialogsTest, OptionsStartsTheGameAndMovesTheMusicThroughTheSeam) {
+  ASSERT_TRUE(game_.SplashShown);
+  ASSERT_TRUE(dialogs_.Options->StartGameProc);
+  dialogs_.Options->StartGameProc();
+  EXPECT_FALSE(game_.SplashShown);  // it was the game's StartGame
+
+  WhenShown(*dialogs_.Options, [&] {
+    dialogs_.Options->musicbox->click();
+    dialogs_.Options->musicbox->click();
+    dialogs_.Options->BOk->click();
+  });
+  dialogs_.ShowOptions();
+  EXPECT_EQ(sound_.calls, (std::vector<std::string>{"stop music", "start music"}));
+}
+
+TEST_F(GameDialogsTest, TheRecordsSoundGoesThroughTheSeamOnlyWithSoundOn) {
+  for (bool on : {true, false}) {
+    settings_.SoundOn = on;
+    WhenShown(*dialogs_.records, [&] { dialogs_.records->BClose->click(); });
+    dialogs_.ShowRecords();
+  }
+  EXPECT_EQ(sound_.calls, std::vector<std::string>{"effect 11"});
+  dialogs_.Free();
+  EXPECT_FALSE(dialogs_.Options || dialogs_.records || dialogs_.enter);
 }
 
 }  // namespace
