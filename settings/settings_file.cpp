@@ -54,7 +54,9 @@ void SaveSettings(const Settings& settings, int32_t windowLeft, int32_t windowTo
     text += line;
     text += "\r\n";
   }
-  WriteFilePlain(path, text);
+  // Replaced whole, never rewritten in place: a save cut short by a full disk
+  // or a kill leaves the previous settings rather than a half-written file.
+  WriteFileReplacing(path, text);
 }
 
 }  // namespace quorvale

@@ -1,9 +1,12 @@
 #pragma once
 // A fresh directory per test, removed afterwards, and whole-file byte access.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -43,6 +46,22 @@ class FileTest : public ::testing::Test {
 
   std::filesystem::path dir_;
 };
+
+// Runs body as if the disk filled up after `bytes` bytes of any one file:
+// the file size limit makes write() fail with EFBIG part way through.
+inline void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
+  struct sigaction ignore{}, saved{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &saved);
+  rlimit limit{}, savedLimit{};
+  getrlimit(RLIMIT_FSIZE, &savedLimit);
+  limit = savedLimit;
+  limit.rlim_cur = bytes;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  body();
+  setrlimit(RLIMIT_FSIZE, &savedLimit);
+  sigaction(SIGXFSZ, &saved, nullptr);
+}
 
 // Splits at CR LF; a trailing piece without CR LF is kept as the last element.
 inline std::vector<std::string> SplitCrLf(const std::string& bytes) {

@@ -104,19 +104,7 @@ TEST_F(RecordsFileTest, FailedWrite_LeavesOldFileWhole) {
   RecordTable next = old;
   next.Name(1, 1) = "Newcomer";
 
-  // Disk full after 1000 bytes: the file size limit makes write() fail with
-  // EFBIG part way through the table.
-  struct sigaction ignore{}, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);
-  rlimit limit{}, savedLimit{};
-  getrlimit(RLIMIT_FSIZE, &savedLimit);
-  limit = savedLimit;
-  limit.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  WriteRecords(next, random_, Path("records.dat"));
-  setrlimit(RLIMIT_FSIZE, &savedLimit);
-  sigaction(SIGXFSZ, &saved, nullptr);
+  test::WithFileSizeLimit(1000, [&] { WriteRecords(next, random_, Path("records.dat")); });
 
   EXPECT_EQ(ReadBytes(Path("records.dat")), before);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"records.dat"});

@@ -154,6 +154,17 @@ TEST_F(SettingsFileTest, UnreadableOrUnwritableFile_IsSilent) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("config.cfg")));
 }
 
+// A save that fails half way (disk full, a kill) must not leave a cut-off
+// config.cfg: the previous settings stay whole, and no temporary file is left.
+TEST_F(SettingsFileTest, FailedSave_LeavesOldFileWhole) {
+  Settings s = Scrambled();
+  s.Difficulty = std::string(200, 'x');  // long enough that the limit cuts the new text
+  WriteBytes(Path("config.cfg"), kDefaultsFile);
+  test::WithFileSizeLimit(20, [&] { SaveSettings(s, 1, 2, Path("config.cfg")); });
+  EXPECT_EQ(ReadBytes(Path("config.cfg")), kDefaultsFile);
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{"config.cfg"});
+}
+
 TEST(ParseInt32Test, AcceptsAndRejects) {
   struct Case {
     const char* text;
