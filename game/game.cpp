@@ -55,10 +55,12 @@ bool ReadBoardLines(const std::string& path, BoardLines& lines) {
 }  // namespace
 
 int ColorsFor(const std::string& difficulty) {
-  if (difficulty == "normal") return 4;
-  if (difficulty == "hard") return 5;
-  if (difficulty == "expert") return 6;
-  return 3;  // "easy", and any word a hand-edited config may hold
+  // "easy" deals three colours and each harder word one more. Any other word a
+  // hand-edited config may hold deals three, like "easy".
+  constexpr int kFewestColors = 3;
+  for (size_t i = 0; i < kDifficultyWords.size(); ++i)
+    if (difficulty == kDifficultyWords[i]) return kFewestColors + static_cast<int>(i);
+  return kFewestColors;
 }
 
 void Game::InitWalls() {
