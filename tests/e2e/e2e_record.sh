@@ -14,75 +14,48 @@
 # Usage: e2e_record.sh <quorvale binary> <e2e_records helper> <assets dir> <artifacts dir>
 set -euo pipefail
 
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+
 game=$(realpath "$1")
 helper=$(realpath "$2")
 assets=$(realpath "$3")
 mkdir -p "$4"
 artifacts=$(realpath "$4")
+E2E_FAIL_SHOT="$artifacts/failure.png"
 
-if [ "${E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/install-deps)" >&2; exit 1; }
-  done
-  for bin in "$game" "$helper"; do
-    [ -x "$bin" ] || { echo "e2e: $bin was not built" >&2; exit 1; }
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  cp -r "$assets/." "$work/"
+if ! e2e_inside_xvfb; then
+  e2e_require_tools xvfb-run xdotool import convert compare
+  e2e_require_built "$game" "$helper"
+  e2e_make_work "$assets"
   # Left, top, AdvancedMode, Difficulty, VertAnimation, HorizAnimation, BossKey.
   printf '%s\r\n' 300 110 FALSE easy FALSE FALSE FALSE >"$work/config.cfg"
   "$helper" fill "$work/records.dat" Nobody -1000
   rm -f "$artifacts"/*.png
-  E2E_INNER=1 E2E_WORK="$work" timeout -k 5 110 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-  exit $?
+  e2e_rerun_in_xvfb 110 "$here/e2e_record.sh" "$@"
 fi
 
 # ---- inside the X server ----
-cd "$E2E_WORK"
-export QT_QPA_PLATFORM=xcb
-export SDL_AUDIODRIVER=dummy
-unset XDG_SESSION_TYPE WAYLAND_DISPLAY
+e2e_enter_xvfb
 started=$SECONDS
-
-fail() {
-  echo "e2e: FAIL after $((SECONDS - started)) s: $*" >&2
-  if [ -n "${pid:-}" ]; then
-    kill -0 "$pid" 2>/dev/null && echo "e2e: the game is still running" >&2 || echo "e2e: the game has ended" >&2
-    echo "e2e: windows: $(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
-    import -window root "$artifacts/failure.png" 2>/dev/null || true
-  fi
-  [ -s game.log ] && sed 's/^/e2e: game: /' game.log >&2
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command in the remaining arguments to succeed.
-wait_for() {
-  local tries=$1; shift
-  for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-
-visible() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
 
 # Waits for the dialog captioned $1 and checks its fixed client size $2 (WxH).
 dialog_up() {
-  wait_for 50 visible "$1" || fail "the \"$1\" dialog did not open"
-  dialog=$(visible "$1")
+  e2e_wait_for 50 e2e_window "$1" || e2e_fail "the \"$1\" dialog did not open"
+  dialog=$(e2e_window "$1")
   local size
   size=$(xdotool getwindowgeometry "$dialog" | sed -n 's/.*Geometry: //p')
-  [ "$size" = "$2" ] || fail "the \"$1\" dialog is $size, not $2"
+  [ "$size" = "$2" ] || e2e_fail "the \"$1\" dialog is $size, not $2"
   sleep 0.3  # its first paint
 }
 
 shoot_dialog() {
-  import -window "$dialog" "$artifacts/$1" || fail "no screenshot of the dialog for $1"
+  import -window "$dialog" "$artifacts/$1" || e2e_fail "no screenshot of the dialog for $1"
 }
 
 dialog_gone() {
-  wait_for 50 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^$1\$')\" ]" ||
-    fail "the \"$1\" dialog did not close"
+  e2e_wait_for 50 e2e_window_gone "$1" || e2e_fail "the \"$1\" dialog did not close"
 }
 
 click_in() {  # window x y
@@ -107,7 +80,7 @@ for k in 0 1 2 3 4 5; do
     look[${h:0:6}]=$k
   done
 done
-[ "${#look[@]}" = 12 ] || fail "the box sprites do not differ at ($sample_x, $sample_y)"
+[ "${#look[@]}" = 12 ] || e2e_fail "the box sprites do not differ at ($sample_x, $sample_y)"
 
 cell_format() {  # x0 y0: an info: format for the sample pixels of the 150 cells
   local fmt="" c r
@@ -118,7 +91,7 @@ cell_format() {  # x0 y0: an info: format for the sample pixels of the 150 cells
 }
 read -r -a skin <<<"$(convert images/skin.bmp -format "$(cell_format 0 0)" info:)"
 for h in "${skin[@]}"; do
-  [ -z "${look[${h:0:6}]:-}" ] || fail "the skin under the grid looks like a box ($h)"
+  [ -z "${look[${h:0:6}]:-}" ] || e2e_fail "the skin under the grid looks like a box ($h)"
 done
 
 read_board() {  # screenshot -> board string
@@ -185,55 +158,36 @@ show_board() {  # board -> ten rows for a failure message
 
 # ---- the run -----------------------------------------------------------------
 
-"$game" >game.log 2>&1 &
-pid=$!
-cleanup() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-
-wait_for 300 visible Quorvale || fail "no window appeared"
-wid=$(visible Quorvale)
-wait_for 50 bash -c "xdotool getwindowgeometry $wid | grep -q 'Position: 300,110'" ||
-  fail "window not at 300,110 from config.cfg: $(xdotool getwindowgeometry "$wid")"
-x0=300 y0=110
-screen_format=$(cell_format $x0 $y0)
-at() { echo $((x0 + $1)) $((y0 + $2)); }
+e2e_start_game "$game"
+e2e_main_window 300 110 "from config.cfg"
+screen_format=$(cell_format "$x0" "$y0")
 sleep 0.5
 
-# The skin buttons sit at (left, 329), 32 x 42; each is pressed at its middle.
-press_skin() {
-  xdotool mousemove $(at $(($1 + 16)) $((329 + 21)))
-  sleep 0.2
-  xdotool click 1
-}
-
 # Options, opened and cancelled before any game.
-press_skin 168
+e2e_press_skin options
 dialog_up Options 219x367
 shoot_dialog options.png
 click_in "$dialog" $((136 + 37)) $((336 + 12))  # Cancel
 dialog_gone Options
 
 # Records, opened and closed with its Ok button.
-press_skin 200
+e2e_press_skin records
 dialog_up Records 266x219
 shoot_dialog records.png
 click_in "$dialog" $((184 + 37)) $((184 + 12))  # BClose
 dialog_gone Records
 
 # New game: with the splash up no question is asked.
-press_skin 104
-# Resting place for the pointer between moves: inside the circle, left of the
-# grid (the wall column), below the drag zone; nothing is highlighted there.
-rest() { xdotool mousemove $(at 15 200); }
-rest
+e2e_press_skin new
+e2e_rest
 board=""
 for _ in $(seq 30); do
   sleep 0.1
-  import -window root shot.png
+  e2e_shot shot.png
   board=$(read_board shot.png)
   [[ "$board" =~ ^[0-5]{150}$ ]] && break
 done
-[[ "$board" =~ ^[0-5]{150}$ ]] || fail "New game did not deal a full board:
+[[ "$board" =~ ^[0-5]{150}$ ]] || e2e_fail "New game did not deal a full board:
 $(show_board "$board")"
 
 # Play: remove the largest group until none is left.
@@ -242,10 +196,10 @@ while :; do
   read -r column row size <<<"$(board_group "$board")"
   [ "$column" = none ] && break
   expected=$(board_move "$board" "$column" "$row")
-  xdotool mousemove $(at $((30 + 20 * column + 10)) $((80 + 20 * row + 10)))
+  e2e_point_cell "$column" "$row"
   sleep 0.05
   xdotool click 1
-  rest
+  e2e_rest
   score=$((score + (size - 2) * (size - 2)))
   moves=$((moves + 1))
   # The removal is drawn in one go (no animation); the tooltip of the next
@@ -253,13 +207,13 @@ while :; do
   seen=""
   for _ in $(seq 40); do
     sleep 0.05
-    import -window root shot.png
+    e2e_shot shot.png
     seen=$(read_board shot.png)
     [ "$seen" = "$expected" ] && break
-    [ -n "$(visible 'New Record!')" ] && break
+    [ -n "$(e2e_window 'New Record!')" ] && break
   done
-  if [ "$seen" != "$expected" ] && [ -z "$(visible 'New Record!')" ]; then
-    fail "move $moves (column $column, row $row, $size boxes) left a board other than the rules give;
+  if [ "$seen" != "$expected" ] && [ -z "$(e2e_window 'New Record!')" ]; then
+    e2e_fail "move $moves (column $column, row $row, $size boxes) left a board other than the rules give;
   before:
 $(show_board "$board")
   expected:
@@ -268,7 +222,7 @@ $(show_board "$expected")
 $(show_board "$seen")"
   fi
   board=$expected
-  [ $((SECONDS - started)) -lt 75 ] || fail "the game is still running after $moves moves"
+  [ $((SECONDS - started)) -lt 75 ] || e2e_fail "the game is still running after $moves moves"
 done
 left=$(board_left "$board")
 if [ "$left" = 0 ]; then score=$((score + 1000)); else score=$((score - left)); fi
@@ -277,7 +231,7 @@ echo "e2e: $moves moves, $left boxes left, final score $score"
 # The end of the game: GAME OVER on the board, then the new-record dialog.
 dialog_up 'New Record!' 272x137
 # As the player sees it: the dialog over the finished board.
-import -window root -crop "400x400+$x0+$y0" +repage "$artifacts/gameover.png"
+e2e_shot "$artifacts/gameover.png" "400x400+$x0+$y0"
 shoot_dialog enter.png
 # The name field has the focus with the last name selected: typing replaces it.
 xdotool type --delay 30 Tester
@@ -292,18 +246,16 @@ xdotool key Escape
 dialog_gone Records
 
 # The close button ends the program.
-press_skin 264
-wait_for 100 bash -c "! kill -0 $pid" || fail "the close button did not end the program"
-wait "$pid" || fail "the game exited with status $?"
-trap - EXIT
+e2e_press_skin close
+e2e_expect_exit 100 "the close button did not end the program"
 
 mapfile -t first < <("$helper" show records.dat 1 1)
 mapfile -t second < <("$helper" show records.dat 1 2)
 mapfile -t tenth < <("$helper" show records.dat 1 10)
 mapfile -t other < <("$helper" show records.dat 2 1)
-[ "${first[0]:-}" = Tester ] || fail "place 1 of section 1 holds the name \"${first[0]:-}\", not Tester"
-[ "${first[1]:-}" = "$score" ] || fail "place 1 of section 1 holds the points \"${first[1]:-}\", not $score"
-[ "${second[*]:-}" = "Nobody -1000" ] || fail "the old first entry did not move to place 2: ${second[*]:-}"
-[ "${tenth[*]:-}" = "Nobody -1000" ] || fail "place 10 of section 1 holds ${tenth[*]:-}"
-[ "${other[*]:-}" = "Nobody -1000" ] || fail "section 2 changed: ${other[*]:-}"
+[ "${first[0]:-}" = Tester ] || e2e_fail "place 1 of section 1 holds the name \"${first[0]:-}\", not Tester"
+[ "${first[1]:-}" = "$score" ] || e2e_fail "place 1 of section 1 holds the points \"${first[1]:-}\", not $score"
+[ "${second[*]:-}" = "Nobody -1000" ] || e2e_fail "the old first entry did not move to place 2: ${second[*]:-}"
+[ "${tenth[*]:-}" = "Nobody -1000" ] || e2e_fail "place 10 of section 1 holds ${tenth[*]:-}"
+[ "${other[*]:-}" = "Nobody -1000" ] || e2e_fail "section 2 changed: ${other[*]:-}"
 echo "e2e: passed in $((SECONDS - started)) s"

@@ -8,6 +8,11 @@
 # Every path in play has a space in it, as a player's home may.
 set -euo pipefail
 
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+# shellcheck source-path=SCRIPTDIR source=../e2e/e2e_lib.sh
+source "$here/../e2e/e2e_lib.sh"
+E2E_TAG=install_e2e
+
 build=$(readlink -f -- "$1")
 screenshot=${2:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvale e2e.XXXXXX")
@@ -17,15 +22,12 @@ cleanup() {
   rm -rf -- "$work"
 }
 trap cleanup EXIT
+E2E_LOG="$work/game.log"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 check() {  # check <description> <command...>
   local what=$1
   shift
-  "$@" || fail "$what"
+  "$@" || e2e_fail "$what"
   echo "ok: $what"
 }
 
@@ -43,10 +45,10 @@ shipped=(help.html records.dat images/skin.bmp images/splash.bmp images/boxes.bm
          images/undobut.bmp images/optbut.bmp images/recbut.bmp images/helpbut.bmp images/clbutton.bmp
          sounds/m_surf.wav sounds/new.wav sounds/undo.wav)
 for f in "${shipped[@]}"; do
-  [ -f "$share/$f" ] || fail "missing share/quorvale/$f"
+  [ -f "$share/$f" ] || e2e_fail "missing share/quorvale/$f"
 done
 echo "ok: assets under share/quorvale"
-[ "$(find "$share/sounds" -name '*.wav' | wc -l)" -eq 13 ] || fail "thirteen sounds expected"
+[ "$(find "$share/sounds" -name '*.wav' | wc -l)" -eq 13 ] || e2e_fail "thirteen sounds expected"
 
 desktop="$prefix/share/applications/quorvale.desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
@@ -80,14 +82,14 @@ for xdg in unset "" "relative/path"; do
   else
     HOME="$home" XDG_DATA_HOME="$xdg" "$moved/bin/quorvale" "two words" x || rc=$?
   fi
-  [ "$rc" -eq 7 ] || fail "launcher passes the game's exit code (XDG_DATA_HOME $xdg): got $rc"
+  [ "$rc" -eq 7 ] || e2e_fail "launcher passes the game's exit code (XDG_DATA_HOME $xdg): got $rc"
   [ "$(sed -n 1p "$QUORVALE_STANDIN_LOG")" = "$home/.local/share/quorvale" ] ||
-    fail "game runs in ~/.local/share/quorvale (XDG_DATA_HOME $xdg): $(sed -n 1p "$QUORVALE_STANDIN_LOG")"
-  [ "$(sed -n 2p "$QUORVALE_STANDIN_LOG")" = "<two words><x>" ] || fail "arguments reach the game"
+    e2e_fail "game runs in ~/.local/share/quorvale (XDG_DATA_HOME $xdg): $(sed -n 1p "$QUORVALE_STANDIN_LOG")"
+  [ "$(sed -n 2p "$QUORVALE_STANDIN_LOG")" = "<two words><x>" ] || e2e_fail "arguments reach the game"
 done
 echo "ok: launcher falls back to ~/.local/share, passes arguments and the exit code"
 for f in "${shipped[@]}"; do
-  cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || fail "player folder seeded with $f"
+  cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || e2e_fail "player folder seeded with $f"
 done
 echo "ok: player folder seeded"
 rm -rf -- "$moved"
@@ -98,12 +100,12 @@ export XDG_DATA_HOME="$work/data home"
 folder="$XDG_DATA_HOME/quorvale"
 
 start_game() {  # start_game [env assignments...]; sets pid, wid, X, Y, WIDTH, HEIGHT
-  env "$@" "$prefix/bin/quorvale" >"$work/game.log" 2>&1 &
+  env "$@" "$prefix/bin/quorvale" >"$E2E_LOG" 2>&1 &
   pid=$!
   pids+=("$pid")
   # The launcher execs the game, so the window belongs to the launcher's process.
   wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -1) || true
-  [ -n "$wid" ] || { cat "$work/game.log" >&2; fail "the game's window did not appear"; }
+  [ -n "$wid" ] || e2e_fail "the game's window did not appear"
   sleep 1  # first paint
   eval "$(xdotool getwindowgeometry --shell "$wid")"
 }
@@ -116,19 +118,22 @@ click() {  # click <x> <y> in the window's logical pixels, scale <s>
   sleep 0.3
 }
 
+click_skin() {  # click_skin <button> [<scale>]
+  local x y
+  read -r x y <<<"$(e2e_skin_button "$1")"
+  click "$x" "$y" "${2:-1}"
+}
+
 close_game() {  # closes through the skin's close button and expects exit code 0
-  click $((264 + 16)) $((329 + 21)) "${1:-1}"
-  local rc=0
-  timeout 20 tail --pid="$pid" -f /dev/null || fail "the game did not close"
-  wait "$pid" || rc=$?
-  [ "$rc" -eq 0 ] || { cat "$work/game.log" >&2; fail "the game exited with $rc"; }
+  click_skin close "${1:-1}"
+  e2e_expect_exit 200 "the game did not close"
 }
 
 # First start: an empty folder is seeded; closing writes config.cfg.
 start_game
 check "window is 400 x 400" test "$WIDTH x $HEIGHT" = "400 x 400"
 if [ -n "$screenshot" ]; then
-  click $((104 + 16)) $((329 + 21))  # new game
+  click_skin new
   # Over the board, so a group lights up as in play.
   for at in "150 290" "152 292" "190 270" "192 272"; do
     read -r px py <<<"$at"
@@ -145,7 +150,7 @@ fi
 close_game
 check "config.cfg written in the player folder" test -s "$folder/config.cfg"
 for f in "${shipped[@]}"; do
-  cmp -s "$share/$f" "$folder/$f" || fail "player folder holds $f"
+  cmp -s "$share/$f" "$folder/$f" || e2e_fail "player folder holds $f"
 done
 echo "ok: player folder seeded by the first start"
 
@@ -172,22 +177,22 @@ check "lost sound restored" cmp -s "$share/sounds/new.wav" "$folder/sounds/new.w
 
 start_game QT_SCALE_FACTOR=2
 check "window is 800 x 800 screen pixels at scale 2" test "$WIDTH x $HEIGHT" = "800 x 800"
-click $((104 + 16)) $((329 + 21)) 2       # new game: boxes in the well
+click_skin new 2       # boxes in the well
 xdotool mousemove 0 0
 sleep 1
-import -window root "$work/screen.png"
+e2e_shot "$work/screen.png"
 convert "$work/screen.png" -crop "800x800+$X+$Y" +repage "$work/hidpi.png"
-pixel() { convert "$work/hidpi.png" -format "%[pixel:p{$1,$2}]" info:; }
+pixel() { e2e_pixel "$work/hidpi.png" "$1" "$2"; }
 corner=$(pixel 8 8)
 # The window stands at (74, 82) from config.cfg: the screen's corner is bare.
-root=$(convert "$work/screen.png" -format '%[pixel:p{0,0}]' info:)
+root=$(e2e_pixel "$work/screen.png" 0 0)
 check "corners are cut away at scale 2 ($corner)" test "$corner" = "$root"
 check "the circle reaches the top edge at scale 2" test "$(pixel 400 4)" != "$root"
 check "the circle reaches the left edge at scale 2" test "$(pixel 4 400)" != "$root"
 # The well with its boxes: every 2 x 2 block of screen pixels is one bitmap pixel.
 convert "$work/hidpi.png" -crop 600x400+100+200 +repage "$work/well.png"
 convert "$work/well.png" -sample 50% -sample 200% "$work/well-blocks.png"
-blurred=$(compare -metric AE "$work/well.png" "$work/well-blocks.png" null: 2>&1 || true)
+blurred=$(e2e_diff_pixels "$work/well.png" "$work/well-blocks.png")
 check "bitmaps are scaled without blur ($blurred pixels differ)" test "$blurred" = 0
 close_game 2
 

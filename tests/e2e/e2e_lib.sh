@@ -1,0 +1,231 @@
+# shellcheck shell=bash
+# Shared pieces of the scripts that drive the real game under X: a private
+# Xvfb server, bounded waits, screenshots and pixels, the pointer on the skin.
+# Source it; it only defines functions (all named e2e_*), so it is safe under
+# `set -euo pipefail` and leaves the caller's state alone until one is called.
+#
+# What the caller may set beforehand (all optional):
+#   E2E_TAG        prefix of every message (default "e2e")
+#   E2E_LOG        where the game's output goes (default game.log, current folder)
+#   E2E_LOG_LINES  how many of the log's last lines a failure shows (default all)
+#   E2E_FAIL_SHOT  where a failure leaves a screenshot of the whole screen
+# What the functions set for the caller:
+#   work           e2e_make_work: the seeded working folder
+#   pid            e2e_start_game: the game's process
+#   wid x0 y0      e2e_main_window: the game's window and its top left corner
+
+# ---- outside the X server ----------------------------------------------------
+
+# Exits with a message naming the first of the given commands that is missing.
+e2e_require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null ||
+      { echo "${E2E_TAG:-e2e}: $tool is missing (scripts/install-deps)" >&2; exit 1; }
+  done
+}
+
+# Exits with a message naming the first of the given programs that is not there.
+e2e_require_built() {
+  local bin
+  for bin in "$@"; do
+    [ -x "$bin" ] || { echo "${E2E_TAG:-e2e}: $bin was not built" >&2; exit 1; }
+  done
+}
+
+# A fresh temporary folder in $work holding a copy of the assets folder $1,
+# removed again when the script ends.
+e2e_make_work() {
+  work=$(mktemp -d)
+  # shellcheck disable=SC2064  # the path is fixed now, not when the trap runs
+  trap "rm -rf -- $(printf '%q' "$work")" EXIT
+  cp -r -- "$1/." "$work/"
+}
+
+# True in the copy of the script that runs inside the X server.
+e2e_inside_xvfb() { [ "${E2E_INNER:-}" = 1 ]; }
+
+# Runs the script $2 again with the remaining arguments inside a private X
+# server (1024 x 768) with $work as its folder, and exits with its status.
+# xvfb-run takes the server down when the script ends; the timeout of $1
+# seconds makes sure nothing outlives a hung run.
+e2e_rerun_in_xvfb() {
+  local seconds=$1 script=$2 rc=0
+  shift 2
+  E2E_INNER=1 E2E_WORK="$work" timeout -k 5 "$seconds" \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@" || rc=$?
+  exit "$rc"
+}
+
+# ---- inside the X server -----------------------------------------------------
+
+# Moves into the working folder and points Qt at the X server, sound nowhere.
+e2e_enter_xvfb() {
+  cd "$E2E_WORK" || exit 1
+  export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+  unset XDG_SESSION_TYPE WAYLAND_DISPLAY
+}
+
+# Ends the script with a failure: the message, how long the run took, whether
+# the game still runs, the windows on screen, and the game's output.
+e2e_fail() {
+  local tag=${E2E_TAG:-e2e} log=${E2E_LOG:-game.log}
+  echo "$tag: FAIL after $SECONDS s: $*" >&2
+  if [ -n "${pid:-}" ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "$tag: the game is still running" >&2
+    else
+      echo "$tag: the game has ended" >&2
+    fi
+    echo "$tag: windows: $(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+    if [ -n "${E2E_FAIL_SHOT:-}" ]; then import -window root "$E2E_FAIL_SHOT" 2>/dev/null || true; fi
+  fi
+  if [ -s "$log" ]; then sed "s/^/$tag: game: /" "$log" | tail -n "${E2E_LOG_LINES:-+1}" >&2; fi
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command in the remaining
+# arguments (a shell function will do) to succeed.
+e2e_wait_for() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts the command in the arguments as the game in the background, its
+# output in the log; the game is stopped when the script ends early.
+e2e_start_game() {
+  "$@" >"${E2E_LOG:-game.log}" 2>&1 &
+  pid=$!
+  trap e2e_stop_game EXIT
+}
+
+e2e_stop_game() {
+  [ -n "${pid:-}" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+e2e_game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Waits up to $1 tenths of a second for the game to end and fails with the
+# message $2 if it does not, or with its status if that is not 0.
+e2e_expect_exit() {
+  local rc=0
+  e2e_wait_for "$1" e2e_game_ended || e2e_fail "$2"
+  wait "$pid" || rc=$?
+  [ "$rc" = 0 ] || e2e_fail "the game exited with status $rc"
+  # Reaped: the number may now belong to another process.
+  pid=""
+}
+
+# The id of the first visible window captioned exactly $1; fails if none.
+e2e_window() {
+  local ids
+  ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && [ -n "$ids" ] || return 1
+  echo "${ids%%$'\n'*}"
+}
+
+e2e_window_gone() { ! e2e_window "$1" >/dev/null; }
+
+# True when window $1 has its top left corner at ($2, $3).
+e2e_window_at() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$1") || return 1
+  [[ $geometry =~ Position:\ $2,$3([^0-9]|$) ]]
+}
+
+# Waits for the main window and for it to stand at ($1, $2); sets wid, x0, y0.
+# $3, if given, says where that place comes from.
+e2e_main_window() {
+  e2e_wait_for 300 e2e_window Quorvale || e2e_fail "no window appeared"
+  wid=$(e2e_window Quorvale)
+  e2e_wait_for 50 e2e_window_at "$wid" "$1" "$2" ||
+    e2e_fail "window not at $1,$2${3:+ $3}: $(xdotool getwindowgeometry "$wid")"
+  x0=$1 y0=$2
+}
+
+# ---- places on the window (x0, y0 its top left corner) -----------------------
+
+# Screen coordinates of the point ($1, $2) in the window.
+e2e_at() { echo $((x0 + $1)) $((y0 + $2)); }
+
+# Screen coordinates of the middle of cell column $1 (1..15), row $2 (1..10).
+e2e_cell() { e2e_at $((30 + 20 * $1 + 10)) $((80 + 20 * $2 + 10)); }
+
+# Moves the pointer to the point ($1, $2) in the window; further arguments
+# are more xdotool commands to chain (mousedown 1, click 1, ...).
+e2e_point() {
+  # shellcheck disable=SC2046  # "x y" are two arguments
+  xdotool mousemove $(e2e_at "$1" "$2") "${@:3}"
+}
+
+# Moves the pointer to the middle of cell column $1, row $2.
+e2e_point_cell() {
+  # shellcheck disable=SC2046
+  xdotool mousemove $(e2e_cell "$1" "$2") "${@:3}"
+}
+
+# The board (the well of 15 x 10 cells) as a WxH+X+Y screen geometry.
+e2e_board_area() { echo "300x200+$((x0 + 50))+$((y0 + 100))"; }
+
+# Where in the window the middle of the skin button $1 is: new, undo, options,
+# records, help or close. The buttons stand in a row at y 329, 32 x 42 each.
+e2e_skin_button() {
+  local left
+  case $1 in
+    new) left=104 ;;
+    undo) left=136 ;;
+    options) left=168 ;;
+    records) left=200 ;;
+    help) left=232 ;;
+    close) left=264 ;;
+    *) return 1 ;;
+  esac
+  echo $((left + 16)) $((329 + 21))
+}
+
+# Clicks the skin button $1, the pointer resting on it $2 seconds first
+# (default 0.2) so the button sees it arrive.
+e2e_press_skin() {
+  local xy x y
+  xy=$(e2e_skin_button "$1") || e2e_fail "no skin button \"$1\""
+  read -r x y <<<"$xy"
+  e2e_point "$x" "$y"
+  sleep "${2:-0.2}"
+  xdotool click 1
+}
+
+# The pointer's resting place between moves: inside the circle, left of the
+# grid (the wall column), below the drag zone; nothing is highlighted there.
+e2e_rest() { e2e_point 15 200; }
+
+# ---- screenshots -------------------------------------------------------------
+
+# The whole screen into the file $1, or only the WxH+X+Y part $2 of it.
+e2e_shot() {
+  if [ -n "${2:-}" ]; then
+    import -window root -crop "$2" +repage "$1"
+  else
+    import -window root "$1"
+  fi
+}
+
+# The colour of pixel ($2, $3) of the image $1, as hex.
+e2e_pixel() { convert "$1" -format "%[hex:u.p{$2,$3}]" info:; }
+
+# How many pixels differ between the images $1 and $2, within the WxH+X+Y
+# part $3 of both if given.
+e2e_diff_pixels() {
+  local a=$1 b=$2
+  if [ -n "${3:-}" ]; then a="$1[$3]" b="$2[$3]"; fi
+  # compare tells a difference by its status; the count is what matters here.
+  compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+# True when the images $1 and $2 are the same pixel for pixel.
+e2e_same() { [ "$(e2e_diff_pixels "$1" "$2")" = 0 ]; }
