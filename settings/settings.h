@@ -14,9 +14,12 @@ namespace quorvale {
 inline constexpr std::array<std::string_view, 4> kDifficultyWords = {"easy", "normal", "hard",
                                                                      "expert"};
 
+inline constexpr int32_t kDefaultWindowLeft = 277;
+inline constexpr int32_t kDefaultWindowTop = 128;
+
 struct Settings {
-  int32_t WindowLeft = 277;       // main window's left edge, screen pixels
-  int32_t WindowTop = 128;        // main window's top edge, screen pixels
+  int32_t WindowLeft = kDefaultWindowLeft;  // main window's left edge, screen pixels
+  int32_t WindowTop = kDefaultWindowTop;    // main window's top edge, screen pixels
   bool AdvancedMode = true;       // rows slide right instead of columns closing left
   std::string Difficulty = "easy";  // "easy", "normal", "hard", "expert" (exact bytes)
   bool VertAnimation = true;      // 80 ms pause after each falling pass

@@ -20,13 +20,12 @@ void LoadSettings(Settings& settings, const std::string& path) {
     // First run: leave an empty file behind; the real lines come with the save
     // at the end of this run.
     WriteFilePlain(path, std::string());
-    settings.WindowLeft = kDefaultWindowLeft;
-    settings.WindowTop = kDefaultWindowTop;
-    settings.AdvancedMode = true;
-    settings.Difficulty = "easy";
-    settings.VertAnimation = true;
-    settings.HorizAnimation = true;
-    settings.BossKey = true;
+    // The defaults are Settings' own; the two never-stored switches stay as they are.
+    const bool soundOn = settings.SoundOn;
+    const bool musicOn = settings.MusicOn;
+    settings = Settings{};
+    settings.SoundOn = soundOn;
+    settings.MusicOn = musicOn;
     return;
   }
 

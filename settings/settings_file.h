@@ -12,9 +12,6 @@
 
 namespace quorvale {
 
-inline constexpr int32_t kDefaultWindowLeft = 277;
-inline constexpr int32_t kDefaultWindowTop = 128;
-
 // Missing file: creates it empty and sets the seven stored settings to their
 // defaults. Otherwise reads the seven lines; a boolean is TRUE only for the
 // exact line "TRUE", the difficulty is taken byte for byte, and a window
