@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,9 +59,7 @@ int ColorsFor(const std::string& difficulty) {
   // "easy" deals three colours and each harder word one more. Any other word a
   // hand-edited config may hold deals three, like "easy".
   constexpr int kFewestColors = 3;
-  for (size_t i = 0; i < kDifficultyWords.size(); ++i)
-    if (difficulty == kDifficultyWords[i]) return kFewestColors + static_cast<int>(i);
-  return kFewestColors;
+  return kFewestColors + std::max(DifficultyIndex(difficulty), 0);
 }
 
 void Game::InitWalls() {

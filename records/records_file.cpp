@@ -8,12 +8,7 @@
 
 namespace quorvale {
 
-int DifficultyNumber(const std::string& word) {
-  for (size_t i = 0; i < kDifficultyWords.size(); ++i) {
-    if (word == kDifficultyWords[i]) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
+int DifficultyNumber(const std::string& word) { return DifficultyIndex(word) + 1; }
 
 std::string& RecordTable::At(int section, int entry, int field) {
   return const_cast<std::string&>(static_cast<const RecordTable&>(*this).At(section, entry, field));

@@ -14,6 +14,14 @@ namespace quorvale {
 inline constexpr std::array<std::string_view, 4> kDifficultyWords = {"easy", "normal", "hard",
                                                                      "expert"};
 
+// The position of `word` in kDifficultyWords (exact, case-sensitive); -1 for
+// any other word.
+constexpr int DifficultyIndex(std::string_view word) {
+  for (size_t i = 0; i < kDifficultyWords.size(); ++i)
+    if (word == kDifficultyWords[i]) return static_cast<int>(i);
+  return -1;
+}
+
 inline constexpr int32_t kDefaultWindowLeft = 277;
 inline constexpr int32_t kDefaultWindowTop = 128;
 
