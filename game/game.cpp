@@ -133,6 +133,16 @@ void ClearSelection(TBoard& board) {
   }
 }
 
+// One step of a fall or a slide: the box in `from` moves into the empty cell `to`.
+void MoveBox(TCell& from, TCell& to) {
+  to.Color = from.Color;
+  to.State = kStateNormal;
+  to.Dirty = 1;
+  from.Color = kWallColor;
+  from.State = kStateEmpty;
+  from.Dirty = 1;
+}
+
 }  // namespace
 
 void Game::SelectGroup(int32_t column, int32_t row) {
@@ -284,12 +294,7 @@ bool Game::FallPass(uint32_t& columns) {
       TCell& below = col[y];
       TCell& above = col[y - 1];
       if (below.State == kStateEmpty && above.State == kStateNormal) {
-        below.Color = above.Color;
-        below.State = kStateNormal;
-        below.Dirty = 1;
-        above.Color = kWallColor;
-        above.State = kStateEmpty;
-        above.Dirty = 1;
+        MoveBox(above, below);
         moved |= 1u << x;
       }
     }
@@ -354,12 +359,7 @@ bool Game::SlidePass(uint32_t& rows) {
       TCell& here = Board[x][y];
       TCell& left = Board[x - 1][y];
       if (here.State == kStateEmpty && left.State == kStateNormal) {
-        here.Color = left.Color;
-        here.State = kStateNormal;
-        here.Dirty = 1;
-        left.Color = kWallColor;
-        left.State = kStateEmpty;
-        left.Dirty = 1;
+        MoveBox(left, here);
         moved |= 1u << y;
       }
     }
