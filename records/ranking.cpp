@@ -45,11 +45,9 @@ RecordPlace RankScore(RecordTable& recs, const std::string& difficulty, int32_t 
   }
   if (!result.IsRecord) return result;
 
-  if (result.Place != kEntries) {
-    for (int m = kEntries - 1; m >= result.Place; --m) {
-      recs.Name(s, m + 1) = recs.Name(s, m);
-      recs.Points(s, m + 1) = recs.Points(s, m);
-    }
+  for (int m = kEntries - 1; m >= result.Place; --m) {
+    recs.Name(s, m + 1) = recs.Name(s, m);
+    recs.Points(s, m + 1) = recs.Points(s, m);
   }
   recs.Points(s, result.Place) = std::to_string(score);
   return result;
