@@ -23,9 +23,6 @@ class TFixedDialog : public QDialog {
   // the Qt parent (a parent would drag the dialog along and own its lifetime).
   TFixedDialog(const QString& caption, int clientWidth, int clientHeight, QWidget* centreOver);
 
-  void SetCentreOver(QWidget* centreOver) { centreOver_ = centreOver; }
-  bool shownBefore() const { return shownBefore_; }
-
   // The first showing's place: centred over the main window's outer rectangle,
   // each coordinate raised to 0 when negative. Sizes are outer sizes.
   static QPoint CentredPlace(const QRect& mainOuter, const QSize& dialogOuter);
