@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <string_view>
 
 #include "records/records_file.h"
 #include "settings/settings.h"
@@ -89,18 +88,11 @@ Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect,
 }
 
 void Trecords::FormCreate() {
-  for (std::string_view word : kDifficultyWords) {
-    difficult->addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
-  }
-  difficult->setCurrentIndex(-1);
+  FillDifficultyList(*difficult);
 }
 
 void Trecords::FormShow() {
-  int index = -1;
-  for (size_t i = 0; i < kDifficultyWords.size(); ++i) {
-    if (settings_->Difficulty == kDifficultyWords[i]) index = static_cast<int>(i);
-  }
-  difficult->setCurrentIndex(index);
+  difficult->setCurrentIndex(DifficultyNumber(settings_->Difficulty) - 1);  // unknown: none
   LoadRecords(settings_->Difficulty);
   if (settings_->SoundOn && playEffect_) playEffect_(kEffectRecords);
   BClose->setFocus();

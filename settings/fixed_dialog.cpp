@@ -1,5 +1,6 @@
 #include "settings/fixed_dialog.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
+
+#include "settings/settings.h"
 
 namespace quorvale {
 
@@ -30,6 +34,12 @@ QFont DialogFont(const QFont& base) {
 int OffsetPlace(int32_t base, int offset) {
   // Widen before adding: a place near the 32-bit limit must not overflow.
   return static_cast<int>(std::clamp<int64_t>(int64_t{base} + offset, INT32_MIN, INT32_MAX));
+}
+
+void FillDifficultyList(QComboBox& list) {
+  for (std::string_view word : kDifficultyWords)
+    list.addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+  list.setCurrentIndex(-1);
 }
 
 TFixedDialog::TFixedDialog(const QString& caption, int clientWidth, int clientHeight,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+class QComboBox;
 class QKeyEvent;
 
 namespace quorvale {
@@ -15,6 +16,10 @@ namespace quorvale {
 // base + offset for the 32-bit window places of config.cfg, held to the int
 // range instead of overflowing when base lies near a limit.
 int OffsetPlace(int32_t base, int offset);
+
+// Fills a dialog's difficulty list with the four words, easiest first, and
+// selects nothing: each showing picks the current difficulty.
+void FillDifficultyList(QComboBox& list);
 
 class TFixedDialog : public QDialog {
   Q_OBJECT

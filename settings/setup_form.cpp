@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string_view>
 
 #include "game/game.h"
 #include "settings/settings.h"
@@ -108,10 +107,7 @@ void TOptions::Prepare(std::function<void()> startGame, int32_t mainLeft, int32_
 }
 
 void TOptions::FormCreate() {
-  for (std::string_view word : kDifficultyWords) {
-    difficult->addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
-  }
-  difficult->setCurrentIndex(-1);  // nothing selected until the first showing
+  FillDifficultyList(*difficult);
 }
 
 void TOptions::FormShow() {
