@@ -149,14 +149,7 @@ void TOptions::musicboxClick() {
 
 void TOptions::BOkClick() {
   settings_->SoundOn = soundbox->isChecked();
-  if (musicbox->isChecked() != settings_->MusicOn) {
-    settings_->MusicOn = musicbox->isChecked();
-    if (settings_->MusicOn) {
-      if (music_.StartBackgroundSound) music_.StartBackgroundSound();
-    } else {
-      if (music_.StopBackgroundSound) music_.StopBackgroundSound();
-    }
-  }
+  musicboxClick();  // the box already set the music; this only catches a change it missed
   settings_->VertAnimation = AnimVertBox->isChecked();
   settings_->HorizAnimation = AnimHorisBox->isChecked();
   settings_->BossKey = BossBox->isChecked();
