@@ -14,7 +14,7 @@ namespace art {
 namespace {
 
 // The window's own colour; the rest of the palette is built around it.
-const QColor kWindowColour(65, 100, 170);
+const QColor kWindowColour = quorvale::kFormColor;
 
 const QColor kRimEdge(12, 20, 44);
 const QColor kGroove(14, 22, 48);

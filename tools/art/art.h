@@ -14,18 +14,22 @@
 #include <QString>
 #include <array>
 
+#include "game/game.h"
+#include "ui/drawing.h"
+
 namespace art {
 
-// Window and its parts, in window pixels.
-inline constexpr int kWindowSize = 400;
-inline constexpr int kCell = 20;
-inline constexpr int kWellLeft = 50;   // play cells x 1..15 start here
-inline constexpr int kWellTop = 100;   // play cells y 1..10 start here
-inline constexpr int kWellCols = 15;
-inline constexpr int kWellRows = 10;
-inline constexpr int kScoreLeft = 90, kScoreTop = 80;   // 42 x 15 number fields
-inline constexpr int kBonusLeft = 180, kBonusTop = 80;
-inline constexpr int kFieldWidth = 42, kFieldHeight = 15;
+// Window and its parts, in window pixels: the game's own places, so the
+// pictures cannot drift from where the window draws over them.
+inline constexpr int kWindowSize = quorvale::kWindowSize;
+inline constexpr int kCell = quorvale::kCell;
+inline constexpr int kWellLeft = quorvale::CellLeft(1);  // play cells x 1..15 start here
+inline constexpr int kWellTop = quorvale::CellTop(1);    // play cells y 1..10 start here
+inline constexpr int kWellCols = quorvale::kPlayCols;
+inline constexpr int kWellRows = quorvale::kPlayRows;
+inline constexpr int kScoreLeft = quorvale::kScoreLeft, kScoreTop = quorvale::kFieldTop;
+inline constexpr int kBonusLeft = quorvale::kBonusLeft, kBonusTop = quorvale::kFieldTop;
+inline constexpr int kFieldWidth = quorvale::kFieldWidth, kFieldHeight = quorvale::kFieldHeight;
 inline constexpr int kDragZoneHeight = 95;
 
 // Box sprite sheet: colour c normal at (0, 20c), selected at (20, 20c).
@@ -56,7 +60,8 @@ inline constexpr std::array<ButtonSpec, 6> kButtons{{
     {Icon::Close, 264, "clbutton.bmp"},
 }};
 
-inline constexpr int kSplashWidth = 300, kSplashHeight = 200;
+inline constexpr int kSplashWidth = quorvale::kSplashWidth;
+inline constexpr int kSplashHeight = quorvale::kSplashHeight;
 
 // The picture of one empty play cell; the skin tiles the well with it.
 QImage EmptyCell();
