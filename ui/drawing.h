@@ -39,6 +39,19 @@ inline const QColor kTipColor{234, 250, 249};  // TipPen and TipBrush
 enum ButtonIndex { kCloseButton, kNewGameButton, kOptionsButton, kRecordsButton, kUndoButton,
                    kHelpButton, kButtonCount };
 
+// The skin buttons: cells of kButtonWidth x kButtonHeight on one row.
+inline constexpr int kButtonTop = 329;
+inline constexpr int kButtonWidth = 32, kButtonHeight = 42;
+struct ButtonPlace {
+  const char* file;
+  int left;
+};
+// In the order of Buttons.
+inline constexpr ButtonPlace kButtonPlaces[kButtonCount] = {
+    {"images/clbutton.bmp", 264}, {"images/newbut.bmp", 104},  {"images/optbut.bmp", 168},
+    {"images/recbut.bmp", 200},   {"images/undobut.bmp", 136}, {"images/helpbut.bmp", 232},
+};
+
 struct TTextMetrics {
   int32_t tmHeight = 0;
   int32_t tmAveCharWidth = 0;

@@ -18,20 +18,6 @@
 namespace quorvale {
 
 namespace {
-constexpr int kButtonTop = 329;
-constexpr int kButtonWidth = 32;
-constexpr int kButtonHeight = 42;
-
-struct ButtonPlace {
-  const char* file;
-  int left;
-};
-// In the order of Buttons.
-constexpr ButtonPlace kButtonPlaces[kButtonCount] = {
-    {"images/clbutton.bmp", 264}, {"images/newbut.bmp", 104},  {"images/optbut.bmp", 168},
-    {"images/recbut.bmp", 200},   {"images/undobut.bmp", 136}, {"images/helpbut.bmp", 232},
-};
-
 // Device pixels per game pixel for a window: its device-pixel ratio rounded
 // up, so a fractional ratio never leaves a game pixel short of a whole block.
 int ScaleOf(const QWindow* window) {

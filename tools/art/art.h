@@ -36,10 +36,10 @@ inline constexpr int kDragZoneHeight = 95;
 inline constexpr int kColours = 6;
 inline constexpr int kSheetWidth = 2 * kCell, kSheetHeight = kColours * kCell;
 
-// Skin buttons: 32 x 42 cells on one row at top 329; strips hold the normal,
-// hover and pressed cells side by side.
-inline constexpr int kButtonTop = 329;
-inline constexpr int kButtonWidth = 32, kButtonHeight = 42;
+// Skin buttons: cells on one row, where the window puts them; strips hold the
+// normal, hover and pressed cells side by side.
+inline constexpr int kButtonTop = quorvale::kButtonTop;
+inline constexpr int kButtonWidth = quorvale::kButtonWidth, kButtonHeight = quorvale::kButtonHeight;
 inline constexpr int kStripWidth = 3 * kButtonWidth;
 
 enum class Icon { NewGame, Undo, Options, Records, Help, Close };
@@ -50,14 +50,16 @@ struct ButtonSpec {
   const char* file;    // name under images/
 };
 
+constexpr int LeftOf(quorvale::ButtonIndex button) { return quorvale::kButtonPlaces[button].left; }
+
 // Left to right as they stand on the skin.
 inline constexpr std::array<ButtonSpec, 6> kButtons{{
-    {Icon::NewGame, 104, "newbut.bmp"},
-    {Icon::Undo, 136, "undobut.bmp"},
-    {Icon::Options, 168, "optbut.bmp"},
-    {Icon::Records, 200, "recbut.bmp"},
-    {Icon::Help, 232, "helpbut.bmp"},
-    {Icon::Close, 264, "clbutton.bmp"},
+    {Icon::NewGame, LeftOf(quorvale::kNewGameButton), "newbut.bmp"},
+    {Icon::Undo, LeftOf(quorvale::kUndoButton), "undobut.bmp"},
+    {Icon::Options, LeftOf(quorvale::kOptionsButton), "optbut.bmp"},
+    {Icon::Records, LeftOf(quorvale::kRecordsButton), "recbut.bmp"},
+    {Icon::Help, LeftOf(quorvale::kHelpButton), "helpbut.bmp"},
+    {Icon::Close, LeftOf(quorvale::kCloseButton), "clbutton.bmp"},
 }};
 
 inline constexpr int kSplashWidth = quorvale::kSplashWidth;
