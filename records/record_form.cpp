@@ -92,7 +92,7 @@ void Trecords::FormCreate() {
 }
 
 void Trecords::FormShow() {
-  difficult->setCurrentIndex(DifficultyNumber(settings_->Difficulty) - 1);  // unknown: none
+  difficult->setCurrentIndex(DifficultyIndex(settings_->Difficulty));  // unknown: none
   LoadRecords(settings_->Difficulty);
   if (settings_->SoundOn && playEffect_) playEffect_(kEffectRecords);
   BClose->setFocus();

@@ -111,10 +111,9 @@ void TOptions::FormCreate() {
 }
 
 void TOptions::FormShow() {
-  // All four comparisons run; an unknown word keeps the list's selection.
-  for (size_t i = 0; i < kDifficultyWords.size(); ++i) {
-    if (settings_->Difficulty == kDifficultyWords[i]) difficult->setCurrentIndex(static_cast<int>(i));
-  }
+  // An unknown word keeps the list's selection.
+  if (const int index = DifficultyIndex(settings_->Difficulty); index >= 0)
+    difficult->setCurrentIndex(index);
   soundbox->setChecked(settings_->SoundOn);
   musicbox->setChecked(settings_->MusicOn);
   alignment->setChecked(settings_->AdvancedMode);
