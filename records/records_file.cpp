@@ -41,7 +41,12 @@ std::string FormatRecords(const RecordTable& recs, Random& random) {
     text += "\r\n";
   };
   for (int s = 1; s <= kSections; ++s) {
-    put("[" + std::to_string(s) + "]");
+    // Built by appending: GCC 12 at -O3 misreads the inlined
+    // "[" + std::to_string(s) as an overlapping copy (-Wrestrict).
+    std::string header(1, '[');
+    header += std::to_string(s);
+    header += ']';
+    put(header);
     for (int e = 1; e <= kEntries; ++e) {
       put(recs.Name(s, e));
       put(recs.Points(s, e));
