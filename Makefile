@@ -12,8 +12,13 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# Checks (make test, make bench) switch on what they need in the build's
+# cache; the build a player or packager makes keeps CMake's defaults:
+# warnings are no errors there and no benchmark library is needed.
+CHECK_FLAGS ?=
+
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(CHECK_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -36,11 +41,14 @@ install: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# The whole suite; the rules and file suites under valgrind (seconds); then the
-# whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (a few minutes more). SANITIZE=0 skips the sanitizer run.
+# The whole suite, the whole tree (benchmarks too) built with GCC and warnings
+# as errors; the rules and file suites under valgrind (seconds); then the whole
+# suite again built with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# warnings as errors too (a few minutes more). SANITIZE=0 skips the sanitizer
+# run, and with it the clang build.
 SANITIZE ?= 1
 
+test: CHECK_FLAGS = -DQUORVALE_WERROR=ON -DBUILD_TESTING=ON -DQUORVALE_BENCH=ON
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
@@ -49,20 +57,21 @@ ifeq ($(SANITIZE),1)
 	@$(MAKE) --no-print-directory test-sanitize
 endif
 
-# Every test binary built with ASan + UBSan in its own build dir; any report,
-# leaks included, fails the run. scripts/lsan.supp names the few leaks that
-# live inside system libraries. GCC's mismatched-new-delete check misfires on
-# the allocation-counting test's replaced operator delete once ASan changes
-# the inlining, so it is off in this build only.
-SAN_BUILD ?= build-sanitize
+# Every test binary built by clang with ASan + UBSan in its own build dir; any
+# report, leaks included, fails the run. scripts/lsan.supp names the few leaks
+# that live inside system libraries. Being the second compiler of make test,
+# this build also keeps the tree free of clang's warnings.
+SAN_BUILD ?= build-sanitize-clang
+SAN_CXX ?= clang++
 SAN_ENV := QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1 \
   LSAN_OPTIONS=suppressions=$(abspath scripts/lsan.supp):print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-sanitize: deps
-	@cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DQUORVALE_SANITIZE=address,undefined \
-	  -DCMAKE_CXX_FLAGS=-Wno-mismatched-new-delete >/dev/null
+	@cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
+	  -DQUORVALE_SANITIZE=address,undefined -DQUORVALE_WERROR=ON -DBUILD_TESTING=ON \
+	  -DQUORVALE_BENCH=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
 
@@ -106,6 +115,7 @@ soak: configure
 	@cmake --build $(BUILD) --target quorvale e2e_records -j $(JOBS)
 	@SOAK_GAMES=$(SOAK_GAMES) bash scripts/soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_records
 
+bench: CHECK_FLAGS = -DQUORVALE_BENCH=ON
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
