@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,28 +165,80 @@ bool WriteFilePlain(const std::string& path, const std::string& bytes) {
   return written && closed;
 }
 
+namespace {
+
+// Links followed before a save gives up and replaces the link itself: the
+// kernel's own limit for one path.
+constexpr int kMaxLinkDepth = 40;
+
+// The file a save of `path` is to replace. A symbolic link is followed to the
+// file it names, through a chain of them, so a records.dat linked to a table
+// shared elsewhere keeps its link and the shared table gets the new content.
+// The file at the end need not exist yet. A chain that never ends (a loop)
+// gives `path` itself, as a plain file is the best a save can leave there.
+std::string SaveTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec) return target.string();
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) return path;
+    // A relative link counts from the folder that holds the link.
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return path;
+}
+
+// The save of a file whose folder takes no new files: the file itself is
+// rewritten. Not crash-safe, but the only way the save is not lost there.
+bool WriteInPlace(const std::string& target, const std::string& bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+}  // namespace
+
 bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+  const std::string target = SaveTarget(path);
+  struct stat existing{};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A file the player made read-only is kept as it is: the rename below needs
+  // only the folder's permission and would replace it all the same.
+  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+
   // A save killed part way leaves its temporary file behind; without this
   // they would pile up beside the target, one per interrupted save.
-  RemoveStaleTemporaries(path);
+  RemoveStaleTemporaries(target);
 
   // The temporary file lies beside the target so the rename stays within one
   // file system and is atomic. O_EXCL keeps us off a stale or foreign file.
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
-    temp = path + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+    temp = target + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) {
+      // The folder takes no new file, but the file may still be writable.
+      if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(target, bytes);
+      return false;
+    }
   }
   if (fd < 0) return false;
+  // The new file keeps the mode the player gave the old one (a table shared
+  // with a group, a private one), not the umask's default. Where the file
+  // system has no modes to set, the save goes on without.
+  if (exists && S_ISREG(existing.st_mode)) ::fchmod(fd, existing.st_mode & 07777);
 
   // fsync before the rename: otherwise a crash right after it could leave the
   // new name pointing at data that never reached the disk. The directory is not
   // synced; after a power cut the old table may come back, but always whole.
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
 }

@@ -51,7 +51,13 @@ bool WriteFilePlain(const std::string& path, const std::string& bytes);
 // flushed to disk, and the temporary file is renamed over `path`. On failure
 // the temporary file is removed and `path` is left as it was. Returns false on
 // failure. Temporary files that earlier, interrupted saves of `path` left
-// behind are removed first.
+// behind are removed first. What the player set up is kept:
+// - a symbolic link is followed (through a chain of them) and the file it
+//   names is replaced, its temporary file beside it; the link stays a link;
+// - the new file gets the permission bits of the file it replaces;
+// - a file this process may not write is left as it is and the save fails;
+// - where the folder takes no temporary file but the file is writable, the
+//   file is rewritten in place (the one case that is not crash-safe).
 bool WriteFileReplacing(const std::string& path, const std::string& bytes);
 
 // True when `name` (a file name, no folder) is a temporary file that
