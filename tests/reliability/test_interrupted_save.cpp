@@ -1,22 +1,83 @@
-// records.dat must survive the game being killed in the middle of a save: a
-// child process rewrites the table in a loop and is killed with SIGKILL at a
-// random moment, a few hundred times; after every kill the file must read back
-// as one complete table, the one before the save or the one after it.
+// records.dat must survive the game being killed in the middle of a save. A
+// child process saves the table and is killed with SIGKILL at each step of a
+// save in turn; after every kill the file must read back as one complete
+// table: the one before the save, or, once the save has renamed its file, the
+// one after it.
+//
+// The kills land where they are meant to by construction, not by timing: this
+// binary is linked with --wrap=write and --wrap=rename (see CMakeLists.txt), so
+// the save's own write() and rename() calls pass through the wrappers below.
+// In the child, at the chosen step, the wrapper tells the parent through a
+// pipe and waits to be killed.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <thread>
 
 #include "records/kodirovka.h"
 #include "records/records_file.h"
 #include "tests/files/file_fixture.h"
+
+namespace {
+
+// Where a save is stopped for its kill.
+enum class Step {
+  TemporaryOpened,  // the temporary file exists, nothing written yet
+  HalfWritten,      // half of the table is in the temporary file
+  Written,          // the whole table is in it, just before the rename
+  Renamed,          // the rename is done: the save's last step
+};
+constexpr int kSteps = 4;
+
+// Set in the child only, for the one save that is to be stopped.
+bool g_armed = false;
+Step g_stopAt = Step::TemporaryOpened;
+int g_toParent = -1;
+
+}  // namespace
+
+extern "C" {
+ssize_t __real_write(int fd, const void* buf, size_t count);
+int __real_rename(const char* from, const char* to);
+
+}  // extern "C"
+
+namespace {
+
+[[noreturn]] void WaitForTheKill() {
+  const char byte = '!';
+  if (__real_write(g_toParent, &byte, 1) != 1) ::_exit(2);
+  for (;;) ::pause();
+}
+
+}  // namespace
+
+extern "C" {
+
+// While armed, the save's writes are the only writes of the child.
+ssize_t __wrap_write(int fd, const void* buf, size_t count) {
+  if (!g_armed) return __real_write(fd, buf, count);
+  if (g_stopAt == Step::TemporaryOpened) WaitForTheKill();
+  if (g_stopAt == Step::HalfWritten) {
+    if (__real_write(fd, buf, count / 2) != static_cast<ssize_t>(count / 2)) ::_exit(2);
+    WaitForTheKill();
+  }
+  return __real_write(fd, buf, count);
+}
+
+int __wrap_rename(const char* from, const char* to) {
+  if (!g_armed) return __real_rename(from, to);
+  if (g_stopAt == Step::Written) WaitForTheKill();
+  const int result = __real_rename(from, to);
+  if (g_stopAt == Step::Renamed) WaitForTheKill();
+  return result;
+}
+
+}  // extern "C"
 
 namespace quorvale {
 namespace {
@@ -35,73 +96,72 @@ RecordTable Table(char tag) {
   return recs;
 }
 
+constexpr int kStepTimeoutMs = 60'000;
 constexpr size_t kWholeFileBytes = kRecordLines * (kStoredLineLength + 2);  // 84 lines, CR LF each
 
 class InterruptedSaveTest : public test::FileTest {};
 
-TEST_F(InterruptedSaveTest, KilledWhileRewritingRecords_FileIsAlwaysOneWholeTable) {
+// Every kill of a series stops a save at one of its steps, after 0 to 2 whole
+// saves of the same child. The temporary file of a killed save stays behind
+// until the next save of records.dat clears it.
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) {
   const RecordTable a = Table('A'), b = Table('B');
   const std::string path = Path("records.dat");
   Random random([] { return 4242u; });
   WriteRecords(a, random, path);
 
-  constexpr int kKills = 400;
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayUs(0, 1500);
-
-  int sawA = 0, sawB = 0, leftTemp = 0;
-  const auto start = std::chrono::steady_clock::now();
+  constexpr int kKills = 120;
   for (int kill = 0; kill < kKills; ++kill) {
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
+    const Step stopAt = static_cast<Step>(kill % kSteps);
+    const int wholeSaves = (kill / kSteps) % 3;
+    SCOPED_TRACE("kill " + std::to_string(kill) + ", step " + std::to_string(kill % kSteps) + " of save " +
+                 std::to_string(wholeSaves + 1));
+    // The child alternates the two tables, starting with the one the file
+    // does not hold; so does this expectation.
+    const bool holdsA = ReadRecords(path) == a;
+    const bool beforeIsA = holdsA == (wholeSaves % 2 == 0);
+    const bool afterIsA = stopAt == Step::Renamed ? !beforeIsA : beforeIsA;
+
+    int toParent[2];
+    ASSERT_EQ(pipe(toParent), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // The saving side: alternate the two tables as fast as the disk allows,
-      // starting with the one the file does not hold.
-      close(started[0]);
-      const bool holdsA = ReadRecords(path) == a;
+      ::close(toParent[0]);
+      g_toParent = toParent[1];
+      g_stopAt = stopAt;
       Random childRandom;
-      if (write(started[1], "!", 1) != 1) _exit(2);
-      for (unsigned n = 0;; ++n) WriteRecords((n % 2 == 0) != holdsA ? a : b, childRandom, path);
+      for (int n = 0;; ++n) {
+        g_armed = n == wholeSaves;
+        WriteRecords((n % 2 == 0) != holdsA ? a : b, childRandom, path);
+      }
     }
-    // The delay counts from the moment the saver runs, not from the fork, so
-    // a busy machine still gets kills all through the saves.
-    close(started[1]);
+    ::close(toParent[1]);
+    // Bounded only against a saver that never reaches its step (a broken
+    // wrap); a save reaches any of them in milliseconds, however busy the machine.
+    pollfd ready{toParent[0], POLLIN, 0};
     char byte = 0;
-    ASSERT_EQ(read(started[0], &byte, 1), 1);
-    close(started[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    const ssize_t got = ::poll(&ready, 1, kStepTimeoutMs) == 1 ? ::read(toParent[0], &byte, 1) : -1;
+    ::close(toParent[0]);
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, 1) << "the save never reached its step";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped by itself";
 
-    const std::string bytes = ReadBytes(path);
-    ASSERT_EQ(bytes.size(), kWholeFileBytes) << "after kill " << kill;
-    const RecordTable read = ReadRecords(path);
-    if (read == a) ++sawA;
-    else if (read == b) ++sawB;
-    else FAIL() << "after kill " << kill << " records.dat holds neither table";
+    ASSERT_EQ(ReadBytes(path).size(), kWholeFileBytes);
+    ASSERT_EQ(ReadRecords(path), afterIsA ? a : b);
 
-    // A kill inside a save leaves its temporary file behind; it never
-    // replaces records.dat and the next save does not trip over it.
+    // The child's first save cleared what the previous kill left; only its own
+    // temporary file can be there, and only if it was killed before the rename.
+    int temporaries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
       if (entry.path().filename() == "records.dat") continue;
       ASSERT_EQ(entry.path().extension(), ".tmp") << entry.path();
-      ++leftTemp;
-      std::filesystem::remove(entry.path());
+      ++temporaries;
     }
+    ASSERT_EQ(temporaries, stopAt == Step::Renamed ? 0 : 1);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // The kills did land inside saves, not only between them.
-  EXPECT_GT(leftTemp, kKills / 10);
-  RecordProperty("kills", kKills);
-  RecordProperty("interrupted_mid_save", leftTemp);
-  std::printf("%d kills in %.1f s: table A %d, table B %d, %d killed mid-save (temporary file left), 0 damaged\n",
-              kKills, seconds, sawA, sawB, leftTemp);
 }
 
 }  // namespace
