@@ -19,6 +19,15 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The pieces one after another, appended: GCC 12 at -O3 misreads a
+// "literal" + std::to_string(n) in a loop as an overlapping copy (-Wrestrict).
+template <class... Pieces>
+std::string Join(const Pieces&... pieces) {
+  std::string text;
+  (text += ... += pieces);
+  return text;
+}
+
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }

@@ -16,13 +16,11 @@ RecordTable Table() {
   RecordTable recs;
   for (int s = 1; s <= kSections; ++s)
     for (int e = 1; e <= kEntries; ++e) {
-      // Appended, not "S" + ...: GCC 12 at -O3 misreads that as an overlapping copy.
-      std::string& name = recs.Name(s, e) = "S";
-      name += std::to_string(s) + "E" + std::to_string(e);
+      recs.Name(s, e) = test::Join("S", std::to_string(s), "E", std::to_string(e));
       recs.Points(s, e) = std::to_string(500 - 10 * e);
     }
   for (int e = 1; e <= kEntries; ++e) {
-    recs.Name(2, e) = "N" + std::to_string(e);
+    recs.Name(2, e) = test::Join("N", std::to_string(e));
     recs.Points(2, e) = kNormalPoints[e - 1];
   }
   return recs;

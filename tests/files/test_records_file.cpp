@@ -25,9 +25,7 @@ RecordTable SampleTable() {
   RecordTable recs;
   for (int s = 1; s <= kSections; ++s)
     for (int e = 1; e <= kEntries; ++e) {
-      // Appended, not "P" + ...: GCC 12 at -O3 misreads that as an overlapping copy.
-      std::string& name = recs.Name(s, e) = "P";
-      name += std::to_string(s) + "." + std::to_string(e);
+      recs.Name(s, e) = test::Join("P", std::to_string(s), ".", std::to_string(e));
       recs.Points(s, e) = std::to_string(1000 * (5 - s) - 37 * e);
     }
   recs.Name(2, 3) = "\xC3\xEE\xF0\xE4\xE5\xE9";  // a Cyrillic name
