@@ -47,7 +47,8 @@ RecordTable ReadRecords(const std::string& path = "records.dat");
 // Writes the whole table, every line through EncodeLine (which reseeds
 // `random`). The old file is replaced only once the new one is complete on
 // disk, so a crash or a full disk mid-write leaves the previous table whole.
-// Nothing is reported.
+// A link, the file's mode and a read-only file are kept as WriteFileReplacing
+// describes. Nothing is reported.
 void WriteRecords(const RecordTable& recs, Random& random,
                   const std::string& path = "records.dat");
 

@@ -53,8 +53,9 @@ void SaveSettings(const Settings& settings, int32_t windowLeft, int32_t windowTo
     text += line;
     text += "\r\n";
   }
-  // Replaced whole, never rewritten in place: a save cut short by a full disk
-  // or a kill leaves the previous settings rather than a half-written file.
+  // Replaced whole: a save cut short by a full disk or a kill leaves the
+  // previous settings rather than a half-written file. Only a folder that takes
+  // no new file gets it rewritten in place (see WriteFileReplacing).
   WriteFileReplacing(path, text);
 }
 
