@@ -34,7 +34,7 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
       music_(std::move(music)) {
   setObjectName(QStringLiteral("Options"));
 
-  auto button = [this](QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);

@@ -659,7 +659,10 @@ TEST_F(EnterTest, ReturnOrKeypadEnterInTheNameFieldEntersWithAnyModifier) {
       {Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier},
       {Qt::Key_Enter, Qt::KeypadModifier},
   };
-  for (const auto& [key, mods] : keys) {
+  // Plain names, not a structured binding: clang 14 cannot capture those in a lambda.
+  for (const auto& press : keys) {
+    const Qt::Key key = press.first;
+    const Qt::KeyboardModifiers mods = press.second;
     SCOPED_TRACE(key);
     recordsShown_ = false;
     WhenShown(*enter_, [&] {
