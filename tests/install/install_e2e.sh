@@ -7,7 +7,7 @@
 #   install_e2e.sh --deb <build dir>
 #
 # --deb: the same for the Debian package: packs the build with cpack,
-# checks the package with lintian, and unpacks it into a scratch root
+# checks the package with lintian (errors fail), and unpacks it into a scratch root
 # (dpkg-deb -x) instead of installing; the screenshot and the high-density
 # run are left to the install test.
 #
@@ -63,9 +63,12 @@ else
   [ "$(basename "$package")" = "quorvale_${QUORVALE_VERSION:-*}_$(dpkg --print-architecture).deb" ] ||
     [ -z "${QUORVALE_VERSION:-}" ] || e2e_fail "package name: $package"
   echo "ok: $(basename "$package")"
-  lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
-    { cat "$work/lintian.log" >&2; e2e_fail "lintian found errors or warnings"; }
-  echo "ok: lintian (errors and warnings fail)"
+  # Errors fail; warnings are shown (a sanitizer build's package may have
+  # some a release build's has not).
+  lintian --fail-on error "$package" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; e2e_fail "lintian found errors"; }
+  sed 's/^/lintian: /' "$work/lintian.log"
+  echo "ok: lintian"
   # dpkg-shlibdeps read the libraries off the game itself.
   depends=$(dpkg-deb -f "$package" Depends)
   for lib in libqt6widgets6 libsdl2-mixer-2.0-0 fonts-dejavu-core; do
