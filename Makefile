@@ -5,7 +5,7 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run test bench clean install \
-        test-sanitize test-valgrind fuzz soak package format
+        test-sanitize test-valgrind fuzz soak
 
 all: build
 
@@ -35,17 +35,6 @@ PREFIX ?= /usr/local
 install: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
-
-# A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
-# (cmake/package.cmake). Packs the built game; builds nothing else.
-package: configure
-	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
-	@cd $(BUILD) && cpack
-
-# Every C++ source through clang-format with the repository's .clang-format;
-# the clang_format test checks the same files.
-format:
-	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # The whole suite; the rules and file suites under valgrind (seconds); then the
 # whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -123,3 +112,16 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD)
+
+.PHONY: package format
+
+# A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
+# (cmake/package.cmake). Packs the built game; builds nothing else.
+package: configure
+	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
+	@cd $(BUILD) && cpack
+
+# Every C++ source through clang-format with the repository's .clang-format;
+# the clang_format test checks the same files.
+format:
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
