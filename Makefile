@@ -122,3 +122,16 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD)
+
+.PHONY: package format
+
+# A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
+# (cmake/package.cmake). Packs the built game; builds nothing else.
+package: configure
+	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
+	@cd $(BUILD) && cpack
+
+# Every C++ source through clang-format with the repository's .clang-format;
+# the clang_format test checks the same files.
+format:
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i

@@ -1,10 +1,16 @@
 # What `cmake --install` (and `make install PREFIX=...`) puts under the prefix:
 #
-#   bin/quorvale                                 the launcher players start
+#   bin/quorvale                                 the launcher players start (games/ in the package)
 #   libexec/quorvale/quorvale                    the game itself
 #   share/quorvale/                              images/, sounds/, help.html, the first records.dat
-#   share/applications/quorvale.desktop          the menu entry
+#   share/applications/<app id>.desktop          the menu entry
+#   share/metainfo/<app id>.metainfo.xml         what software centres show
 #   share/icons/hicolor/{64x64,256x256}/apps/quorvale.png, scalable/apps/quorvale.svg
+#   share/man/man6/quorvale.6.gz                 the manual page
+#   share/doc/quorvale/{copyright,changelog.gz}  what a Debian package carries
+#
+# <app id> is QUORVALE_APP_ID, the reverse-DNS name that ties the window, the
+# menu entry and the metainfo together.
 #
 # The game works in its current directory; the launcher gives every player a
 # folder of their own (see packaging/quorvale.in).
@@ -21,7 +27,6 @@ file(RELATIVE_PATH QUORVALE_BIN_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_
 configure_file(${CMAKE_SOURCE_DIR}/packaging/quorvale.in ${CMAKE_BINARY_DIR}/packaging/quorvale @ONLY)
 
 install(TARGETS quorvale RUNTIME DESTINATION ${QUORVALE_GAME_DIR})
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/quorvale DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/images DESTINATION ${QUORVALE_DATA_DIR}
         FILES_MATCHING PATTERN "*.bmp")
@@ -30,15 +35,67 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${QUORVALE_DATA_
 install(FILES ${CMAKE_SOURCE_DIR}/assets/help.html ${CMAKE_SOURCE_DIR}/assets/records.dat
         DESTINATION ${QUORVALE_DATA_DIR})
 
+# The launcher, and the menu entry that starts it: under bin/ for
+# `cmake --install`, in the component "launcher"; under games/, where Debian
+# keeps games, in "debian_launcher", which only the package installs (see
+# cmake/package.cmake). Both are one folder below the prefix, so the
+# launcher's relative paths are the same.
+#
 # The menu entry names the launcher by its full path, which is only known once
-# `cmake --install --prefix` has chosen the prefix: written at install time.
+# `cmake --install --prefix` has chosen the prefix: written at install time,
+# into a file of that prefix's own, so that two installs at once (the tests
+# install and package side by side) cannot hand each other their entry.
+function(quorvale_install_launcher bindir component)
+  install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/quorvale DESTINATION ${bindir}
+          COMPONENT ${component} ${ARGN})
+  install(CODE "
+    set(QUORVALE_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.desktop.in\")
+    string(MD5 _prefix_key \"\${CMAKE_INSTALL_PREFIX}/${bindir}\")
+    set(QUORVALE_DESKTOP_OUTPUT \"${CMAKE_BINARY_DIR}/packaging/desktop-\${_prefix_key}/${QUORVALE_APP_ID}.desktop\")
+    set(QUORVALE_INSTALL_BINDIR \"${bindir}\")
+    include(\"${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+         TYPE FILE FILES \"\${QUORVALE_DESKTOP_OUTPUT}\")
+  " COMPONENT ${component} ${ARGN})
+endfunction()
+quorvale_install_launcher(${CMAKE_INSTALL_BINDIR} launcher)
+quorvale_install_launcher(games debian_launcher EXCLUDE_FROM_ALL)
+
+# The metainfo's releases, the manual page's date and the Debian changelog
+# come from CHANGELOG.md, read again whenever it changes.
+include(${CMAKE_SOURCE_DIR}/cmake/changelog.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md)
+set(QUORVALE_MAINTAINER "Quorvale developers <quorvale@users.noreply.github.com>")
+set(QUORVALE_HOMEPAGE "https://github.com/quorvale/quorvale")
+set(QUORVALE_SCREENSHOT_URL "https://raw.githubusercontent.com/quorvale/quorvale/main/docs/screenshot.png")
+quorvale_read_changelog(${CMAKE_SOURCE_DIR}/CHANGELOG.md)
+string(STRIP "${QUORVALE_RELEASES_XML}" QUORVALE_RELEASES)
+string(PREPEND QUORVALE_RELEASES "    ")
+set(_metainfo ${CMAKE_BINARY_DIR}/packaging/${QUORVALE_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.metainfo.xml.in ${_metainfo} @ONLY)
+install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+include(${CMAKE_SOURCE_DIR}/cmake/gzip.cmake)
+
+# The manual page names the installed files' folder, known at install time.
 install(CODE "
-  set(QUORVALE_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/quorvale.desktop.in\")
-  set(QUORVALE_DESKTOP_OUTPUT \"${CMAKE_BINARY_DIR}/packaging/quorvale.desktop\")
-  set(QUORVALE_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
-  include(\"${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake\")
+  string(MD5 _prefix_key \"\${CMAKE_INSTALL_PREFIX}\")
+  set(QUORVALE_MAN_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/quorvale.6.in\")
+  set(QUORVALE_MAN_OUTPUT \"${CMAKE_BINARY_DIR}/packaging/man-\${_prefix_key}/quorvale.6\")
+  set(QUORVALE_DATA_DIR \"${QUORVALE_DATA_DIR}\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  set(QUORVALE_RELEASE_DATE \"${QUORVALE_RELEASE_DATE}\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/man_page.cmake\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\"
+       TYPE FILE FILES \"\${QUORVALE_MAN_OUTPUT}.gz\")
 ")
-install(FILES ${CMAKE_BINARY_DIR}/packaging/quorvale.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+string(STRIP "${QUORVALE_DEBIAN_CHANGELOG}" _debian_changelog)
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/changelog "${_debian_changelog}\n")
+quorvale_gzip(${CMAKE_BINARY_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+set(_docdir ${CMAKE_INSTALL_DATADIR}/doc/quorvale)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${_docdir})
 
 set(_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 set(_hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

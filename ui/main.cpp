@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
   // The application title. Not the display name: Qt would append that to
   // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
-  // Ties the window to quorvale.desktop, whose icon the task bar then shows.
-  QGuiApplication::setDesktopFileName(QStringLiteral("quorvale"));
+  // Ties the window to its menu entry (<app id>.desktop), whose name and icon
+  // the task bar then shows; Wayland desktops match them by this alone.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
   QApplication::setWindowIcon(GameIcon());
 
   Settings settings;

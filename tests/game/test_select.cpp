@@ -10,6 +10,7 @@ namespace {
 
 // A pair of 0s, two single boxes, a group of five 3s, a group of five 4s and
 // a pair of 5s touching the 4s.
+// clang-format off
 const Rows kGroups = {
     "00.............",
     "1..............",
@@ -22,6 +23,7 @@ const Rows kGroups = {
     "...............",
     "...............",
 };
+// clang-format on
 
 // '!' on every box of kGroups: what a cleared selection marks for redraw.
 Rows BoxesOf(const Rows& rows) {
@@ -131,6 +133,7 @@ TEST_F(GameTest, OneColourBoardIsSelectedWhole) {
 }
 
 // Colour 0 snakes through rows 10, 8, 6, 4 and 2, joined at alternating ends.
+// clang-format off
 const Rows kSnake = {
     "111111111111111",
     "000000000000000",
@@ -143,6 +146,7 @@ const Rows kSnake = {
     "111111111111110",
     "000000000000000",
 };
+// clang-format on
 
 TEST_F(GameTest, WindingSnakeIsSelectedWholeFromEitherEnd) {
   Load(kSnake);

@@ -4,14 +4,28 @@
 # real X server. Run it through xvfb-run (CTest does).
 #
 #   install_e2e.sh <build dir> [<screenshot.png>]
+#   install_e2e.sh --deb <build dir>
 #
+# --deb: the same for the Debian package: packs the build with cpack,
+# checks the package with lintian (errors fail), and unpacks it into a scratch root
+# (dpkg-deb -x) instead of installing; the screenshot and the high-density
+# run are left to the install test.
+#
+# QUORVALE_VERSION, when set, is the version the launcher must report.
 # Every path in play has a space in it, as a player's home may.
 set -euo pipefail
+
+deb=0
+if [ "${1:-}" = --deb ]; then
+  deb=1
+  shift
+fi
 
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 # shellcheck source-path=SCRIPTDIR source=../e2e/e2e_lib.sh
 source "$here/../e2e/e2e_lib.sh"
 E2E_TAG=install_e2e
+[ "$deb" = 1 ] && E2E_TAG=package_e2e
 
 build=$(readlink -f -- "$1")
 screenshot=${2:-}
@@ -31,16 +45,53 @@ check() {  # check <description> <command...>
   echo "ok: $what"
 }
 
-prefix="$work/pre fix"
-share="$prefix/share/quorvale"
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_DATA_HOME
+app_id=io.github.quorvale.Quorvale
 
 # ---- the installed tree ------------------------------------------------------
 
-"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
+if [ "$deb" = 0 ]; then
+  prefix="$work/pre fix"
+  bindir=bin
+  "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
+  menu_exec="$prefix/bin/quorvale"  # the entry names the launcher where it was installed
+else
+  "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; e2e_fail "cpack failed"; }
+  package=$(find "$work/cpack" -maxdepth 1 -name 'quorvale_*.deb')
+  [ "$(basename "$package")" = "quorvale_${QUORVALE_VERSION:-*}_$(dpkg --print-architecture).deb" ] ||
+    [ -z "${QUORVALE_VERSION:-}" ] || e2e_fail "package name: $package"
+  echo "ok: $(basename "$package")"
+  # Errors fail; warnings are shown (a sanitizer build's package may have
+  # some a release build's has not).
+  lintian --fail-on error "$package" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; e2e_fail "lintian found errors"; }
+  sed 's/^/lintian: /' "$work/lintian.log"
+  echo "ok: lintian"
+  # dpkg-shlibdeps read the libraries off the game itself.
+  depends=$(dpkg-deb -f "$package" Depends)
+  for lib in libqt6widgets6 libsdl2-mixer-2.0-0 fonts-dejavu-core; do
+    [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || e2e_fail "Depends lacks $lib: $depends"
+  done
+  check "package is in section games" test "$(dpkg-deb -f "$package" Section)" = games
+  check "package recommends xdg-utils" grep -q xdg-utils <<<"$(dpkg-deb -f "$package" Recommends)"
+  root="$work/root dir"
+  dpkg-deb -x "$package" "$root"
+  prefix="$root/usr"
+  bindir=games  # where Debian keeps games
+  check "nothing outside /usr" test "$(ls -A "$root")" = usr
+  for f in share/doc/quorvale/copyright share/doc/quorvale/changelog.gz share/man/man6/quorvale.6.gz; do
+    [ -f "$prefix/$f" ] || e2e_fail "missing usr/$f"
+  done
+  echo "ok: copyright, changelog and manual page in place"
+  check "the manual page is in section 6" test "$(zcat "$prefix/share/man/man6/quorvale.6.gz" | grep -m1 '^\.TH' | cut -d' ' -f3)" = 6
+  menu_exec="/usr/games/quorvale"  # where the package puts it, not where it was unpacked
+fi
+share="$prefix/share/quorvale"
+launcher="$prefix/$bindir/quorvale"
 
-check "launcher and game are executables" test -x "$prefix/bin/quorvale" -a -x "$prefix/libexec/quorvale/quorvale"
+check "launcher and game are executables" test -x "$launcher" -a -x "$prefix/libexec/quorvale/quorvale"
 shipped=(help.html records.dat images/skin.bmp images/splash.bmp images/boxes.bmp images/newbut.bmp
          images/undobut.bmp images/optbut.bmp images/recbut.bmp images/helpbut.bmp images/clbutton.bmp
          sounds/m_surf.wav sounds/new.wav sounds/undo.wav)
@@ -50,11 +101,23 @@ done
 echo "ok: assets under share/quorvale"
 [ "$(find "$share/sounds" -name '*.wav' | wc -l)" -eq 13 ] || e2e_fail "thirteen sounds expected"
 
-desktop="$prefix/share/applications/quorvale.desktop"
+desktop="$prefix/share/applications/$app_id.desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry is a logic game" grep -qx 'Categories=Game;LogicGame;' "$desktop"
-check "desktop entry starts the installed launcher" grep -qxF "Exec=\"$prefix/bin/quorvale\"" "$desktop"
+check "desktop entry starts the installed launcher" grep -qxF "Exec=\"$menu_exec\"" "$desktop"
 check "desktop entry names the themed icon" grep -qx 'Icon=quorvale' "$desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; e2e_fail "metainfo does not validate"; }
+echo "ok: metainfo validates"
+check "metainfo launches the desktop entry" \
+  grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
+# Its newest release comes from CHANGELOG.md: the changelog and project()
+# must agree on the version being shipped.
+newest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ -z "${QUORVALE_VERSION:-}" ] || [ "$newest" = "$QUORVALE_VERSION" ] ||
+  e2e_fail "newest release in CHANGELOG.md is $newest, project() says $QUORVALE_VERSION"
+echo "ok: newest release $newest"
 icons="$prefix/share/icons/hicolor"
 for size in 64 256; do
   check "${size}px icon" test "$(identify -format '%m %wx%h' "$icons/${size}x${size}/apps/quorvale.png")" = "PNG ${size}x${size}"
@@ -78,16 +141,45 @@ mkdir -p "$home"
 for xdg in unset "" "relative/path"; do
   rc=0
   if [ "$xdg" = unset ]; then
-    env -u XDG_DATA_HOME HOME="$home" "$moved/bin/quorvale" "two words" x || rc=$?
+    env -u XDG_DATA_HOME HOME="$home" "$moved/$bindir/quorvale" || rc=$?
   else
-    HOME="$home" XDG_DATA_HOME="$xdg" "$moved/bin/quorvale" "two words" x || rc=$?
+    HOME="$home" XDG_DATA_HOME="$xdg" "$moved/$bindir/quorvale" || rc=$?
   fi
   [ "$rc" -eq 7 ] || e2e_fail "launcher passes the game's exit code (XDG_DATA_HOME $xdg): got $rc"
   [ "$(sed -n 1p "$QUORVALE_STANDIN_LOG")" = "$home/.local/share/quorvale" ] ||
     e2e_fail "game runs in ~/.local/share/quorvale (XDG_DATA_HOME $xdg): $(sed -n 1p "$QUORVALE_STANDIN_LOG")"
-  [ "$(sed -n 2p "$QUORVALE_STANDIN_LOG")" = "<two words><x>" ] || e2e_fail "arguments reach the game"
+  # printf repeats its format once even for no arguments
+  [ "$(sed -n 2p "$QUORVALE_STANDIN_LOG")" = "<>" ] || e2e_fail "the game got arguments"
 done
-echo "ok: launcher falls back to ~/.local/share, passes arguments and the exit code"
+echo "ok: launcher falls back to ~/.local/share and passes the exit code"
+
+# The launcher's own options. The game takes none: anything else is turned
+# away with one line and exit code 2 before the game starts.
+#   arguments | exit code | what stdout starts with | stderr
+options=(
+  "--help|0|Usage: quorvale|"
+  "-h|0|Usage: quorvale|"
+  "--version|0|quorvale ${QUORVALE_VERSION:-}|"
+  "--verbose|2||quorvale: unknown option '--verbose' (try quorvale --help)"
+  "-platform xcb|2||quorvale: unknown option '-platform' (try quorvale --help)"
+  "two words|2||quorvale: unexpected argument 'two words' (try quorvale --help)"
+)
+for row in "${options[@]}"; do
+  IFS='|' read -r args code out err <<<"$row"
+  rm -f -- "$QUORVALE_STANDIN_LOG"
+  if [ "$args" = "two words" ]; then set -- "two words"; else read -ra words <<<"$args"; set -- "${words[@]}"; fi
+  rc=0
+  HOME="$home" "$moved/$bindir/quorvale" "$@" >"$work/out" 2>"$work/err" || rc=$?
+  [ "$rc" = "$code" ] || e2e_fail "quorvale $args: exit code $rc, not $code"
+  [[ "$(head -1 "$work/out")" == "$out"* ]] || e2e_fail "quorvale $args: stdout $(head -1 "$work/out")"
+  if [ -n "$err" ]; then
+    [ "$(cat "$work/err")" = "$err" ] || e2e_fail "quorvale $args: stderr $(cat "$work/err")"
+  else
+    [ ! -s "$work/err" ] || e2e_fail "quorvale $args: stderr $(cat "$work/err")"
+  fi
+  [ ! -e "$QUORVALE_STANDIN_LOG" ] || e2e_fail "quorvale $args started the game"
+done
+echo "ok: --help, --version, and options or arguments turned away with exit code 2"
 for f in "${shipped[@]}"; do
   cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || e2e_fail "player folder seeded with $f"
 done
@@ -100,7 +192,7 @@ export XDG_DATA_HOME="$work/data home"
 folder="$XDG_DATA_HOME/quorvale"
 
 start_game() {  # start_game [env assignments...]; sets pid, wid, X, Y, WIDTH, HEIGHT
-  env "$@" "$prefix/bin/quorvale" >"$E2E_LOG" 2>&1 &
+  env "$@" "$launcher" >"$E2E_LOG" 2>&1 &
   pid=$!
   pids+=("$pid")
   # The launcher execs the game, so the window belongs to the launcher's process.
@@ -169,6 +261,11 @@ check "records.dat kept" cmp -s "$work/records.before" "$folder/records.dat"
 check "config.cfg kept" cmp -s "$work/config.before" "$folder/config.cfg"
 check "lost files restored" cmp -s "$share/help.html" "$folder/help.html"
 check "lost sound restored" cmp -s "$share/sounds/new.wav" "$folder/sounds/new.wav"
+
+if [ "$deb" = 1 ]; then
+  echo "PASS"
+  exit 0
+fi
 
 # ---- a high-density screen ---------------------------------------------------
 # At a device-pixel ratio of 2 the window keeps its 400 x 400 logical size, so

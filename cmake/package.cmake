@@ -1,0 +1,52 @@
+# `make package` (cpack) turns the install tree of cmake/install.cmake into a
+# Debian package, quorvale_<version>_<arch>.deb, from the game already built:
+# no second build, so packaging takes seconds. dpkg-shlibdeps works out the
+# libraries' packages from the binary itself, so Depends follows whatever Qt
+# and SDL2_mixer the build machine has.
+#
+# Installed under /usr with DESTDIR (CPACK_SET_DESTDIR), so the install-time
+# steps see the final prefix: the menu entry starts /usr/bin/quorvale and the
+# manual page names /usr/share/quorvale.
+set(CPACK_GENERATOR DEB)
+# One package of everything, with the launcher in /usr/games.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified debian_launcher)
+set(CPACK_PACKAGE_NAME quorvale)
+set(CPACK_PACKAGE_VENDOR "The Quorvale developers")
+set(CPACK_PACKAGE_CONTACT "${QUORVALE_MAINTAINER}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: clear a board of coloured boxes group by group")
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_OUTPUT_FILE_PREFIX "")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVALE_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt draws no text without a font, and the score is text.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# xdg-utils opens the help page (and without an opener the game starts no
+# sound); qt6-wayland lets the game run as a Wayland client.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The extended description; CPack puts the summary above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvale is a puzzle game for one player, played with the mouse in a round
+window. Point at a box and its whole group of touching boxes of the same
+colour lights up, with the points it would bring; click to take the group
+away. The boxes above fall, the board closes up, and the larger the group,
+the more points.
+.
+Four difficulties from three to six colours, two ways of closing up, undo,
+and the ten best scores of each difficulty.")
+
+# `make package` packs what is built: installing must not build the whole
+# tree first (tests and benchmarks included), which would take minutes.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+include(CPack)
