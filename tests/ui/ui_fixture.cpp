@@ -156,6 +156,9 @@ FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
                      saved.emplace_back(left, top);
                    }});
   form_->Timer1.stop();  // ticks come from the tests
+  // The pointer starts over the circle, as when the player opened the game.
+  QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(477, 328));
+  QApplication::sendEvent(form_.get(), &enter);
 }
 
 FormFixture::~FormFixture() {
