@@ -118,7 +118,7 @@ void TGameForm::FormCreate() {
 
   draw.SetFont(QApplication::font());
 
-  const int tipW = draw.TipWidth(), tipH = draw.TipHeight();
+  const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
   LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, "Не могу загрузить boxes");
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;

@@ -138,7 +138,7 @@ void RecordingDialogs::CheckNewRecord(int32_t score) {
 
 // ---- the form ----
 
-FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
+FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable, bool placesWindows) {
   QApplication::setQuitOnLastWindowClosed(false);
   WriteImages(dir_.path());
   for (const QString& file : missing) QFile::remove(dir_.path() + "/" + file);
@@ -148,6 +148,7 @@ FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
   settings.VertAnimation = false;
   settings.HorizAnimation = false;
   platform.helpAvailable = helpAvailable;
+  platform.placesWindows = placesWindows;
   form_ = std::make_unique<TGameForm>(
       game, settings,
       FormServices{platform, sound, dialogs, [this](Settings&) { log.push_back("LoadSettings"); },

@@ -102,7 +102,8 @@ class RecordingDialogs : public Dialogs {
 // generated pictures (minus the files listed in `missing`).
 class FormFixture {
  public:
-  explicit FormFixture(std::vector<QString> missing = {}, bool helpAvailable = false);
+  explicit FormFixture(std::vector<QString> missing = {}, bool helpAvailable = false,
+                       bool placesWindows = true);
   ~FormFixture();
 
   TGameForm& form() { return *form_; }
