@@ -230,8 +230,9 @@ e2e_diff_pixels() {
   compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1 || true
 }
 
-# True when the images $1 and $2 are the same pixel for pixel.
-e2e_same() { [ "$(e2e_diff_pixels "$1" "$2")" = 0 ]; }
+# True when the images $1 and $2 are the same pixel for pixel, within the
+# WxH+X+Y part $3 of both if given.
+e2e_same() { [ "$(e2e_diff_pixels "$1" "$2" "${3:-}")" = 0 ]; }
 
 # ---- desktops inside the X server --------------------------------------------
 

@@ -13,6 +13,7 @@ E2E_TAG=e2e_wayland
 
 game=$(realpath "$1")
 assets=$(realpath "$2")
+if [ -n "${3:-}" ]; then mkdir -p "$3"; fi
 outdir=${3:+$(realpath "$3")}
 
 if ! e2e_inside_xvfb; then

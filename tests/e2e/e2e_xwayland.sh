@@ -15,6 +15,7 @@ E2E_TAG=e2e_xwayland
 
 game=$(realpath "$1")
 assets=$(realpath "$2")
+if [ -n "${3:-}" ]; then mkdir -p "$3"; fi
 outdir=${3:+$(realpath "$3")}
 
 if ! e2e_inside_xvfb; then
