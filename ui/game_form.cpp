@@ -231,9 +231,11 @@ void TGameForm::NotePointer(QPointF local, QPointF global) {
 QPoint TGameForm::Place() const {
   if (!services_.platform.PlacesWindows()) return {settings.WindowLeft, settings.WindowTop};
   // Qt's idea of the place, unless the desktop moved the window without
-  // telling Qt since the last pointer event.
+  // telling Qt since the last pointer event. The pointer gives the client
+  // area's corner; config.cfg, like move(), holds the frame's.
   const QPoint qtPlace = frameGeometry().topLeft();
-  return pointerPlaceKnown_ && qtPlace == qtPlaceThen_ ? pointerPlace_ : qtPlace;
+  if (!pointerPlaceKnown_ || qtPlace != qtPlaceThen_) return qtPlace;
+  return pointerPlace_ - (geometry().topLeft() - qtPlace);
 }
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
