@@ -58,8 +58,10 @@ QPoint PlaceOnScreens(QPoint saved, QSize size, const QRect& dragZone,
   double bestDistance = std::numeric_limits<double>::infinity();
   for (const QRect& area : available) {
     if (area.width() < size.width() || area.height() < size.height()) continue;
-    const int64_t x = std::clamp<int64_t>(saved.x(), area.left(), int64_t{area.right()} + 1 - size.width());
-    const int64_t y = std::clamp<int64_t>(saved.y(), area.top(), int64_t{area.bottom()} + 1 - size.height());
+    const int64_t x =
+        std::clamp<int64_t>(saved.x(), area.left(), int64_t{area.right()} + 1 - size.width());
+    const int64_t y =
+        std::clamp<int64_t>(saved.y(), area.top(), int64_t{area.bottom()} + 1 - size.height());
     // In floating point: a place at the far end of the int range squares past 2^63.
     const double dx = static_cast<double>(x - saved.x()), dy = static_cast<double>(y - saved.y());
     const double distance = dx * dx + dy * dy;
@@ -73,7 +75,8 @@ QPoint PlaceOnScreens(QPoint saved, QSize size, const QRect& dragZone,
 
 QList<QRect> AvailableScreenAreas() {
   QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.push_back(screen->availableGeometry());
   return areas;
 }
 

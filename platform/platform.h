@@ -1,7 +1,8 @@
 #pragma once
 // What the game asks of the desktop: message boxes, the help page, whether
-// it may place its window, and sleeping. The window talks to one Platform; production uses
-// QtPlatform, tests a recorder that answers question boxes without a modal loop.
+// it may place its window, and sleeping. The window talks to one Platform;
+// production uses QtPlatform, tests a recorder that answers question boxes
+// without a modal loop.
 #include <QList>
 #include <QPoint>
 #include <QRect>
