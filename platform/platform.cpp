@@ -52,8 +52,15 @@ void QtPlatform::Sleep(int ms) {
 
 QPoint PlaceOnScreens(QPoint saved, QSize size, const QRect& dragZone,
                       const QList<QRect>& available, QPoint fallback) {
+  // Widened: a place near the end of the int range must not overflow.
+  const int64_t left = int64_t{saved.x()} + dragZone.left();
+  const int64_t top = int64_t{saved.y()} + dragZone.top();
+  const int64_t right = int64_t{saved.x()} + dragZone.right();
+  const int64_t bottom = int64_t{saved.y()} + dragZone.bottom();
   for (const QRect& area : available)
-    if (area.contains(dragZone.translated(saved))) return saved;
+    if (left >= area.left() && right <= area.right() && top >= area.top() &&
+        bottom <= area.bottom())
+      return saved;
   QPoint best = fallback;
   double bestDistance = std::numeric_limits<double>::infinity();
   for (const QRect& area : available) {
