@@ -40,7 +40,7 @@ class QuietPlatform : public Platform {
   bool AskYesNo(const QString&, const QString&, QWidget*) override { return false; }
   bool HelpAvailable() override { return false; }
   void OpenLocalFile(const QString&) override {}
-  bool PointerOverWindow(const QWidget&) override { return true; }
+  bool PlacesWindows() override { return true; }
   void Sleep(int) override {}
 };
 

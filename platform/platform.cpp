@@ -1,13 +1,17 @@
 #include "platform/platform.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <thread>
 
 namespace quorvale {
@@ -38,17 +42,49 @@ void QtPlatform::OpenLocalFile(const QString& absolutePath) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 }
 
-bool QtPlatform::PointerOverWindow(const QWidget& window) {
-  if (!window.isVisible() || window.isMinimized()) return false;
-  const QPoint global = QCursor::pos();
-  const QWidget* under = QApplication::widgetAt(global);
-  if (under == nullptr || under->window() != &window) return false;
-  const QRegion mask = window.mask();
-  return mask.isEmpty() || mask.contains(window.mapFromGlobal(global));
+bool QtPlatform::PlacesWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void QtPlatform::Sleep(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+QPoint PlaceOnScreens(QPoint saved, QSize size, const QRect& dragZone,
+                      const QList<QRect>& available, QPoint fallback) {
+  // Widened: a place near the end of the int range must not overflow.
+  const int64_t left = int64_t{saved.x()} + dragZone.left();
+  const int64_t top = int64_t{saved.y()} + dragZone.top();
+  const int64_t right = int64_t{saved.x()} + dragZone.right();
+  const int64_t bottom = int64_t{saved.y()} + dragZone.bottom();
+  for (const QRect& area : available)
+    if (left >= area.left() && right <= area.right() && top >= area.top() &&
+        bottom <= area.bottom())
+      return saved;
+  QPoint best = fallback;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  for (const QRect& area : available) {
+    if (area.width() < size.width() || area.height() < size.height()) continue;
+    const int64_t x =
+        std::clamp<int64_t>(saved.x(), area.left(), int64_t{area.right()} + 1 - size.width());
+    const int64_t y =
+        std::clamp<int64_t>(saved.y(), area.top(), int64_t{area.bottom()} + 1 - size.height());
+    // In floating point: a place at the far end of the int range squares past 2^63.
+    const double dx = static_cast<double>(x - saved.x()), dy = static_cast<double>(y - saved.y());
+    const double distance = dx * dx + dy * dy;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = QPoint(static_cast<int>(x), static_cast<int>(y));
+    }
+  }
+  return best;
+}
+
+QList<QRect> AvailableScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.push_back(screen->availableGeometry());
+  return areas;
 }
 
 }  // namespace quorvale

@@ -1,7 +1,11 @@
 #pragma once
-// What the game asks of the desktop: message boxes, the help page, where the
-// pointer is, and sleeping. The window talks to one Platform; production uses
-// QtPlatform, tests a recorder that answers question boxes without a modal loop.
+// What the game asks of the desktop: message boxes, the help page, whether
+// it may place its window, and sleeping. The window talks to one Platform;
+// production uses QtPlatform, tests a recorder that answers question boxes
+// without a modal loop.
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -23,8 +27,10 @@ class Platform {
   virtual bool HelpAvailable() = 0;
   // Opens a local file with the desktop's program for it; failures are ignored.
   virtual void OpenLocalFile(const QString& absolutePath) = 0;
-  // Whether the pointer is over the visible, unmasked part of window.
-  virtual bool PointerOverWindow(const QWidget& window) = 0;
+  // Whether the window system honours a program's placing of its top-level
+  // windows and reports where they are. Wayland does neither: the compositor
+  // places them, and Qt reports (0, 0).
+  virtual bool PlacesWindows() = 0;
   virtual void Sleep(int ms) = 0;
 };
 
@@ -35,8 +41,20 @@ class QtPlatform : public Platform {
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override;
   void OpenLocalFile(const QString& absolutePath) override;
-  bool PointerOverWindow(const QWidget& window) override;
+  bool PlacesWindows() override;
   void Sleep(int ms) override;
 };
+
+// Where a window of `size` saved at `saved` opens, given the available areas
+// of the screens. A place that shows the whole of `dragZone` (window
+// coordinates) on one area is kept as it is; otherwise the window goes to the
+// nearest place that shows all of it on one area, or to `fallback` when no
+// area is large enough. Without it a place from a monitor that is gone or a
+// resolution that shrank opens the game where the player cannot reach it.
+QPoint PlaceOnScreens(QPoint saved, QSize size, const QRect& dragZone,
+                      const QList<QRect>& available, QPoint fallback);
+
+// The available areas of the screens the application knows.
+QList<QRect> AvailableScreenAreas();
 
 }  // namespace quorvale

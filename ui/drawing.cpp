@@ -1,6 +1,7 @@
 #include "ui/drawing.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace quorvale {
 
@@ -18,6 +19,36 @@ void Drawing::SetFont(const QFont& font) {
   metrics_ = QFontMetrics(Font);
   TextMetrics.tmHeight = metrics_.height();
   TextMetrics.tmAveCharWidth = metrics_.averageCharWidth();
+}
+
+QRect Drawing::TipTextArea(int left, int top, const QString& text) const {
+  // The ink as the font measures it, one pixel more all round for glyphs
+  // that the unsmoothed rendering puts a pixel off.
+  const QRect ink = metrics_.boundingRect(text).translated(left, top + metrics_.ascent())
+                        .adjusted(-1, -1, 1, 1);
+  return ink | ink.translated(kShadowOffset, kShadowOffset);
+}
+
+int32_t Drawing::TipSaveWidth() const {
+  // The widest number: five of the widest digit.
+  int widest = 0;
+  QChar widestDigit = u'0';
+  for (char16_t d = u'0'; d <= u'9'; ++d) {
+    const int w = metrics_.horizontalAdvance(QChar(d));
+    if (w > widest) {
+      widest = w;
+      widestDigit = QChar(d);
+    }
+  }
+  const QRect text = TipTextArea(0, 0, QStringLiteral("+") + QString(5, widestDigit));
+  // Room for a digit's overhang beyond its advance as well.
+  return std::max(TipWidth() - 1, text.right() + TextMetrics.tmAveCharWidth) -
+         std::min(0, text.left()) + 1;
+}
+
+int32_t Drawing::TipSaveHeight() const {
+  const QRect text = TipTextArea(0, 0, QStringLiteral("+0123456789"));
+  return std::max(TipHeight() - 1, text.bottom()) - std::min(0, text.top()) + 1;
 }
 
 void Drawing::Restore(int x, int y, int w, int h) { BitBlt(WindowDC, x, y, w, h, SkinDC, x, y); }
@@ -81,15 +112,19 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   if (pointerX < kTipAreaLeft || pointerX > kTipAreaRight) return;
   if (pointerY < kTipAreaTop || pointerY > kTipAreaBottom) return;
   if (TipShown) return;
-  BitBlt(TipSaveDC, 0, 0, TipWidth(), TipHeight(), WindowDC, left, top);
+  const QString digits = QString::number(game.Bonus);
+  const QString text = QStringLiteral("+") + digits;
+  // The box's area, and the text's where wide digits carry it past the box:
+  // the whole number is drawn, and all it covers comes back on hide.
+  QRect saved(left, top, TipWidth(), TipHeight());
+  if (game.Bonus != 0) saved |= TipTextArea(left, top, text);
+  saved.setSize(saved.size().boundedTo(QSize(TipSaveDC.width(), TipSaveDC.height())));
+  TipSaved = saved;
+  BitBlt(TipSaveDC, 0, 0, saved.width(), saved.height(), WindowDC, saved.x(), saved.y());
   if (game.Bonus != 0) {
-    const QString digits = QString::number(game.Bonus);
     Rectangle(WindowDC, left, top, left + (digits.size() + 2) * TextMetrics.tmAveCharWidth,
               top + TextMetrics.tmHeight + 2, TipPen, TipBrush);
-    // Kept inside the save area: with wide digits a five-digit bonus would
-    // otherwise leave its last pixels behind when the tooltip is taken down.
-    ShadowedText(left, top, QStringLiteral("+") + digits, kTipShadow, kTipText,
-                 QRect(left, top, TipWidth(), TipHeight()));
+    ShadowedText(left, top, text, kTipShadow, kTipText);
   }
   TipX = left;
   TipY = top;
@@ -98,7 +133,8 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
 
 void Drawing::HideBonusTip() {
   if (!TipShown) return;
-  BitBlt(WindowDC, TipX, TipY, TipWidth(), TipHeight(), TipSaveDC, 0, 0);
+  BitBlt(WindowDC, TipSaved.x(), TipSaved.y(), TipSaved.width(), TipSaved.height(), TipSaveDC, 0,
+         0);
   TipShown = false;
 }
 

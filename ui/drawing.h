@@ -65,6 +65,10 @@ class Drawing {
   void SetFont(const QFont& font);
   int32_t TipWidth() const { return 7 * TextMetrics.tmAveCharWidth; }
   int32_t TipHeight() const { return TextMetrics.tmHeight + 2; }
+  // TipSaveDC's size: the box, or the widest tooltip text where the font's
+  // digits are wider than its average character (five of them are, often).
+  int32_t TipSaveWidth() const;
+  int32_t TipSaveHeight() const;
 
   void DrawBoard();      // dirty play cells only; ends with DrawGameOver while GameOver
   void DrawGameOver();
@@ -91,12 +95,17 @@ class Drawing {
 
   int32_t TipX = 0, TipY = 0;  // top left of the last tooltip
   bool TipShown = false;       // TipSaveDC holds what lies under (TipX, TipY)
+  // What TipSaveDC holds: the box's area and whatever the text covers beyond it.
+  QRect TipSaved;
   bool Frozen = false;         // repaints show BackBufferDC
 
  private:
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place
   void ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color,
                     const QRect& clip = QRect());
+  // The pixels the tooltip text at (left, top) and its shadow cover.
+  QRect TipTextArea(int left, int top, const QString& text) const;
+
   QFontMetrics metrics_;
 };
 

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,9 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   setMouseTracking(true);  // pointer moves without a button pressed reach TrackPointer
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Per-pixel alpha for the corners: a compositing desktop shows a window's
+  // alpha but may ignore its X11 shape, and Wayland has no shape at all.
+  setAttribute(Qt::WA_TranslucentBackground);
   FormCreate();
   Timer1.setInterval(kTimerMs);
   connect(&Timer1, &QTimer::timeout, this, &TGameForm::Timer1Timer);
@@ -83,7 +87,17 @@ void TGameForm::FormCreate() {
   setPalette(pal);
 
   if (services_.loadSettings) services_.loadSettings(settings);
-  move(settings.WindowLeft, settings.WindowTop);
+  // Where the desktop places windows itself (Wayland), a move would be
+  // ignored; the place read from config.cfg is kept for the next run.
+  QPoint place(settings.WindowLeft, settings.WindowTop);
+  if (services_.platform.PlacesWindows()) {
+    const QRect dragZone = QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse)
+                               .intersected(QRect(0, 0, kWindowSize, kDragZoneHeight))
+                               .boundingRect();
+    place = PlaceOnScreens(place, QSize(kWindowSize, kWindowSize), dragZone,
+                           AvailableScreenAreas(), QPoint(kDefaultWindowLeft, kDefaultWindowTop));
+    move(place);
+  }
 
   // The window's own picture, held for the window's whole life.
   // Sharp on a high-density screen: every surface holds the device pixels of
@@ -104,7 +118,7 @@ void TGameForm::FormCreate() {
 
   draw.SetFont(QApplication::font());
 
-  const int tipW = draw.TipWidth(), tipH = draw.TipHeight();
+  const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
   LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, "Не могу загрузить boxes");
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
@@ -122,7 +136,7 @@ void TGameForm::FormCreate() {
                                                 QString::fromUtf8(kButtonPlaces[i].file),
                                                 services_.platform);
 
-  services_.dialogs.Create(*this, settings.WindowLeft, settings.WindowTop);
+  services_.dialogs.Create(*this, place.x(), place.y());
 
   game.AttachView(*this);
   game.NewBoard(game.BoardSource, settings.Difficulty);
@@ -147,9 +161,12 @@ void TGameForm::FormDestroy() {
   draw.WindowDC.Release();
   services_.dialogs.Free();
   // The window's place now, not the one read at start: a dragged window
-  // opens where it was left.
-  const QRect frame = frameGeometry();
-  if (services_.saveSettings) services_.saveSettings(settings, frame.left(), frame.top());
+  // opens where it was left. Where the desktop places windows itself, the
+  // place read at start is written back: the game never had another.
+  if (services_.saveSettings) {
+    const QPoint place = Place();
+    services_.saveSettings(settings, place.x(), place.y());
+  }
 }
 
 // ---- drawing onto the screen -------------------------------------------------
@@ -167,6 +184,14 @@ void TGameForm::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect r = event->rect();
   const int s = draw.WindowDC.scale;
+  // Outside the circle the window is see-through, painted anew every time;
+  // inside it, the picture. The same region as the mask, so no pixel the X11
+  // shape keeps is ever left transparent.
+  const QRegion circle = mask().isEmpty() ? QRegion(rect()) : mask();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setClipRegion(QRegion(r).subtracted(circle));
+  painter.fillRect(r, Qt::transparent);
+  painter.setClipRegion(QRegion(r).intersected(circle));
   painter.drawImage(QRectF(r), draw.WindowDC.image,
                     QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
 }
@@ -189,6 +214,28 @@ void TGameForm::ThawAfterDialog() {
   // A dialog may have changed the game (Options deals anew) without drawing
   // it; only a whole repaint brings every field up to date.
   RepaintNow();
+}
+
+void TGameForm::NotePointer(QPointF local, QPointF global) {
+  const QPoint p = PixelOf(local);
+  pointerOver_ = rect().contains(p) && (mask().isEmpty() || mask().contains(p));
+  // While we move the window ourselves, events still on their way carry the
+  // place it had before the last move.
+  if (!dragging_) {
+    pointerPlace_ = (global - local).toPoint();
+    qtPlaceThen_ = frameGeometry().topLeft();
+    pointerPlaceKnown_ = true;
+  }
+}
+
+QPoint TGameForm::Place() const {
+  if (!services_.platform.PlacesWindows()) return {settings.WindowLeft, settings.WindowTop};
+  // Qt's idea of the place, unless the desktop moved the window without
+  // telling Qt since the last pointer event. The pointer gives the client
+  // area's corner; config.cfg, like move(), holds the frame's.
+  const QPoint qtPlace = frameGeometry().topLeft();
+  if (!pointerPlaceKnown_ || qtPlace != qtPlaceThen_) return qtPlace;
+  return pointerPlace_ - (geometry().topLeft() - qtPlace);
 }
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
@@ -287,6 +334,8 @@ bool TGameForm::NewGameCommand() {
 void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   auto& b = draw.Buttons;
   draw.HideBonusTip();
+  // Whatever a dialog below lets run, the tooltip stays down until the last step.
+  const QScopedValueRollback<bool> releasing(inRelease_, true);
 
   if (b[kCloseButton]->Clicked()) close();  // the program ends once this release is handled
   b[kCloseButton]->MouseUp();
@@ -337,11 +386,13 @@ void TGameForm::FormPaint() {
     services_.sound.StartBackgroundSound();
   }
   draw.RepaintAll();
-  draw.ShowBonusTip(draw.TipX, draw.TipY);
+  // Inside a release the tooltip's save area would take pixels the release
+  // is about to draw over (a new board's score); the release shows it last.
+  if (!inRelease_) draw.ShowBonusTip(draw.TipX, draw.TipY);
 }
 
 void TGameForm::Timer1Timer() {
-  if (!services_.platform.PointerOverWindow(*this)) TrackPointer(0, 0);
+  if (!pointerOver_) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver || draw.Frozen) {
     Present();
@@ -403,6 +454,7 @@ int32_t TGameForm::ScreenRow(QPoint p) const {
 }
 
 void TGameForm::mousePressEvent(QMouseEvent* event) {
+  NotePointer(event->position(), event->globalPosition());
   const QPoint p = PointerPixel(*event);
   if (!clientPress_ && DragZoneTest(ScreenRow(p))) {
     if (event->button() == Qt::LeftButton) {
@@ -422,6 +474,7 @@ void TGameForm::mousePressEvent(QMouseEvent* event) {
 }
 
 void TGameForm::mouseMoveEvent(QMouseEvent* event) {
+  NotePointer(event->position(), event->globalPosition());
   const QPoint p = PointerPixel(*event);
   if (dragging_) {
     move(PixelOf(event->globalPosition()) - dragOffset_);
@@ -437,6 +490,7 @@ void TGameForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TGameForm::mouseReleaseEvent(QMouseEvent* event) {
+  NotePointer(event->position(), event->globalPosition());
   const QPoint p = PointerPixel(*event);
   const bool lastButton = event->buttons() == Qt::NoButton;
   if (dragging_) {
@@ -450,6 +504,16 @@ void TGameForm::mouseReleaseEvent(QMouseEvent* event) {
   if (lastButton) clientPress_ = false;
   FormMouseUp(p.x(), p.y());
   Present();
+}
+
+void TGameForm::enterEvent(QEnterEvent* event) {
+  NotePointer(event->position(), event->globalPosition());
+  QWidget::enterEvent(event);
+}
+
+void TGameForm::leaveEvent(QEvent* event) {
+  pointerOver_ = false;
+  QWidget::leaveEvent(event);
 }
 
 }  // namespace quorvale

@@ -127,6 +127,8 @@ class TGameForm : public QWidget, public GameView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -145,11 +147,28 @@ class TGameForm : public QWidget, public GameView {
   QPoint PointerPixel(const QMouseEvent& event);
   // The screen row of window pixel p, as DragZoneTest takes it.
   int32_t ScreenRow(QPoint p) const;
+  // What a pointer event says: whether the pointer is over the circle, and
+  // where the window really is (the event carries both the screen position
+  // and the window position of the same point).
+  void NotePointer(QPointF local, QPointF global);
+  // Where the window is now, as config.cfg keeps it: the place read at start
+  // where the desktop places windows itself.
+  QPoint Place() const;
 
   FormServices services_;
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)
   QPoint dragOffset_;
+  // The pointer is over the circle, by the window's own enter, leave and
+  // move events: a desktop may move the window without telling Qt, and then
+  // the global pointer position no longer matches the window's idea of its place.
+  bool pointerOver_ = false;
+  // Where the last pointer event found the window, and where Qt had it then.
+  QPoint pointerPlace_, qtPlaceThen_;
+  bool pointerPlaceKnown_ = false;
+  // A release is being handled: it took the tooltip down and puts it up
+  // again as its last step, so a repaint inside it (after a dialog) leaves it down.
+  bool inRelease_ = false;
   // The last mouse event as the window received it. Qt hands the widget a
   // copy rounded to whole pixels, which at a ratio of 2 moves every edge by
   // half a pixel; the exact position is kept here until the copy arrives.

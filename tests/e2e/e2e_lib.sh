@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shared pieces of the scripts that drive the real game under X: a private
-# Xvfb server, bounded waits, screenshots and pixels, the pointer on the skin.
+# Xvfb server, bounded waits, screenshots and pixels, the pointer on the skin,
+# and desktops inside that server: a window manager, or weston with Xwayland.
 # Source it; it only defines functions (all named e2e_*), so it is safe under
 # `set -euo pipefail` and leaves the caller's state alone until one is called.
 #
@@ -13,6 +14,8 @@
 #   work           e2e_make_work: the seeded working folder
 #   pid            e2e_start_game: the game's process
 #   wid x0 y0      e2e_main_window: the game's window and its top left corner
+#   x0 y0          e2e_find_on_desktop: the same, found in a screenshot
+#   wayland_socket xwayland_display  e2e_start_weston: where its clients connect
 
 # ---- outside the X server ----------------------------------------------------
 
@@ -101,7 +104,7 @@ e2e_wait_for() {
 e2e_start_game() {
   "$@" >"${E2E_LOG:-game.log}" 2>&1 &
   pid=$!
-  trap e2e_stop_game EXIT
+  trap 'e2e_stop_game; e2e_stop_desktop' EXIT
 }
 
 e2e_stop_game() {
@@ -227,5 +230,115 @@ e2e_diff_pixels() {
   compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1 || true
 }
 
-# True when the images $1 and $2 are the same pixel for pixel.
-e2e_same() { [ "$(e2e_diff_pixels "$1" "$2")" = 0 ]; }
+# True when the images $1 and $2 are the same pixel for pixel, within the
+# WxH+X+Y part $3 of both if given.
+e2e_same() { [ "$(e2e_diff_pixels "$1" "$2" "${3:-}")" = 0 ]; }
+
+# ---- desktops inside the X server --------------------------------------------
+
+# An X11 window manager (openbox) on the server; waits until it runs.
+e2e_start_openbox() {
+  openbox --sm-disable >openbox.log 2>&1 &
+  desktop_pid=$!
+  trap 'e2e_stop_game; e2e_stop_desktop' EXIT
+  e2e_wait_for 300 e2e_window_manager_runs || e2e_fail "openbox did not start: $(cat openbox.log)"
+}
+
+e2e_window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+e2e_stop_desktop() {
+  [ -n "${desktop_pid:-}" ] || return 0
+  kill "$desktop_pid" 2>/dev/null || true
+  wait "$desktop_pid" 2>/dev/null || true
+}
+
+# The colour of weston's desktop here: no picture of the game holds this green.
+e2e_desktop=20C040
+
+# Weston as a compositor nested in the X server: its output is a 1024 x 768
+# window at (0, 0), so xdotool drives its pointer and `import` sees what it
+# shows. Sets wayland_socket (WAYLAND_DISPLAY for native clients) and
+# xwayland_display (DISPLAY for X11 clients, served by weston's Xwayland).
+e2e_start_weston() {
+  XDG_RUNTIME_DIR=$PWD/xdg-runtime
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  # No panel, no lock screen, no animations: the desktop is one colour.
+  printf '%s\n' '[core]' 'idle-time=0' '[shell]' "background-color=0xff$e2e_desktop" \
+    'panel-position=none' 'locking=false' 'animation=none' 'close-animation=none' \
+    'startup-animation=none' 'focus-animation=none' >weston.ini
+  wayland_socket=quorvale-e2e-$$
+  weston --backend=x11-backend.so --width=1024 --height=768 --socket="$wayland_socket" \
+    --xwayland --config="$PWD/weston.ini" --log="$PWD/weston.log" >weston.out 2>&1 &
+  desktop_pid=$!
+  trap 'e2e_stop_game; e2e_stop_desktop' EXIT
+  e2e_wait_for 600 grep -q 'xserver listening on display' weston.log ||
+    e2e_fail "weston did not start: $(tail -n 20 weston.out weston.log 2>/dev/null)"
+  xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' weston.log | head -n 1)
+  e2e_park_pointer
+  e2e_wait_for 600 e2e_desktop_shown || e2e_fail "weston never showed its desktop"
+}
+
+e2e_desktop_shown() {
+  e2e_shot desktop.png && [ "$(e2e_pixel desktop.png 300 600)" = "$e2e_desktop" ]
+}
+
+# Weston draws the pointer into its output; it rests in the top right corner,
+# away from any window, whenever a screenshot is to be searched.
+e2e_park_pointer() { xdotool mousemove 1015 5; }
+
+# The WxH+X+Y box of what is not the desktop in the screenshot $1: the
+# pointer's corner left out, and the desktop under weston's shadow around X11
+# windows counted as desktop.
+e2e_window_box() {
+  convert "$1" -fill "#$e2e_desktop" -draw 'rectangle 960,0 1023,60' \
+    -fuzz 25% -fill "#$e2e_desktop" -opaque "#$e2e_desktop" \
+    -bordercolor "#$e2e_desktop" -border 1 -trim -format '%wx%h%X%Y' info: 2>/dev/null
+}
+
+# True when the screenshot $1 shows the game's 400 x 400 window on the
+# desktop; sets x0 and y0 to its top left corner.
+e2e_game_on_desktop() {
+  local box
+  box=$(e2e_window_box "$1") || return 1
+  [[ $box =~ ^400x400([+-][0-9]+)([+-][0-9]+)$ ]] || return 1
+  # Less the border added above.
+  x0=$((BASH_REMATCH[1] - 1)) y0=$((BASH_REMATCH[2] - 1))
+}
+
+# Waits for the game's window to stand still on weston's desktop; sets x0, y0.
+e2e_find_on_desktop() {
+  local last=""
+  e2e_park_pointer
+  for _ in $(seq 300); do
+    if e2e_shot found.png && e2e_game_on_desktop found.png; then
+      # Twice at the same place: the desktop has finished putting it there.
+      [ "$last" = "$x0 $y0" ] && return 0
+      last="$x0 $y0"
+    fi
+    sleep 0.1
+  done
+  e2e_fail "the window never stood on the desktop: $(e2e_window_box found.png)"
+}
+
+# True when the colour $1 (hex) is weston's desktop green, plain or darkened
+# by a shadow: green well above red and blue.
+e2e_desktop_green() {
+  local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+  [ "$g" -ge 64 ] && [ "$g" -gt $((2 * r)) ] && [ "$g" -gt $((2 * b)) ]
+}
+
+# Drags with the left button from ($1, $2) to ($3, $4), screen coordinates,
+# in steps the desktop takes for a drag.
+e2e_drag() {
+  local i steps=8
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  for i in $(seq "$steps"); do
+    sleep 0.05
+    xdotool mousemove $(($1 + ($3 - $1) * i / steps)) $(($2 + ($4 - $2) * i / steps))
+  done
+  sleep 0.1
+  xdotool mouseup 1
+}

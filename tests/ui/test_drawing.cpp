@@ -26,7 +26,7 @@ class DrawingTest : public ::testing::Test {
     draw.SplashDC.image = MakeSplash();
     draw.WindowDC = MakeSurface(400, 400, QColor(kUnpainted));
     draw.BackBufferDC = MakeSurface(400, 400);
-    draw.TipSaveDC = MakeSurface(draw.TipWidth(), draw.TipHeight());
+    draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
     game.SplashShown = false;
     game.GameOver = false;
     SetBoard(game, {"012345.........", "...............", "...............", "...............",
@@ -149,17 +149,25 @@ TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
   }
 }
 
-TEST_F(DrawingTest, LargestBonusBoxFillsTheSaveAreaAndHideRestoresExactly) {
+// The largest bonus, 21904, in a font whose digits are wider than its
+// average character: the box stays 7 average characters wide, the whole
+// number is drawn over its edge, and taking it down leaves nothing behind.
+TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
   game.Bonus = 21904;
+  const QString text = QStringLiteral("+21904");
+  const QFontMetrics m(draw.Font);
   const int left = 200, top = 150, w = draw.TipWidth(), h = draw.TipHeight();
+  ASSERT_GT(m.horizontalAdvance(text) + 2, w) << "this font draws the number inside the box";
+
   draw.ShowBonusTip(left, top);
   ASSERT_TRUE(draw.TipShown);
-  EXPECT_EQ(Window(left + w - 1, top + h - 1), kTipColor.rgb());
-  EXPECT_EQ(Window(left + w, top + h - 1), before.pixel(left + w, top + h - 1));
-  EXPECT_EQ(Window(left + 1, top + h), before.pixel(left + 1, top + h));
-  EXPECT_FALSE(ColourBox(draw.WindowDC.image, QRect(left, top, w, h), kTipText).isEmpty());
+  Surface expected{before.copy(), {}};
+  Rectangle(expected, left, top, left + w, top + h, kTipColor, kTipColor);
+  TextOut(expected, left + 2, top + 2, text, kTipShadow, draw.Font, m);
+  TextOut(expected, left, top, text, kTipText, draw.Font, m);
+  EXPECT_EQ(draw.WindowDC.image, expected.image);
 
   draw.HideBonusTip();
   EXPECT_EQ(draw.WindowDC.image, before);
@@ -175,7 +183,8 @@ TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {
   EXPECT_TRUE(draw.TipShown);
   EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
   EXPECT_EQ(draw.WindowDC.image, before);
-  EXPECT_EQ(draw.TipSaveDC.image, before.copy(120, 140, draw.TipWidth(), draw.TipHeight()));
+  EXPECT_EQ(draw.TipSaveDC.image.copy(0, 0, draw.TipWidth(), draw.TipHeight()),
+            before.copy(120, 140, draw.TipWidth(), draw.TipHeight()));
   // A second show while one is up changes nothing.
   game.Bonus = 9;
   draw.ShowBonusTip(200, 200);

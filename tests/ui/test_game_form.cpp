@@ -341,11 +341,11 @@ TEST(GameFormTimer, PointerLeavingClearsHighlightBonusTooltipAndButtons) {
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
   f.form().draw.Buttons[kOptionsButton]->MouseMove(kOptionsAt.x(), kOptionsAt.y());
 
-  f.platform.pointerOver = true;
-  f.form().Timer1Timer();
+  f.form().Timer1Timer();  // still over the window
   EXPECT_EQ(f.game.Bonus, 1);
 
-  f.platform.pointerOver = false;
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&f.form(), &leave);
   f.form().Timer1Timer();
   EXPECT_EQ(f.game.Bonus, 0);
   EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);

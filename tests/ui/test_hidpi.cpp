@@ -35,11 +35,20 @@ TEST(GameFormOnDenseScreen, FourHundredGamePixelsOnEightHundredDevicePixelsCutTo
   for (QPoint outside : {QPoint(3, 3), QPoint(396, 396), QPoint(396, 3), QPoint(57, 57)})
     EXPECT_FALSE(mask.contains(outside)) << outside.x() << "," << outside.y();
 
-  // The paint event shows the picture one to one on the device pixels.
+  // The paint event shows the picture one to one on the device pixels, inside
+  // the circle (rendering keeps to the mask; what lies outside stays as it was).
   form.FormPaint();
-  const QPixmap shown = form.grab();
-  EXPECT_EQ(shown.devicePixelRatio(), 2.0);
-  EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32), form.draw.WindowDC.image);
+  const QColor outside(1, 2, 3);
+  QImage shown(800, 800, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(kScale);
+  shown.fill(outside);
+  form.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+  QImage expected = form.draw.WindowDC.image.copy();
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if (!mask.contains(QPoint(x / kScale, y / kScale))) expected.setPixel(x, y, outside.rgb());
+  expected.setDevicePixelRatio(kScale);
+  EXPECT_EQ(shown, expected);
 }
 
 TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {

@@ -142,7 +142,8 @@ class DrawingScaleTest : public ::testing::Test {
     draw.SplashDC = FromImage(MakeSplash(), kScale);
     draw.WindowDC = MakeSurface(400, 400, QColor(0, 0, 0), kScale);
     draw.BackBufferDC = MakeSurface(400, 400, QColor(0, 0, 0), kScale);
-    draw.TipSaveDC = MakeSurface(draw.TipWidth(), draw.TipHeight(), QColor(0, 0, 0), kScale);
+    draw.TipSaveDC =
+        MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight(), QColor(0, 0, 0), kScale);
     game.SplashShown = false;
     game.GameOver = false;
     SetBoard(game, {"012345.........", "...............", "...............", "...............",

@@ -138,7 +138,7 @@ void RecordingDialogs::CheckNewRecord(int32_t score) {
 
 // ---- the form ----
 
-FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
+FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable, bool placesWindows) {
   QApplication::setQuitOnLastWindowClosed(false);
   WriteImages(dir_.path());
   for (const QString& file : missing) QFile::remove(dir_.path() + "/" + file);
@@ -148,6 +148,7 @@ FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
   settings.VertAnimation = false;
   settings.HorizAnimation = false;
   platform.helpAvailable = helpAvailable;
+  platform.placesWindows = placesWindows;
   form_ = std::make_unique<TGameForm>(
       game, settings,
       FormServices{platform, sound, dialogs, [this](Settings&) { log.push_back("LoadSettings"); },
@@ -156,6 +157,9 @@ FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable) {
                      saved.emplace_back(left, top);
                    }});
   form_->Timer1.stop();  // ticks come from the tests
+  // The pointer starts over the circle, as when the player opened the game.
+  QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(477, 328));
+  QApplication::sendEvent(form_.get(), &enter);
 }
 
 FormFixture::~FormFixture() {

@@ -58,11 +58,11 @@ class RecordingPlatform : public Platform {
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override { return helpAvailable; }
   void OpenLocalFile(const QString& path) override;
-  bool PointerOverWindow(const QWidget&) override { return pointerOver; }
+  bool PlacesWindows() override { return placesWindows; }
   void Sleep(int ms) override;
 
   bool helpAvailable = false;
-  bool pointerOver = true;
+  bool placesWindows = true;  // false: as on Wayland
   bool answerYes = false;
   std::function<void()> onAsk;  // runs while the question is "open"
 
@@ -102,7 +102,8 @@ class RecordingDialogs : public Dialogs {
 // generated pictures (minus the files listed in `missing`).
 class FormFixture {
  public:
-  explicit FormFixture(std::vector<QString> missing = {}, bool helpAvailable = false);
+  explicit FormFixture(std::vector<QString> missing = {}, bool helpAvailable = false,
+                       bool placesWindows = true);
   ~FormFixture();
 
   TGameForm& form() { return *form_; }
