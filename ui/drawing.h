@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "platform/surface.h"
 #include "ui/button.h"
+#include "ui/cursor_frame.h"
 
 namespace quorvale {
 
@@ -92,6 +93,7 @@ class Drawing {
   int32_t TipX = 0, TipY = 0;  // top left of the last tooltip
   bool TipShown = false;       // TipSaveDC holds what lies under (TipX, TipY)
   bool Frozen = false;         // repaints show BackBufferDC
+  CursorFrame Cursor;          // the keyboard's cursor; DrawBoard keeps it on top of its cell
 
  private:
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place
