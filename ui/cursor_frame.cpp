@@ -20,8 +20,8 @@ void DrawCursorFrame(Surface& dst, int32_t column, int32_t row) {
   if (dst.isNull() || !IsPlayCell(column, row)) return;
   const int left = CellLeft(column), top = CellTop(row);
   QPainter p(&dst.image);
-  Ring(p, dst.scale, left, top, 0, kCursorOuterWidth, Qt::black);
-  Ring(p, dst.scale, left, top, kCursorOuterWidth, kCursorInnerWidth, Qt::white);
+  Ring(p, dst.scale, left, top, 0, kCursorOuterWidth, kCursorOuterColor);
+  Ring(p, dst.scale, left, top, kCursorOuterWidth, kCursorInnerWidth, kCursorInnerColor);
   dst.damage |= QRect(left, top, kCell, kCell);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The keyboard's cell cursor as the window draws it: a frame around one play
-// cell, a black line at the cell's edge and a white one inside it, so one of
-// the two stands out on every box colour, on the highlight and on an empty cell.
+// cell, a white line on the cell's edge and a black one inside it. The white
+// one stands out on the dark gaps between boxes and on empty cells, the black
+// one on the light boxes and on the highlight's gold rim.
+#include <QColor>
 #include <cstdint>
 
 #include "game/game.h"
@@ -15,8 +17,10 @@ struct CursorFrame {
   int32_t Row = kPlayRows;   // 1..10
 };
 
-inline constexpr int kCursorOuterWidth = 1;  // black, on the cell's edge
-inline constexpr int kCursorInnerWidth = 2;  // white, inside the black
+inline constexpr int kCursorOuterWidth = 1;  // on the cell's edge
+inline constexpr int kCursorInnerWidth = 2;  // inside the outer line
+inline const QColor kCursorOuterColor{255, 255, 255};
+inline const QColor kCursorInnerColor{0, 0, 0};
 
 // Draws the frame over cell (column, row) of dst; the cell's sprite below it
 // stays as it was everywhere else.
