@@ -309,7 +309,8 @@ void TGameForm::showEvent(QShowEvent* event) {
 
 void TGameForm::TakeKeyboardFocus() {
   if (!isVisible()) return;
-  activateWindow();
+  // Asked only when needed: some desktops refuse the request, and say so each time.
+  if (!isActiveWindow()) activateWindow();
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
