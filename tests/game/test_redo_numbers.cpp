@@ -1,8 +1,10 @@
 // Redo, numbered deals, and the records exclusion of a hinted game.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <stdlib.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "tests/game/game_fixture.h"
@@ -200,22 +202,28 @@ TEST_F(GameTest, ReplayDealsTheBoardAgainAsAFreshRunningGame) {
 }
 
 TEST_F(GameTest, ABoardFileHasNoNumberAndReplayReadsItAgain) {
+  char folder[] = "/tmp/quorvale-replay-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::filesystem::path dir = folder;
+  std::filesystem::create_directory(dir / "boards");
+  {
+    std::ofstream file(dir / "boards" / "stripes.brd", std::ios::binary);
+    for (int y = 0; y < kPlayRows; ++y) file << "123456123456123\r\n";
+  }
+  game.BaseDir = dir.string();
+  game.BoardSource = "stripes";
   game.DealNumber(12, "easy");
-  game.BaseDir = ::testing::TempDir();
-  const std::string dir = game.BaseDir + "/boards";
-  std::filesystem::create_directories(dir);
-  FILE* f = std::fopen((dir + "/stripes.brd").c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  for (int y = 0; y < 10; ++y) std::fputs("123456123456123\r\n", f);
-  std::fclose(f);
   game.NewBoard("stripes", "easy");
   EXPECT_EQ(game.BoardNumber, -1);
   const Rows loaded = Grid();
+  game.GameOver = false;
+  game.StartGame();
   Click(1, 1);
-  game.BoardSource = "stripes";
+  ASSERT_NE(Grid(), loaded);
   game.ReplayBoard();
   EXPECT_EQ(Grid(), loaded);
   EXPECT_EQ(game.UndoTop, 1);
+  std::filesystem::remove_all(dir);
 }
 
 // ---- hints and the records ----
