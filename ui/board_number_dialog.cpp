@@ -17,8 +17,8 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
     if (problem) *problem = QStringLiteral("Type a board number, digits only, ") + range + ".";
     return std::nullopt;
   }
-  bool fits = false;
-  const qlonglong value = trimmed.toLongLong(&fits);  // a run of digits too long for it does not fit
+  bool fits = false;  // a run of digits too long for a 64-bit number does not fit
+  const qlonglong value = trimmed.toLongLong(&fits);
   if (!fits || value > kLastBoardNumber) {
     if (problem) *problem = QStringLiteral("There is no such board: numbers go ") + range + ".";
     return std::nullopt;

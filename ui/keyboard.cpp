@@ -53,7 +53,8 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
       default: return KeyCommand::None;
     }
   }
-  if (held == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) return KeyCommand::Redo;
+  if (held == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
+    return KeyCommand::Redo;
   return KeyCommand::None;
 }
 

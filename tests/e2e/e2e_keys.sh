@@ -67,8 +67,8 @@ e2e_wait_for 30 cursor_shown || e2e_fail "the first arrow key drew no cursor"
 
 # One row: Space on each of its fifteen cells, walking left or right.
 row_keys() {  # direction
-  local out=() i
-  for i in $(seq 14); do out+=(space "$1"); done
+  local out=()
+  for _ in $(seq 14); do out+=(space "$1"); done
   out+=(space)
   echo "${out[@]}"
 }
@@ -113,7 +113,8 @@ e2e_expect_exit 100 "Ctrl+Q did not end the program"
 
 mapfile -t first < <("$helper" show records.dat 1 1)
 [ "${first[0]:-}" = Keys ] || e2e_fail "place 1 of section 1 holds the name \"${first[0]:-}\", not Keys"
-[[ "${first[1]:-}" =~ ^-?[0-9]+$ ]] && [ "${first[1]}" -ge -150 ] ||
+if ! [[ "${first[1]:-}" =~ ^-?[0-9]+$ ]] || [ "${first[1]}" -lt -150 ]; then
   e2e_fail "place 1 of section 1 holds the points \"${first[1]:-}\""
+fi
 [ "$(head -c 3 config.cfg)" = 300 ] || e2e_fail "Ctrl+Q did not write config.cfg: $(od -c config.cfg | head -3)"
 echo "$E2E_TAG: passed in $((SECONDS - started)) s, final score ${first[1]}"

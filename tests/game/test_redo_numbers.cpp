@@ -235,7 +235,8 @@ TEST_F(GameTest, AHintedGameEndsWithoutTheRecordCheckUntilTheNextDeal) {
     bool dealtAfterHint;
     bool checked;
   };
-  for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+  for (const Case& c :
+       {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
     if (c.hinted) game.UseHint();
     if (c.dealtAfterHint) game.DealNumber(3, "easy");
     Play(lastPair);

@@ -68,7 +68,8 @@ bool Contains(const Log& log, const std::string& entry) {
 // The frame's two lines are on the cell's edge and just inside it.
 bool FrameDrawnAt(const Surface& s, int column, int row) {
   const int l = CellLeft(column), t = CellTop(row);
-  return s.Pixel(l + 10, t) == kCursorOuterColor.rgb() && s.Pixel(l, t + 10) == kCursorOuterColor.rgb() &&
+  return s.Pixel(l + 10, t) == kCursorOuterColor.rgb() &&
+         s.Pixel(l, t + 10) == kCursorOuterColor.rgb() &&
          s.Pixel(l + 10, t + 1) == kCursorInnerColor.rgb() &&
          s.Pixel(l + kCell - 2, t + 10) == kCursorInnerColor.rgb();
 }
@@ -212,23 +213,30 @@ TEST(KeyboardCursor, FrameIsClearOnEveryLookOfTheRealArt) {
   Surface boxes, skin;
   ASSERT_TRUE(LoadSurface(boxes, images + "boxes.bmp", kBoxesWidth, kBoxesHeight));
   ASSERT_TRUE(LoadSurface(skin, images + "skin.bmp", kWindowSize, kWindowSize));
-  const auto luma = [](QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; };
+  const auto luma = [](QRgb p) {
+    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+  };
   // Twelve box looks (normal and selected of six colours) and the empty cell.
   for (int look = 0; look < 13; ++look) {
     Surface cell = MakeSurface(kWindowSize, kWindowSize);
     BitBlt(cell, 0, 0, kWindowSize, kWindowSize, skin, 0, 0);
-    if (look < 12) BitBlt(cell, CellLeft(1), CellTop(1), kCell, kCell, boxes, kCell * (look % 2), kCell * (look / 2));
+    if (look < 12)
+      BitBlt(cell, CellLeft(1), CellTop(1), kCell, kCell, boxes, kCell * (look % 2),
+             kCell * (look / 2));
     const Surface bare = cell;
     DrawCursorFrame(cell, 1, 1);
     // All round the cell, one of the frame's two lines stands far from what it covers.
     const int l = CellLeft(1), t = CellTop(1), last = kCell - 1;
     for (int i = 1; i < last; ++i) {
-      for (const auto& [outer, inner] : {std::pair{QPoint(l + i, t), QPoint(l + i, t + 1)},
-                                         std::pair{QPoint(l, t + i), QPoint(l + 1, t + i)},
-                                         std::pair{QPoint(l + i, t + last), QPoint(l + i, t + last - 1)},
-                                         std::pair{QPoint(l + last, t + i), QPoint(l + last - 1, t + i)}}) {
-        const int contrast = std::max(std::abs(luma(cell.Pixel(outer.x(), outer.y())) - luma(bare.Pixel(outer.x(), outer.y()))),
-                                      std::abs(luma(cell.Pixel(inner.x(), inner.y())) - luma(bare.Pixel(inner.x(), inner.y()))));
+      for (const auto& [outer, inner] :
+           {std::pair{QPoint(l + i, t), QPoint(l + i, t + 1)},
+            std::pair{QPoint(l, t + i), QPoint(l + 1, t + i)},
+            std::pair{QPoint(l + i, t + last), QPoint(l + i, t + last - 1)},
+            std::pair{QPoint(l + last, t + i), QPoint(l + last - 1, t + i)}}) {
+        const int contrast = std::max(std::abs(luma(cell.Pixel(outer.x(), outer.y())) -
+                                               luma(bare.Pixel(outer.x(), outer.y()))),
+                                      std::abs(luma(cell.Pixel(inner.x(), inner.y())) -
+                                               luma(bare.Pixel(inner.x(), inner.y()))));
         EXPECT_GE(contrast, 100) << "look " << look << " at " << outer.x() << "," << outer.y();
       }
     }
@@ -425,7 +433,8 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
     bool answerYes;
     bool replayed;
   };
-  for (const Case& c : {Case{false, true, true}, Case{false, false, false}, Case{true, false, true}}) {
+  for (const Case& c :
+       {Case{false, true, true}, Case{false, false, false}, Case{true, false, true}}) {
     FormFixture f;
     f.game.DealNumber(4242, "normal");
     f.game.GameOver = false;
@@ -559,7 +568,8 @@ TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
   int answers = 0;
   TBoard board{};
   for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y) board[x][y] = TCell{static_cast<uint8_t>(x % 2), kStateNormal, 0};
+    for (int y = 1; y <= kPlayRows; ++y)
+      board[x][y] = TCell{static_cast<uint8_t>(x % 2), kStateNormal, 0};
   {
     HintRunner runner([&](CellPos) { ++answers; });
     EXPECT_TRUE(runner.Start(board, false, 1));
