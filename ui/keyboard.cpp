@@ -108,9 +108,9 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
     case KeyCommand::Records: Records(); break;
     case KeyCommand::Help: Help(); break;
     case KeyCommand::Close: form_.close(); break;  // settings are saved as the window goes
-    case KeyCommand::Redo: History(&Game::Redo); break;
-    case KeyCommand::UndoAll: History(&Game::UndoAll); break;
-    case KeyCommand::RedoAll: History(&Game::RedoAll); break;
+    case KeyCommand::Redo: History([this] { form_.game.Redo(); }); break;
+    case KeyCommand::UndoAll: History([this] { form_.game.UndoAll(); }); break;
+    case KeyCommand::RedoAll: History([this] { form_.game.RedoAll(); }); break;
     case KeyCommand::Replay: DealAnew([this] { form_.game.ReplayBoard(); }); break;
     case KeyCommand::BoardNumber: BoardNumber(); break;
     case KeyCommand::Hint: Hint(); break;
@@ -250,9 +250,9 @@ void KeyboardPlay::Help() {
       QDir::current().absoluteFilePath(QStringLiteral("help.html")));
 }
 
-void KeyboardPlay::History(void (Game::*step)()) {
+void KeyboardPlay::History(const std::function<void()>& step) {
   form_.draw.HideBonusTip();
-  (form_.game.*step)();
+  step();
   Reselect();
 }
 

@@ -70,7 +70,7 @@ class KeyboardPlay {
   void Options();
   void Records();
   void Help();
-  void History(void (Game::*step)());
+  void History(const std::function<void()>& step);  // a step through the undo history
   void BoardNumber();
   void Hint();
   void HintAnswered(CellPos cell);
