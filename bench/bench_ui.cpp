@@ -1,10 +1,13 @@
-// Medians of the window's two hot paths on an offscreen window:
-//   the whole pointer-move path (TrackPointer, then handing the damage to Qt)
-//   and RepaintAll. Goals: <= 30 us and <= 1 ms.
+// Medians of the window's hot paths on an offscreen window:
+//   the whole pointer-move path (TrackPointer, then handing the damage to Qt),
+//   the keyboard cursor's step (an arrow key through the window's key
+//   handler, selection, frame, tooltip and damage) and RepaintAll.
+//   Goals: <= 30 us, <= 30 us and <= 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "ui/game_form.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -93,6 +97,26 @@ void BM_PointerMove(benchmark::State& state) {
   QCoreApplication::processEvents();
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_CursorMove(benchmark::State& state) {
+  Window& w = TheWindow();
+  // Up and down the board in a serpentine: every cell, through groups of every size.
+  std::vector<std::unique_ptr<QKeyEvent>> path;
+  const auto step = [&](int key) {
+    path.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, key, Qt::NoModifier));
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    const int vertical = pass == 0 ? Qt::Key_Up : Qt::Key_Down;
+    for (int row = 0; row < kPlayRows; ++row) {
+      for (int i = 1; i < kPlayCols; ++i) step(row % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+      step(vertical);
+    }
+  }
+  size_t i = 0;
+  for (auto _ : state) w.form->Keys().KeyPress(*path[i++ % path.size()]);
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintAll(benchmark::State& state) {
   Window& w = TheWindow();

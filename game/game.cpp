@@ -9,6 +9,7 @@ namespace quorvale {
 namespace {
 
 inline constexpr int kRemovalEffects = 8;    // delbox1..delbox8
+inline constexpr int kUndoEffect = 12;
 inline constexpr int kCtrlZ = 26;            // old DOS end-of-file mark
 inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
 
@@ -80,17 +81,10 @@ void Game::InitWalls() {
 void Game::NewBoard(const std::string& source, const std::string& difficulty) {
   if (source == "random") {
     random_->Randomize();
-    const int colors = ColorsFor(difficulty);
-    // Column by column, top to bottom: the order fixes which deal a seed gives.
-    for (int x = 1; x <= kPlayCols; ++x) {
-      for (int y = 1; y <= kPlayRows; ++y) {
-        TCell& c = Board[x][y];
-        c.Dirty = 1;
-        c.Color = static_cast<uint8_t>(random_->Next(colors));
-        c.State = kStateNormal;
-      }
-    }
+    BoardNumber = static_cast<int32_t>(random_->seed());
+    DealColors(ColorsFor(difficulty));
   } else {
+    BoardNumber = -1;
     std::string path = BaseDir;
     if (!path.empty() && path.back() != '/') path += '/';
     path += "boards/" + source + ".brd";
@@ -116,6 +110,49 @@ void Game::NewBoard(const std::string& source, const std::string& difficulty) {
   }
   InitWalls();
   Score = 0;
+  BoardDifficulty = difficulty;
+  HintUsed = false;
+  view_->PositionChanged(true);
+}
+
+void Game::DealColors(int colors) {
+  // Column by column, top to bottom: the order fixes which deal a seed gives.
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      TCell& c = Board[x][y];
+      c.Dirty = 1;
+      c.Color = static_cast<uint8_t>(random_->Next(colors));
+      c.State = kStateNormal;
+    }
+  }
+}
+
+void Game::DealNumber(int32_t number, const std::string& difficulty) {
+  random_->Seed(static_cast<uint32_t>(number));
+  BoardNumber = number;
+  DealColors(ColorsFor(difficulty));
+  InitWalls();
+  Score = 0;
+  BoardDifficulty = difficulty;
+  HintUsed = false;
+  view_->PositionChanged(true);
+}
+
+void Game::StartNumberedGame(int32_t number, const std::string& difficulty) {
+  GameOver = false;
+  DealNumber(number, difficulty);
+  StartGame();
+}
+
+void Game::ReplayBoard() {
+  if (BoardNumber < 0) {
+    // A board file deals no number: reading it again gives the same board.
+    GameOver = false;
+    NewBoard(BoardSource, BoardDifficulty);
+    StartGame();
+    return;
+  }
+  StartNumberedGame(BoardNumber, BoardDifficulty);
 }
 
 namespace {
@@ -234,6 +271,7 @@ void Game::ResolveMove() {
     }
   }
   if (removed > 0) {
+    view_->PositionChanged(false);
     Score += (removed - 2) * (removed - 2);
     if (settings_->SoundOn) view_->PlayEffect(random_->Next(kRemovalEffects) + 1);
     view_->DrawScore();
@@ -274,6 +312,8 @@ void Game::ResolveMove() {
   view_->DrawBoard();
   view_->DrawScore();
   view_->DrawGameOver();
+  // A hinted game is not the player's own: it never reaches the records.
+  if (HintUsed) return;
   view_->FreezeScreen();
   view_->CheckNewRecord(Score);
   view_->ThawScreen();
@@ -392,6 +432,7 @@ void Game::PushUndo() {
     for (int y = 1; y <= kPlayRows; ++y) entry[x][y] = Board[x][y];
   }
   UndoScores[UndoTop] = Score;
+  RedoTop = UndoTop;  // a new move forgets what could be redone
 }
 
 void Game::Undo() {
@@ -403,7 +444,37 @@ void Game::Undo() {
   }
   if (UndoTop <= 1) return;
   --UndoTop;
-  const TBoard& entry = UndoBoards[UndoTop];
+  RestoreEntry(UndoTop);
+}
+
+void Game::UndoAll() {
+  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
+  if (GameOver) return;
+  if (UndoTop > kUndoCapacity) {
+    Undo();  // the same report
+    return;
+  }
+  if (UndoTop <= 1) return;
+  UndoTop = 1;
+  RestoreEntry(UndoTop);
+}
+
+void Game::Redo() {
+  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
+  if (GameOver || UndoTop >= std::min(RedoTop, kUndoCapacity)) return;
+  ++UndoTop;
+  RestoreEntry(UndoTop);
+}
+
+void Game::RedoAll() {
+  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
+  if (GameOver || UndoTop >= std::min(RedoTop, kUndoCapacity)) return;
+  UndoTop = std::min(RedoTop, kUndoCapacity);
+  RestoreEntry(UndoTop);
+}
+
+void Game::RestoreEntry(int32_t index) {
+  const TBoard& entry = UndoBoards[index];
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = Board[x][y];
@@ -412,9 +483,21 @@ void Game::Undo() {
       c.Dirty = 1;
     }
   }
-  Score = UndoScores[UndoTop];
+  Score = UndoScores[index];
+  view_->PositionChanged(false);
   view_->DrawBoard();
   view_->DrawScore();
+}
+
+void Game::UseHint() {
+  if (HintUsed) return;
+  HintUsed = true;
+  view_->ShowMessage(kHintUsedText, kHintUsedCaption, GameView::Owner::MainWindow);
+}
+
+uint32_t Game::HintSeed() const {
+  // Board number and move count spread over the word (Knuth's multiplicative hash).
+  return static_cast<uint32_t>(BoardNumber) * 2654435761u + static_cast<uint32_t>(UndoTop);
 }
 
 void Game::StartGame() {

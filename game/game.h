@@ -28,6 +28,13 @@ inline constexpr int kFallPauseMs = 80;     // after each falling pass, with Ver
 inline constexpr int kClosePauseMs = 50;    // after each closing pass, with HorizAnimation
 inline constexpr int kClearBonus = 1000;    // for an emptied play area
 
+// A random deal's board number is the clock reading it was seeded with:
+// milliseconds since midnight, so 0..86,399,999.
+inline constexpr int32_t kLastBoardNumber = 86'399'999;
+// What the player is told the first time they ask for a hint in a game.
+inline constexpr const char* kHintUsedText = "Hint used: this game will not be recorded";
+inline constexpr const char* kHintUsedCaption = "Hint";
+
 inline constexpr uint8_t kWallColor = 6;    // colour of walls and empty cells; boxes are 0..5
 inline constexpr uint8_t kStateNormal = 0;
 inline constexpr uint8_t kStateSelected = 1;
@@ -81,6 +88,9 @@ class GameView {
   // A message box with an OK button. Texts are UTF-8.
   virtual void ShowMessage(const std::string& text, const std::string& caption, Owner owner) = 0;
   virtual void ExitProgram(int code) = 0;           // ends the process; a test double returns
+  // The position was replaced (a deal, a move, an undo or a redo), so
+  // anything worked out for the old one is stale. newDeal: a fresh board.
+  virtual void PositionChanged(bool /*newDeal*/) {}
 };
 
 // A view that does nothing: for benchmarks and for a Game before its window exists.
@@ -121,6 +131,9 @@ class Game {
   int32_t IdleTicks = 0;             // the idle timer's counter; reset when a game ends
 
   int32_t UndoTop = 0;                       // entries on the stack; 0 = empty
+  // Entries UndoTop+1..RedoTop are positions an undo stepped back from; they
+  // stay until the next push, so they can be redone.
+  int32_t RedoTop = 0;
   TBoard UndoBoards[kUndoCapacity + 1]{};    // entries 1..80; only play cells used
   int32_t UndoScores[kUndoCapacity + 1]{};   // entries 1..80
 
@@ -131,6 +144,18 @@ class Game {
   void InitWalls();
   // source "random" deals for difficulty; any other name loads boards/<source>.brd.
   void NewBoard(const std::string& source, const std::string& difficulty);
+  // The random deal that a clock reading of `number` (0..kLastBoardNumber)
+  // gives: the same draws in the same order as NewBoard's, so a number and a
+  // difficulty always deal the same board.
+  void DealNumber(int32_t number, const std::string& difficulty);
+  // A running game on board `number`: dealt, history restarted, GameOver off.
+  void StartNumberedGame(int32_t number, const std::string& difficulty);
+  // The current board again from its deal, as a running game.
+  void ReplayBoard();
+
+  int32_t BoardNumber = -1;          // the current random deal's number; -1: a board file
+  std::string BoardDifficulty;       // what the current board was dealt for
+  bool HintUsed = false;             // this game asked for a hint; its end is not recorded
 
   // Selection. column/row may be anything; off-board clears the selection.
   void SelectGroup(int32_t column, int32_t row);
@@ -146,6 +171,18 @@ class Game {
   void PushUndo();
   void Undo();
   void StartGame();
+  // Forward again over what Undo stepped back from. Each plays the undo
+  // effect when SoundOn, whether or not there is anything to redo, as the
+  // undo button does; each is refused once the game is over.
+  void Redo();
+  void RedoAll();
+  void UndoAll();  // back to the deal, with the undo effect; refused as Undo is
+
+  // Marks this game as hinted. The first time in a game it tells the player,
+  // in a message box owned by the main window, that it will not be recorded.
+  void UseHint();
+  // The hint search's seed: the same position of the same board, the same seed.
+  uint32_t HintSeed() const;
 
  private:
   // One pass of FallStep / CloseStep(true) over the columns / rows whose bit
@@ -154,6 +191,8 @@ class Game {
   // move cannot move in the next pass and need not be looked at again.
   bool FallPass(uint32_t& columns);
   bool SlidePass(uint32_t& rows);
+  void DealColors(int colors);
+  void RestoreEntry(int32_t index);  // the position of an undo entry onto the board, drawn
 
   Settings* settings_;
   Random* random_;

@@ -61,6 +61,8 @@ void Drawing::ShadowedText(int x, int y, const QString& text, QColor shadow, QCo
 
 void Drawing::DrawBoard() {
   if (game.SplashShown) return;
+  // Repainting the cursor's cell wipes its frame.
+  const bool cursorWiped = Cursor.Shown && game.Cell(Cursor.Column, Cursor.Row).Dirty != 0;
   for (int32_t x = 1; x <= kPlayCols; ++x) {
     for (int32_t y = 1; y <= kPlayRows; ++y) {
       TCell& cell = game.Cell(x, y);
@@ -83,6 +85,7 @@ void Drawing::DrawBoard() {
       }
     }
   }
+  if (cursorWiped) DrawCursorFrame(WindowDC, Cursor.Column, Cursor.Row);
   if (game.GameOver) DrawGameOver();
 }
 

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "platform/surface.h"
 #include "ui/button.h"
+#include "ui/cursor_frame.h"
 
 namespace quorvale {
 
@@ -98,6 +99,7 @@ class Drawing {
   // What TipSaveDC holds: the box's area and whatever the text covers beyond it.
   QRect TipSaved;
   bool Frozen = false;         // repaints show BackBufferDC
+  CursorFrame Cursor;          // the keyboard's cursor; DrawBoard keeps it on top of its cell
 
  private:
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place

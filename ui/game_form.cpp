@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "ui/keyboard.h"
 
 namespace quorvale {
 
@@ -52,7 +53,8 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       game(game),
       settings(settings),
       draw(game),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      keys_(std::make_unique<KeyboardPlay>(*this)) {
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
   setFixedSize(kWindowSize, kWindowSize);
@@ -62,6 +64,7 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   // Per-pixel alpha for the corners: a compositing desktop shows a window's
   // alpha but may ignore its X11 shape, and Wayland has no shape at all.
   setAttribute(Qt::WA_TranslucentBackground);
+  setFocusPolicy(Qt::StrongFocus);  // the keys play too
   FormCreate();
   Timer1.setInterval(kTimerMs);
   connect(&Timer1, &QTimer::timeout, this, &TGameForm::Timer1Timer);
@@ -214,6 +217,7 @@ void TGameForm::ThawAfterDialog() {
   // A dialog may have changed the game (Options deals anew) without drawing
   // it; only a whole repaint brings every field up to date.
   RepaintNow();
+  TakeKeyboardFocus();
 }
 
 void TGameForm::NotePointer(QPointF local, QPointF global) {
@@ -272,7 +276,10 @@ void TGameForm::Pause(int ms) {
   services_.platform.Sleep(ms);
 }
 
-void TGameForm::CheckNewRecord(int32_t score) { services_.dialogs.CheckNewRecord(score); }
+void TGameForm::CheckNewRecord(int32_t score) {
+  services_.dialogs.CheckNewRecord(score);
+  TakeKeyboardFocus();
+}
 
 void TGameForm::ShowMessage(const std::string& text, const std::string& caption, Owner owner) {
   services_.platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
@@ -293,6 +300,7 @@ void TGameForm::SelectAt(int32_t x, int32_t y) {
 }
 
 void TGameForm::TrackPointer(int32_t x, int32_t y) {
+  if (keys_->HoldsSelection()) return;  // the pointer is not what the player plays with now
   draw.HideBonusTip();
   for (auto& button : draw.Buttons) button->MouseMove(x, y);
   SelectAt(x, y);
@@ -468,6 +476,7 @@ void TGameForm::mousePressEvent(QMouseEvent* event) {
     Present();
     return;
   }
+  keys_->PointerPressed(p);
   clientPress_ = true;
   FormMouseDown(event->buttons());
   Present();
@@ -485,6 +494,7 @@ void TGameForm::mouseMoveEvent(QMouseEvent* event) {
     Present();
     return;
   }
+  keys_->PointerMoved(p);
   TrackPointer(p.x(), p.y());
   Present();
 }

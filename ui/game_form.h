@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "game/game.h"
 #include "settings/settings.h"
@@ -17,6 +18,7 @@
 namespace quorvale {
 
 class Platform;
+class KeyboardPlay;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -104,12 +106,15 @@ class TGameForm : public QWidget, public GameView {
   void CheckNewRecord(int32_t score) override;
   void ShowMessage(const std::string& text, const std::string& caption, Owner owner) override;
   void ExitProgram(int code) override;
+  void PositionChanged(bool newDeal) override;  // keyboard.cpp
 
   // Shows what was drawn since the last call (asynchronously).
   void Present();
   // Brings the surfaces to the device pixels of the window's screen; true
   // when they changed and the whole picture has to be drawn again.
   bool ScaleToScreen();
+
+  KeyboardPlay& Keys() { return *keys_; }
 
   Game& game;
   Settings& settings;
@@ -130,6 +135,9 @@ class TGameForm : public QWidget, public GameView {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Keyboard play (keyboard.cpp).
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
@@ -156,6 +164,11 @@ class TGameForm : public QWidget, public GameView {
   QPoint Place() const;
 
   FormServices services_;
+  // Keyboard play: the keys, the cell cursor and the hint. It drives the
+  // handlers above as the mouse does, so it reaches into them.
+  friend class KeyboardPlay;
+  std::unique_ptr<KeyboardPlay> keys_;
+  void TakeKeyboardFocus();  // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)
   QPoint dragOffset_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <climits>
 #include <functional>
@@ -153,6 +154,8 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
     QPoint click;
     bool answerYes;
     bool exposeWhileOpen;
+    int key = 0;  // a shortcut instead of the click
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   };
   const QPoint newGame(120, 350), options(180, 350), records(215, 350);
   for (const Case& c : {
@@ -162,6 +165,10 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
            Case{"options, exposed", &board, options, false, true},
            Case{"records, exposed", &board, records, false, true},
            Case{"new record at the end, exposed", &lastPair, CellCentre(11, 10), false, true},
+           Case{"N key, Yes", &board, {}, true, false, Qt::Key_N},
+           Case{"N key, No", &board, {}, false, false, Qt::Key_N},
+           Case{"Ctrl+R, Yes", &board, {}, true, false, Qt::Key_R, Qt::ControlModifier},
+           Case{"O key, exposed", &board, {}, false, true, Qt::Key_O},
        }) {
     FormFixture f;
     f.StartGame(*c.rows);
@@ -177,7 +184,12 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
     const auto expose = [&] { if (c.exposeWhileOpen) f.form().FormPaint(); };
     f.platform.onAsk = expose;
     f.dialogs.whileShown = expose;
-    f.Click(c.click);
+    if (c.key) {
+      QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+      QApplication::sendEvent(&f.form(), &press);
+    } else {
+      f.Click(c.click);
+    }
 
     f.form().TrackPointer(0, 0);  // takes the tooltip down and puts none up
     ASSERT_FALSE(f.form().draw.TipShown) << c.what;

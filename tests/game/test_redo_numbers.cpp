@@ -1,0 +1,304 @@
+// Redo, numbered deals, and the records exclusion of a hinted game.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "tests/game/game_fixture.h"
+
+namespace quorvale::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const Rows kBlank(10, std::string(15, '.'));
+
+Rows BottomRow(const std::string& row) {
+  Rows rows = kBlank;
+  rows[9] = row;
+  return rows;
+}
+
+const Rows kStart = BottomRow("000011111223355");
+// What three clicks at (1, 10) leave, and the score after each.
+const Rows kAfter[] = {BottomRow("11111223355...."), BottomRow("223355........."),
+                       BottomRow("3355...........")};
+const int32_t kScoreAfter[] = {4, 13, 13};
+
+class RedoTest : public GameTest {
+ protected:
+  // Three moves played, then `undos` of them taken back.
+  void PlayThenUndo(int undos) {
+    Play(kStart);
+    for (int i = 0; i < 3; ++i) Click(1, 10);
+    for (int i = 0; i < undos; ++i) game.Undo();
+    view.calls.clear();
+  }
+};
+
+TEST_F(RedoTest, RedoStepsForwardThroughWhatWasUndoneWithItsScores) {
+  PlayThenUndo(3);
+  ASSERT_EQ(Grid(), kStart);
+  for (int i = 0; i < 3; ++i) {
+    view.calls.clear();
+    game.Redo();
+    EXPECT_EQ(Grid(), kAfter[i]) << i;
+    EXPECT_EQ(game.Score, kScoreAfter[i]) << i;
+    EXPECT_EQ(game.UndoTop, i + 2);
+    EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
+    EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '!')));
+  }
+  view.calls.clear();
+  game.Redo();  // nothing left
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(game.UndoTop, 4);
+  // Undo still walks back the same way after a redo.
+  game.Undo();
+  EXPECT_EQ(Grid(), kAfter[1]);
+  EXPECT_EQ(game.Score, kScoreAfter[1]);
+}
+
+TEST_F(RedoTest, HomeUndoesToTheDealAndEndRedoesAllInOneDrawEach) {
+  PlayThenUndo(1);
+  game.UndoAll();
+  EXPECT_EQ(Grid(), kStart);
+  EXPECT_EQ(game.Score, 0);
+  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
+  view.calls.clear();
+  game.RedoAll();
+  EXPECT_EQ(Grid(), kAfter[2]);
+  EXPECT_EQ(game.Score, kScoreAfter[2]);
+  EXPECT_EQ(game.UndoTop, 4);
+  EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
+}
+
+TEST_F(RedoTest, ANewMoveForgetsWhatCouldBeRedone) {
+  PlayThenUndo(2);
+  ASSERT_EQ(Grid(), kAfter[0]);
+  Click(6, 10);  // the 2-pair, a different move
+  const Rows after = Grid();
+  view.calls.clear();
+  game.Redo();
+  game.RedoAll();
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(Grid(), after);
+  EXPECT_EQ(game.UndoTop, 3);
+}
+
+// Every forward and backward key plays the undo effect when sound is on,
+// whether or not it moves, and none moves a finished game.
+TEST_F(RedoTest, SoundAndRefusalsOfTheHistoryKeys) {
+  struct Case {
+    const char* name;
+    int undos;
+    bool gameOver;
+    std::function<void(Game&)> key;
+    int32_t undoTop;  // after the key
+  };
+  const Case cases[] = {
+      {"redo with nothing undone", 0, false, [](Game& g) { g.Redo(); }, 4},
+      {"redo all with nothing undone", 0, false, [](Game& g) { g.RedoAll(); }, 4},
+      {"home at the deal", 3, false, [](Game& g) { g.UndoAll(); }, 1},
+      {"redo after the game ended", 1, true, [](Game& g) { g.Redo(); }, 3},
+      {"redo all after the game ended", 1, true, [](Game& g) { g.RedoAll(); }, 3},
+      {"home after the game ended", 1, true, [](Game& g) { g.UndoAll(); }, 3},
+      {"redo", 2, false, [](Game& g) { g.Redo(); }, 3},
+  };
+  for (const Case& c : cases) {
+    for (bool soundOn : {false, true}) {
+      PlayThenUndo(c.undos);
+      game.GameOver = c.gameOver;
+      settings.SoundOn = soundOn;
+      c.key(game);
+      EXPECT_EQ(game.UndoTop, c.undoTop) << c.name;
+      EXPECT_EQ(view.Count("PlayEffect(12)"), soundOn ? 1 : 0) << c.name;
+    }
+  }
+}
+
+TEST_F(RedoTest, OverfullHistoryIsReportedByHomeAndNeverRedoneFromPastTheStack) {
+  Play(kStart);
+  game.UndoTop = kUndoCapacity + 1;
+  game.RedoTop = kUndoCapacity + 3;
+  const Rows before = Grid();
+  game.UndoAll();
+  game.Redo();
+  game.RedoAll();
+  EXPECT_EQ(view.Count("ShowMessage(undo overloading... Please, report to e-mail|"
+                       "!!!!!!!It is impossible!!!!!!!!|MainWindow)"),
+            1);
+  EXPECT_EQ(game.UndoTop, kUndoCapacity + 1);
+  EXPECT_EQ(Grid(), before);
+}
+
+// ---- board numbers ----
+
+TEST_F(GameTest, NumberedDealsGiveTheseBoards) {
+  struct Case {
+    int32_t number;
+    const char* difficulty;
+    Rows board;
+  };
+  const Case cases[] = {
+      {0, "easy",
+       {"002101022022221", "012000220001002", "202212120001112", "020001221002000",
+        "000212100102121", "200201102120221", "021122220020010", "010210220010020",
+        "122222111110111", "100020022210212"}},
+      {1, "normal",
+       {"013000331001013", "302322130101212", "031102322003110", "100323201203131",
+        "211302203130321", "131133330130120", "010320231010120", "133332122220212",
+        "111021033210222", "021020220222320"}},
+      {43'210'987, "hard",
+       {"041311140111123", "434313012320342", "031021444124021", "042311122244041",
+        "113404222410231", "321404401031142", "310030211332112", "102103024433223",
+        "001432223412123", "024414234134334"}},
+      {kLastBoardNumber, "expert",
+       {"413144102124111", "540135105513345", "220225055422530", "121003132121225",
+        "040325140102250", "041015213330030", "520442010223143", "515422321412153",
+        "322330450002201", "523020024044021"}},
+  };
+  for (const Case& c : cases) {
+    game.DealNumber(c.number, c.difficulty);
+    EXPECT_EQ(Grid(), c.board) << c.number;
+    EXPECT_EQ(game.BoardNumber, c.number);
+    ExpectInvariants();
+    // A clock reading of that number deals the very same board, and says so.
+    const uint64_t draws = random.draws();
+    clock_ms = static_cast<uint32_t>(c.number);
+    game.NewBoard("random", c.difficulty);
+    EXPECT_EQ(Grid(), c.board) << c.number;
+    EXPECT_EQ(game.BoardNumber, c.number);
+    EXPECT_EQ(random.draws() - draws, 150u);
+  }
+}
+
+TEST_F(GameTest, ReplayDealsTheBoardAgainAsAFreshRunningGame) {
+  clock_ms = 5'000'000;
+  game.NewBoard("random", "hard");
+  const Rows dealt = Grid();
+  game.GameOver = false;
+  game.StartGame();
+  for (int x = 1; x <= kPlayCols && game.UndoTop < 3; ++x) Click(x, kPlayRows);
+  ASSERT_GE(game.UndoTop, 2);
+  game.Undo();
+  game.UseHint();
+  game.GameOver = true;
+  clock_ms = 7;  // the clock is not asked again
+
+  game.ReplayBoard();
+  EXPECT_EQ(Grid(), dealt);  // dealt for "hard", as the board was
+  EXPECT_EQ(game.BoardNumber, 5'000'000);
+  EXPECT_EQ(game.Score, 0);
+  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(game.RedoTop, 1);
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_FALSE(game.SplashShown);
+  EXPECT_FALSE(game.HintUsed);
+  EXPECT_EQ(UndoGrid(1), dealt);
+}
+
+TEST_F(GameTest, ABoardFileHasNoNumberAndReplayReadsItAgain) {
+  char folder[] = "/tmp/quorvale-replay-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::filesystem::path dir = folder;
+  std::filesystem::create_directory(dir / "boards");
+  {
+    std::ofstream file(dir / "boards" / "stripes.brd", std::ios::binary);
+    for (int y = 0; y < kPlayRows; ++y) file << "123456123456123\r\n";
+  }
+  game.BaseDir = dir.string();
+  game.BoardSource = "stripes";
+  game.DealNumber(12, "easy");
+  game.NewBoard("stripes", "easy");
+  EXPECT_EQ(game.BoardNumber, -1);
+  const Rows loaded = Grid();
+  game.GameOver = false;
+  game.StartGame();
+  Click(1, 1);
+  ASSERT_NE(Grid(), loaded);
+  game.ReplayBoard();
+  EXPECT_EQ(Grid(), loaded);
+  EXPECT_EQ(game.UndoTop, 1);
+  std::filesystem::remove_all(dir);
+}
+
+// ---- hints and the records ----
+
+TEST_F(GameTest, AHintedGameEndsWithoutTheRecordCheckUntilTheNextDeal) {
+  const Rows lastPair = BottomRow("1.........00...");
+  struct Case {
+    bool hinted;
+    bool dealtAfterHint;
+    bool checked;
+  };
+  for (const Case& c :
+       {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+    if (c.hinted) game.UseHint();
+    if (c.dealtAfterHint) game.DealNumber(3, "easy");
+    Play(lastPair);
+    Click(11, 10);
+    ASSERT_TRUE(game.GameOver);
+    EXPECT_EQ(view.Saw("CheckNewRecord"), c.checked) << c.hinted << c.dealtAfterHint;
+    EXPECT_EQ(view.Saw("FreezeScreen"), c.checked);
+    EXPECT_EQ(view.Saw("DrawGameOver"), true);
+    game.DealNumber(4, "easy");  // the next case starts unhinted
+  }
+}
+
+TEST_F(GameTest, ThePlayerIsToldOncePerGameThatAHintedGameIsNotRecorded) {
+  const std::string told =
+      "ShowMessage(Hint used: this game will not be recorded|Hint|MainWindow)";
+  Play(kStart);
+  game.UseHint();
+  game.UseHint();
+  Click(1, 10);
+  game.UseHint();
+  EXPECT_EQ(view.Count(told), 1);
+  EXPECT_TRUE(game.HintUsed);
+  clock_ms = 99;
+  game.NewBoard("random", "easy");
+  EXPECT_FALSE(game.HintUsed);
+  game.UseHint();
+  EXPECT_EQ(view.Count(told), 2);
+}
+
+// Anything worked out for a position (a running hint search) hears when the
+// position is replaced, and only then.
+TEST_F(GameTest, EveryReplacedPositionIsAnnounced) {
+  struct Spy : Recorder {
+    std::vector<bool> changes;
+    void PositionChanged(bool newDeal) override { changes.push_back(newDeal); }
+  } spy;
+  game.AttachView(spy);
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<bool> changes;
+  };
+  const Case cases[] = {
+      {"deal", [&] { game.NewBoard("random", "easy"); }, {true}},
+      {"numbered deal", [&] { game.DealNumber(9, "easy"); }, {true}},
+      {"move", [&] { Click(1, 10); }, {false}},
+      {"click on a lone box", [&] { Click(14, 10); }, {}},
+      {"pointing", [&] { Point(3, 10); }, {}},
+      {"undo", [&] { game.Undo(); }, {false}},
+      {"redo", [&] { game.Redo(); }, {false}},
+      {"redo with nothing to redo", [&] { game.Redo(); }, {}},
+      {"home", [&] { game.UndoAll(); }, {false}},
+      {"end", [&] { game.RedoAll(); }, {false}},
+  };
+  Play(kStart);
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "move") Play(kStart);
+    spy.changes.clear();
+    c.act();
+    EXPECT_EQ(spy.changes, c.changes) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace quorvale::testing

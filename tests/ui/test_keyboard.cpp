@@ -1,0 +1,616 @@
+// Keyboard play on the main window: the cell cursor, the keys of the skin
+// buttons, redo, board numbers and the hint, driven through real key events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/board_number_dialog.h"
+#include "ui/cursor_frame.h"
+#include "ui/hint_runner.h"
+#include "ui/keyboard.h"
+
+namespace quorvale::test {
+namespace {
+
+using Rows = std::array<const char*, 10>;
+
+const Rows kBottomRow = {
+    "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............",
+    "...............", "000111222333444"};
+// Lone boxes of every colour up top, pairs of every colour below.
+const Rows kLooks = {
+    "0.1.2.3.4.5....", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............",
+    "...............", "001122334455..."};
+// One group of two and a lone box: removing the pair ends the game.
+const Rows kLastPair = {
+    "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............",
+    "...............", "1.........00..."};
+
+void Key(TGameForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+         bool autoRepeat = false) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+  QApplication::sendEvent(&form, &press);
+}
+
+void PointerTo(TGameForm& form, QPoint local) {
+  const QPoint global = form.frameGeometry().topLeft() + local;
+  QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&form, &move);
+}
+
+// Walks the cursor from wherever it is to (column, row) with arrow keys.
+void CursorTo(FormFixture& f, int column, int row) {
+  CursorFrame& c = f.form().draw.Cursor;
+  if (!c.Shown) Key(f.form(), Qt::Key_Left);  // brings it back without a step
+  while (c.Column < column) Key(f.form(), Qt::Key_Right);
+  while (c.Column > column) Key(f.form(), Qt::Key_Left);
+  while (c.Row < row) Key(f.form(), Qt::Key_Down);
+  while (c.Row > row) Key(f.form(), Qt::Key_Up);
+}
+
+bool Contains(const Log& log, const std::string& entry) {
+  return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+// The frame's two lines are on the cell's edge and just inside it.
+bool FrameDrawnAt(const Surface& s, int column, int row) {
+  const int l = CellLeft(column), t = CellTop(row);
+  return s.Pixel(l + 10, t) == kCursorOuterColor.rgb() &&
+         s.Pixel(l, t + 10) == kCursorOuterColor.rgb() &&
+         s.Pixel(l + 10, t + 1) == kCursorInnerColor.rgb() &&
+         s.Pixel(l + kCell - 2, t + 10) == kCursorInnerColor.rgb();
+}
+
+// The board as text, column by column: colour digits, '.' empty.
+std::string Picture(const Game& game) {
+  std::string out;
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y)
+      out += game.Cell(x, y).State == kStateEmpty ? '.' : char('0' + game.Cell(x, y).Color);
+  return out;
+}
+
+TEST(KeyCommands, EachKeyAndModifierMeansOneCommand) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    KeyCommand command;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier,
+                              shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
+  for (const Case& c : {
+           Case{Qt::Key_Left, none, KeyCommand::Left},
+           Case{Qt::Key_Down, keypad, KeyCommand::Down},
+           Case{Qt::Key_Space, none, KeyCommand::Remove},
+           Case{Qt::Key_Return, none, KeyCommand::Remove},
+           Case{Qt::Key_Enter, keypad, KeyCommand::Remove},
+           Case{Qt::Key_N, none, KeyCommand::NewGame},
+           Case{Qt::Key_U, none, KeyCommand::Undo},
+           Case{Qt::Key_Z, ctrl, KeyCommand::Undo},
+           Case{Qt::Key_Z, ctrl | shift, KeyCommand::Redo},
+           Case{Qt::Key_Y, ctrl, KeyCommand::Redo},
+           Case{Qt::Key_Home, keypad, KeyCommand::UndoAll},
+           Case{Qt::Key_End, none, KeyCommand::RedoAll},
+           Case{Qt::Key_O, none, KeyCommand::Options},
+           Case{Qt::Key_R, none, KeyCommand::Records},
+           Case{Qt::Key_R, ctrl, KeyCommand::Replay},
+           Case{Qt::Key_G, ctrl, KeyCommand::BoardNumber},
+           Case{Qt::Key_F1, none, KeyCommand::Help},
+           Case{Qt::Key_Q, ctrl, KeyCommand::Close},
+           Case{Qt::Key_H, none, KeyCommand::Hint},
+           // Not the game's: other modifiers, other keys.
+           Case{Qt::Key_Z, none, KeyCommand::None},
+           Case{Qt::Key_N, ctrl, KeyCommand::None},
+           Case{Qt::Key_U, shift, KeyCommand::None},
+           Case{Qt::Key_Q, none, KeyCommand::None},
+           Case{Qt::Key_Left, Qt::AltModifier, KeyCommand::None},
+           Case{Qt::Key_Y, ctrl | shift, KeyCommand::None},
+       })
+    EXPECT_EQ(CommandForKey(c.key, c.modifiers), c.command) << c.key << " " << c.modifiers;
+}
+
+// ---- the cursor ----
+
+TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLikeThePointer) {
+  FormFixture f;
+  f.platform.answerYes = true;
+  Key(f.form(), Qt::Key_N);  // the player's new game from the splash
+  ASSERT_FALSE(f.game.SplashShown);
+  EXPECT_FALSE(f.form().draw.Cursor.Shown);
+  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+
+  f.StartGame(kBottomRow);
+  Key(f.form(), Qt::Key_Down);  // the first arrow shows the cursor where it is
+  const CursorFrame& c = f.form().draw.Cursor;
+  EXPECT_TRUE(c.Shown);
+  EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
+  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+  // The group under it is selected as under the pointer at the cell's middle.
+  EXPECT_EQ(f.game.Cell(3, 10).State, kStateSelected);
+  EXPECT_EQ(f.game.Bonus, 1);
+  EXPECT_TRUE(f.form().draw.TipShown);
+  EXPECT_EQ(QPoint(f.form().draw.TipX, f.form().draw.TipY),
+            CellCentre(1, 10) - QPoint(kTipOffsetX, kTipOffsetY));
+
+  Key(f.form(), Qt::Key_Right);
+  Key(f.form(), Qt::Key_Right);
+  Key(f.form(), Qt::Key_Right);
+  EXPECT_EQ(c.Column, 4);
+  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 4, 10));
+  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+  EXPECT_EQ(f.form().draw.WindowDC.Pixel(CellLeft(1) + 10, CellTop(10)), SpriteNormal(0));
+  EXPECT_EQ(f.game.Cell(6, 10).State, kStateSelected);
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+}
+
+TEST(KeyboardCursor, StaysInsideThePlayArea) {
+  struct Case {
+    int key;
+    int presses;
+    int column, row;  // where it ends from (1, 10)
+  };
+  for (const Case& c : {Case{Qt::Key_Left, 3, 1, 10}, Case{Qt::Key_Down, 3, 1, 10},
+                        Case{Qt::Key_Up, 12, 1, 1}, Case{Qt::Key_Right, 20, 15, 10}}) {
+    FormFixture f;
+    f.StartGame(kBottomRow);
+    Key(f.form(), Qt::Key_Up);  // shown at (1, 10)
+    for (int i = 0; i < c.presses; ++i) Key(f.form(), c.key, Qt::NoModifier, i > 0);
+    const CursorFrame& k = f.form().draw.Cursor;
+    EXPECT_EQ(std::make_pair(k.Column, k.Row), std::make_pair(c.column, c.row)) << c.key;
+    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, c.column, c.row));
+  }
+}
+
+TEST(KeyboardCursor, SpaceAndReturnRemoveThroughTheClickPathAndTheCursorKeepsItsCell) {
+  for (int key : {Qt::Key_Space, Qt::Key_Return}) {
+    FormFixture f;
+  f.settings.AdvancedMode = false;  // columns close to the left
+    f.settings.SoundOn = true;
+    f.StartGame(kBottomRow);
+    CursorTo(f, 2, 10);
+    f.log.clear();
+    Key(f.form(), key);
+    EXPECT_EQ(f.game.Score, 1) << key;
+    EXPECT_EQ(f.game.UndoTop, 2);
+    EXPECT_EQ(f.log.size(), 1u);  // the removal sound
+    const CursorFrame& c = f.form().draw.Cursor;
+    EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(2, 10));
+    // The 1s closed up under it and are now the selected group.
+    EXPECT_EQ(f.game.Cell(2, 10).Color, 1);
+    EXPECT_EQ(f.game.Cell(2, 10).State, kStateSelected);
+    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 2, 10));
+  }
+}
+
+TEST(KeyboardCursor, TheLastGroupTakenEndsTheGameWithTheRecordCheck) {
+  FormFixture f;
+  f.StartGame(kLastPair);
+  CursorTo(f, 11, 10);
+  Key(f.form(), Qt::Key_Space);
+  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
+  Key(f.form(), Qt::Key_Space);  // nothing more is taken
+  EXPECT_EQ(f.game.Score, -1);
+}
+
+TEST(KeyboardCursor, FrameIsClearOnEveryLookOfTheRealArt) {
+  const char* source = std::getenv("QUORVALE_SOURCE_DIR");
+  const QString images = QString::fromUtf8(source ? source : QUORVALE_SOURCE_DIR_DEFAULT) +
+                         QStringLiteral("/assets/images/");
+  Surface boxes, skin;
+  ASSERT_TRUE(LoadSurface(boxes, images + "boxes.bmp", kBoxesWidth, kBoxesHeight));
+  ASSERT_TRUE(LoadSurface(skin, images + "skin.bmp", kWindowSize, kWindowSize));
+  const auto luma = [](QRgb p) {
+    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+  };
+  // Twelve box looks (normal and selected of six colours) and the empty cell.
+  for (int look = 0; look < 13; ++look) {
+    Surface cell = MakeSurface(kWindowSize, kWindowSize);
+    BitBlt(cell, 0, 0, kWindowSize, kWindowSize, skin, 0, 0);
+    if (look < 12)
+      BitBlt(cell, CellLeft(1), CellTop(1), kCell, kCell, boxes, kCell * (look % 2),
+             kCell * (look / 2));
+    const Surface bare = cell;
+    DrawCursorFrame(cell, 1, 1);
+    // All round the cell, one of the frame's two lines stands far from what it covers.
+    const int l = CellLeft(1), t = CellTop(1), last = kCell - 1;
+    for (int i = 1; i < last; ++i) {
+      for (const auto& [outer, inner] :
+           {std::pair{QPoint(l + i, t), QPoint(l + i, t + 1)},
+            std::pair{QPoint(l, t + i), QPoint(l + 1, t + i)},
+            std::pair{QPoint(l + i, t + last), QPoint(l + i, t + last - 1)},
+            std::pair{QPoint(l + last, t + i), QPoint(l + last - 1, t + i)}}) {
+        const int contrast = std::max(std::abs(luma(cell.Pixel(outer.x(), outer.y())) -
+                                               luma(bare.Pixel(outer.x(), outer.y()))),
+                                      std::abs(luma(cell.Pixel(inner.x(), inner.y())) -
+                                               luma(bare.Pixel(inner.x(), inner.y()))));
+        EXPECT_GE(contrast, 100) << "look " << look << " at " << outer.x() << "," << outer.y();
+      }
+    }
+  }
+}
+
+TEST(KeyboardCursor, FrameStaysOnTopOfTheHighlightAndOfEmptyCells) {
+  FormFixture f;
+  f.settings.AdvancedMode = false;  // columns close to the left
+  f.StartGame(kLooks);
+  const std::pair<int, int> cells[] = {{1, 1}, {3, 1}, {11, 1}, {1, 10}, {9, 10}, {11, 10},
+                                       {15, 5}};
+  for (const auto& [column, row] : cells) {
+    CursorTo(f, column, row);
+    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, column, row)) << column << "," << row;
+  }
+  // Taking the pair under it repaints the cell and the frame with it.
+  CursorTo(f, 12, 10);
+  Key(f.form(), Qt::Key_Space);
+  EXPECT_EQ(f.game.Cell(12, 10).State, kStateEmpty);
+  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 12, 10));
+}
+
+TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
+  FormFixture f;
+  f.settings.AdvancedMode = false;  // columns close to the left
+  f.StartGame(kBottomRow);
+  PointerTo(f.form(), CellCentre(14, 10));
+  CursorTo(f, 5, 10);
+  ASSERT_EQ(f.game.Cell(4, 10).State, kStateSelected);
+
+  // The pointer resting where it was, or away from the window: the keys keep the board.
+  PointerTo(f.form(), CellCentre(14, 10));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&f.form(), &leave);
+  f.form().Timer1Timer();
+  EXPECT_TRUE(f.form().draw.Cursor.Shown);
+  EXPECT_EQ(f.game.Cell(4, 10).State, kStateSelected);
+
+  // Moving it hands the board to the pointer.
+  PointerTo(f.form(), CellCentre(8, 10));
+  EXPECT_FALSE(f.form().draw.Cursor.Shown);
+  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
+  EXPECT_EQ(f.game.Cell(7, 10).State, kStateSelected);
+  EXPECT_EQ(f.game.Cell(4, 10).State, kStateNormal);
+
+  Key(f.form(), Qt::Key_Right);
+  EXPECT_EQ(f.form().draw.Cursor.Column, 5);
+  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
+  EXPECT_EQ(f.game.Cell(4, 10).State, kStateSelected);
+
+  // A click without a move is the pointer's too: it takes what lies under it.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(CellCentre(8, 10)),
+                    QPointF(f.form().frameGeometry().topLeft() + CellCentre(8, 10)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&f.form(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(CellCentre(8, 10)),
+                      QPointF(f.form().frameGeometry().topLeft() + CellCentre(8, 10)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&f.form(), &release);
+  EXPECT_FALSE(f.form().draw.Cursor.Shown);
+  EXPECT_EQ(f.game.Cell(13, 10).State, kStateEmpty);  // the 2s went, the rest closed up
+  EXPECT_EQ(f.game.Cell(4, 10).Color, 1);
+}
+
+TEST(KeyboardCursor, ANewGameBringsItToTheBottomLeft) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  CursorTo(f, 9, 4);
+  f.platform.answerYes = true;
+  Key(f.form(), Qt::Key_N);
+  const CursorFrame& c = f.form().draw.Cursor;
+  EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
+  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 9, 4));
+}
+
+// ---- the skin buttons' keys ----
+
+TEST(KeyboardShortcuts, DoWhatTheirSkinButtonsDo) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Log log;
+    bool frozenWhileShown;  // a question or dialog holds the picture
+  };
+  for (const Case& c : {
+           Case{Qt::Key_N, Qt::NoModifier, {"Ask New game: Are you sure? [owned]"}, true},
+           Case{Qt::Key_U, Qt::NoModifier, {"PlayEffect 12"}, false},
+           Case{Qt::Key_Z, Qt::ControlModifier, {"PlayEffect 12"}, false},
+           Case{Qt::Key_O, Qt::NoModifier, {"PlayEffect 10", "ShowOptions"}, true},
+           Case{Qt::Key_R, Qt::NoModifier, {"ShowRecords"}, true},
+           Case{Qt::Key_F1, Qt::NoModifier, {"Open <help>"}, false},
+       }) {
+    FormFixture f({}, true);
+    f.settings.SoundOn = true;
+    f.StartGame(kBottomRow);
+    bool frozen = false;
+    f.dialogs.whileShown = [&] { frozen = f.form().draw.Frozen; };
+    f.platform.onAsk = [&] { frozen = f.form().draw.Frozen; };
+    Key(f.form(), c.key, c.modifiers);
+    Log expected = c.log;
+    // The working folder is the fixture's own.
+    if (expected.back() == "Open <help>")
+      expected.back() = "Open " + QDir::current().absoluteFilePath("help.html").toStdString();
+    EXPECT_EQ(f.log, expected) << c.key;
+    EXPECT_EQ(frozen, c.frozenWhileShown) << c.key;
+    EXPECT_FALSE(f.form().draw.Frozen);
+  }
+}
+
+TEST(KeyboardShortcuts, UndoKeysTakeBackAMoveAndCtrlQClosesTheWindow) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  CursorTo(f, 1, 10);
+  Key(f.form(), Qt::Key_Space);
+  ASSERT_EQ(f.game.UndoTop, 2);
+  Key(f.form(), Qt::Key_U);
+  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
+  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);  // the cursor's group again
+
+  f.form().show();
+  Key(f.form(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(f.form().isVisible());
+}
+
+TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool acts;
+  };
+  for (const Case& c : {
+           Case{Qt::Key_Left, Qt::NoModifier, false}, Case{Qt::Key_Space, Qt::NoModifier, false},
+           Case{Qt::Key_U, Qt::NoModifier, false}, Case{Qt::Key_Y, Qt::ControlModifier, false},
+           Case{Qt::Key_Home, Qt::NoModifier, false}, Case{Qt::Key_R, Qt::ControlModifier, false},
+           Case{Qt::Key_H, Qt::NoModifier, false}, Case{Qt::Key_N, Qt::NoModifier, true},
+           Case{Qt::Key_O, Qt::NoModifier, true}, Case{Qt::Key_R, Qt::NoModifier, true},
+           Case{Qt::Key_F1, Qt::NoModifier, true}, Case{Qt::Key_G, Qt::ControlModifier, true},
+           Case{Qt::Key_Q, Qt::ControlModifier, true},
+       }) {
+    FormFixture f({}, true);
+    f.settings.SoundOn = true;
+    f.form().show();
+    bool asked = false;
+    f.form().Keys().AskBoardNumber = [&](int32_t) -> std::optional<int32_t> {
+      asked = true;
+      return std::nullopt;
+    };
+    f.log.clear();
+    const QImage before = f.form().draw.WindowDC.image;
+    Key(f.form(), c.key, c.modifiers);
+    const bool acted = !f.log.empty() || asked || !f.form().isVisible();
+    EXPECT_EQ(acted, c.acts) << c.key << " " << c.modifiers;
+    if (!c.acts) {
+      EXPECT_TRUE(f.game.SplashShown);
+      EXPECT_EQ(f.form().draw.WindowDC.image, before);
+    }
+  }
+}
+
+TEST(KeyboardShortcuts, RedoKeysStepForwardWithTheUndoSound) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int32_t undoTop;  // after three moves and Home
+  };
+  for (const Case& c : {Case{Qt::Key_Y, Qt::ControlModifier, 2},
+                        Case{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                        Case{Qt::Key_End, Qt::NoModifier, 4}}) {
+    FormFixture f;
+  f.settings.AdvancedMode = false;  // columns close to the left
+    f.StartGame(kBottomRow);
+    CursorTo(f, 1, 10);
+    for (int i = 0; i < 3; ++i) Key(f.form(), Qt::Key_Space);
+    ASSERT_EQ(f.game.UndoTop, 4);
+    Key(f.form(), Qt::Key_Home);
+    EXPECT_EQ(f.game.UndoTop, 1);
+    EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
+    f.settings.SoundOn = true;
+    f.log.clear();
+    Key(f.form(), c.key, c.modifiers);
+    EXPECT_EQ(f.game.UndoTop, c.undoTop) << c.key;
+    EXPECT_EQ(f.log, Log{"PlayEffect 12"});
+    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+  }
+}
+
+// ---- board numbers ----
+
+TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
+  struct Case {
+    bool gameOver;
+    bool answerYes;
+    bool replayed;
+  };
+  for (const Case& c :
+       {Case{false, true, true}, Case{false, false, false}, Case{true, false, true}}) {
+    FormFixture f;
+    f.game.DealNumber(4242, "normal");
+    f.game.GameOver = false;
+    f.game.StartGame();
+    const std::string dealt = Picture(f.game);
+    const CellPos group = HintSearch().Recommend(f.game.Board, false, 0);
+    CursorTo(f, group.column, group.row);
+    Key(f.form(), Qt::Key_Space);
+    ASSERT_EQ(f.game.UndoTop, 2);
+    f.game.GameOver = c.gameOver;
+    f.platform.answerYes = c.answerYes;
+    f.log.clear();
+    Key(f.form(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Contains(f.log, "Ask New game: Are you sure? [owned]"), !c.gameOver);
+    EXPECT_EQ(f.game.UndoTop == 1, c.replayed) << c.gameOver << c.answerYes;
+    EXPECT_EQ(Picture(f.game) == dealt, c.replayed);
+    if (c.replayed) {
+      EXPECT_EQ(f.game.BoardNumber, 4242);
+      EXPECT_FALSE(f.game.GameOver);
+    }
+  }
+}
+
+TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDifficulty) {
+  FormFixture f;
+  f.settings.Difficulty = "hard";
+  f.game.DealNumber(777, "easy");
+  std::vector<int32_t> shown;
+  std::optional<int32_t> answer = 86'399'999;
+  f.form().Keys().AskBoardNumber = [&](int32_t current) {
+    shown.push_back(current);
+    return answer;
+  };
+  Key(f.form(), Qt::Key_G, Qt::ControlModifier);  // over the splash: no question
+  EXPECT_EQ(shown, std::vector<int32_t>{777});
+  EXPECT_FALSE(f.game.SplashShown);
+  EXPECT_FALSE(f.game.GameOver);
+  EXPECT_EQ(f.game.BoardNumber, 86'399'999);
+  EXPECT_EQ(f.game.BoardDifficulty, "hard");
+  EXPECT_FALSE(Contains(f.log, "Ask New game: Are you sure? [owned]"));
+
+  answer = std::nullopt;  // Cancel changes nothing
+  Key(f.form(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(f.game.BoardNumber, 86'399'999);
+  EXPECT_EQ(shown.back(), 86'399'999);
+}
+
+TEST(BoardNumberDialog, TellsWhatIsWrongInsideAndTakesOnlyAValidNumber) {
+  struct Case {
+    const char* text;
+    std::optional<int32_t> number;
+    const char* problem;  // a word of the message
+  };
+  for (const Case& c : {
+           Case{"0", 0, nullptr},
+           Case{" 86399999 ", 86'399'999, nullptr},
+           Case{"86400000", std::nullopt, "no such board"},
+           Case{"99999999999999999999", std::nullopt, "no such board"},
+           Case{"", std::nullopt, "digits only"},
+           Case{"-5", std::nullopt, "digits only"},
+           Case{"12a", std::nullopt, "digits only"},
+       }) {
+    BoardNumberDialog dialog(1234, nullptr);
+    EXPECT_EQ(dialog.Field->text(), "1234");
+    EXPECT_EQ(dialog.Field->selectedText(), "1234");
+    dialog.show();
+    dialog.Field->setText(QString::fromUtf8(c.text));
+    dialog.Ok->click();
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.number.has_value()) << c.text;
+    if (c.number) {
+      EXPECT_EQ(dialog.Number(), *c.number);
+      EXPECT_TRUE(dialog.Problem->text().isEmpty());
+    } else {
+      EXPECT_TRUE(dialog.isVisible()) << c.text;
+      EXPECT_TRUE(dialog.Problem->text().contains(QString::fromUtf8(c.problem))) << c.text;
+      EXPECT_TRUE(dialog.Problem->text().contains("86399999"));
+    }
+    dialog.reject();
+  }
+  BoardNumberDialog none(-1, nullptr);
+  EXPECT_TRUE(none.Field->text().isEmpty());
+}
+
+// ---- the hint ----
+
+TEST(KeyboardHint, SelectsTheRecommendedGroupAndTellsOncePerGameThatItIsNotRecorded) {
+  FormFixture f;
+  f.StartGame(kBottomRow);
+  f.game.DealNumber(31, "normal");
+  f.game.GameOver = false;
+  f.game.StartGame();
+  f.form().FormPaint();
+  f.log.clear();
+  Key(f.form(), Qt::Key_H);
+  EXPECT_EQ(f.log, Log{"Message Hint: Hint used: this game will not be recorded [owned]"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+  HintSearch search;
+  const CellPos expected = search.Recommend(f.game.Board, false, f.game.HintSeed());
+  const CursorFrame& c = f.form().draw.Cursor;
+  EXPECT_TRUE(c.Shown);
+  EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
+  EXPECT_EQ(f.game.Cell(expected.column, expected.row).State, kStateSelected);
+  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
+
+  Key(f.form(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+  EXPECT_EQ(f.log.size(), 1u);  // told once
+}
+
+TEST(KeyboardHint, AMoveOrANewGameDropsTheRunningSearchsAnswer) {
+  for (bool newGame : {false, true}) {
+    FormFixture f;
+    f.StartGame(kBottomRow);
+    f.platform.answerYes = true;
+    Key(f.form(), Qt::Key_H);
+    ASSERT_TRUE(f.form().Keys().HintRunning());
+    // The answer can only arrive through the event loop, so it is still on its way.
+    if (newGame) {
+      Key(f.form(), Qt::Key_N);
+    } else {
+      PointerTo(f.form(), CellCentre(14, 10));
+      f.Click(CellCentre(14, 10));
+    }
+    EXPECT_FALSE(f.form().Keys().HintRunning());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.form().draw.Cursor.Shown) << newGame;
+  }
+}
+
+TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
+  int answers = 0;
+  TBoard board{};
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y)
+      board[x][y] = TCell{static_cast<uint8_t>(x % 2), kStateNormal, 0};
+  {
+    HintRunner runner([&](CellPos) { ++answers; });
+    EXPECT_TRUE(runner.Start(board, false, 1));
+    EXPECT_FALSE(runner.Start(board, false, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10000));
+    EXPECT_TRUE(runner.Start(board, false, 3));
+    runner.Cancel();
+    EXPECT_TRUE(runner.Start(board, false, 4));  // after a cancel, at once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10000));
+    EXPECT_TRUE(runner.Start(board, false, 5));
+  }  // destroyed while searching: waits for its thread, delivers nothing
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answers, 2);
+}
+
+TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
+  FormFixture f;
+  f.StartGame(kLastPair);
+  Key(f.form(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+  EXPECT_EQ(f.form().draw.Cursor.Column, 11);
+  Key(f.form(), Qt::Key_Space);
+  EXPECT_TRUE(f.game.GameOver);
+  for (const auto& line : f.log) EXPECT_EQ(line.rfind("CheckNewRecord", 0), std::string::npos);
+}
+
+// ---- focus ----
+
+TEST(KeyboardFocus, TheWindowTakesTheKeysWhenShownAndAfterEachDialog) {
+  FormFixture f;
+  f.form().show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.form().hasFocus(); }, 5000));
+  f.StartGame(kBottomRow);
+  f.dialogs.whileShown = [&] { f.form().clearFocus(); };
+  Key(f.form(), Qt::Key_R);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.form().hasFocus(); }, 5000));
+  f.form().clearFocus();
+  f.Click(QPoint(215, 350));  // the records button
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.form().hasFocus(); }, 5000));
+}
+
+}  // namespace
+}  // namespace quorvale::test

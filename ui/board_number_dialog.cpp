@@ -1,0 +1,68 @@
+#include "ui/board_number_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game/game.h"
+
+namespace quorvale {
+
+std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
+  const QString trimmed = text.trimmed();
+  bool digitsOnly = !trimmed.isEmpty();
+  for (const QChar c : trimmed) digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+  const QString range = QStringLiteral("from 0 to %1").arg(kLastBoardNumber);
+  if (!digitsOnly) {
+    if (problem) *problem = QStringLiteral("Type a board number, digits only, ") + range + ".";
+    return std::nullopt;
+  }
+  bool fits = false;  // a run of digits too long for a 64-bit number does not fit
+  const qlonglong value = trimmed.toLongLong(&fits);
+  if (!fits || value > kLastBoardNumber) {
+    if (problem) *problem = QStringLiteral("There is no such board: numbers go ") + range + ".";
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(value);
+}
+
+BoardNumberDialog::BoardNumberDialog(int32_t current, QWidget* centreOver)
+    : TFixedDialog(QStringLiteral("Board number"), kWidth, kHeight, centreOver),
+      Field(new QLineEdit(this)),
+      Problem(new QLabel(this)),
+      Ok(new QPushButton(QStringLiteral("Ok"), this)),
+      Cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+  // Laid out in pixels, like the game's other dialogs.
+  auto* label = new QLabel(QStringLiteral("Board number:"), this);
+  label->setGeometry(12, 12, 80, 21);
+  Field->setGeometry(96, 12, 132, 21);
+  Field->setMaxLength(16);
+  if (current >= 0) Field->setText(QString::number(current));
+  Field->selectAll();
+  Problem->setGeometry(12, 38, 216, 28);
+  Problem->setWordWrap(true);
+  Ok->setGeometry(72, 72, 75, 23);
+  Cancel->setGeometry(153, 72, 75, 23);
+  label->setBuddy(Field);
+  Field->setFocus();
+  connect(Ok, &QPushButton::clicked, this, &BoardNumberDialog::OkClick);
+  connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Field, &QLineEdit::returnPressed, this, &BoardNumberDialog::OkClick);
+  // A new try clears the last complaint.
+  connect(Field, &QLineEdit::textEdited, Problem, &QLabel::clear);
+}
+
+void BoardNumberDialog::OkClick() {
+  QString problem;
+  const std::optional<int32_t> number = ParseBoardNumber(Field->text(), &problem);
+  if (!number) {
+    Problem->setText(problem);
+    Field->setFocus();
+    Field->selectAll();
+    return;
+  }
+  number_ = *number;
+  accept();
+}
+
+}  // namespace quorvale

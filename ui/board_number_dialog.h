@@ -1,0 +1,42 @@
+#pragma once
+// "Board number": shows the current board's number, selected so it can be
+// copied, and takes another to deal. A text that is no board number gets a
+// message inside the dialog, which then stays open.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "settings/fixed_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvale {
+
+// The number a text names, 0..kLastBoardNumber, spaces around it allowed; or
+// nothing, with *problem (when given) telling the player what is wrong.
+std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem = nullptr);
+
+class BoardNumberDialog : public TFixedDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 240, kHeight = 104;
+
+  // current: the number to show, or -1 for a board without one (an empty field).
+  BoardNumberDialog(int32_t current, QWidget* centreOver);
+
+  // After Ok: the number to deal.
+  int32_t Number() const { return number_; }
+
+  QLineEdit* Field;
+  QLabel* Problem;
+  QPushButton* Ok;
+  QPushButton* Cancel;
+
+ private:
+  void OkClick();
+  int32_t number_ = -1;
+};
+
+}  // namespace quorvale

@@ -1,0 +1,29 @@
+#pragma once
+// The keyboard's cell cursor as the window draws it: a frame around one play
+// cell, a white line on the cell's edge and a black one inside it. The white
+// one stands out on the dark gaps between boxes and on empty cells, the black
+// one on the light boxes and on the highlight's gold rim.
+#include <QColor>
+#include <cstdint>
+
+#include "game/game.h"
+#include "platform/surface.h"
+
+namespace quorvale {
+
+struct CursorFrame {
+  bool Shown = false;        // never drawn until the player uses a key
+  int32_t Column = 1;        // 1..15
+  int32_t Row = kPlayRows;   // 1..10
+};
+
+inline constexpr int kCursorOuterWidth = 1;  // on the cell's edge
+inline constexpr int kCursorInnerWidth = 2;  // inside the outer line
+inline const QColor kCursorOuterColor{255, 255, 255};
+inline const QColor kCursorInnerColor{0, 0, 0};
+
+// Draws the frame over cell (column, row) of dst; the cell's sprite below it
+// stays as it was everywhere else.
+void DrawCursorFrame(Surface& dst, int32_t column, int32_t row);
+
+}  // namespace quorvale

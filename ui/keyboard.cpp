@@ -1,0 +1,325 @@
+#include "ui/keyboard.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "ui/board_number_dialog.h"
+#include "ui/game_form.h"
+
+namespace quorvale {
+
+namespace {
+constexpr int kEffectNewGame = 9;
+constexpr int kEffectOptions = 10;
+constexpr int kEffectUndo = 12;
+
+QPoint CellMiddle(int32_t column, int32_t row) {
+  return {CellLeft(column) + kCell / 2, CellTop(row) + kCell / 2};
+}
+}  // namespace
+
+KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+  if (held == Qt::NoModifier) {
+    switch (key) {
+      case Qt::Key_Left: return KeyCommand::Left;
+      case Qt::Key_Right: return KeyCommand::Right;
+      case Qt::Key_Up: return KeyCommand::Up;
+      case Qt::Key_Down: return KeyCommand::Down;
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return KeyCommand::Remove;
+      case Qt::Key_N: return KeyCommand::NewGame;
+      case Qt::Key_U: return KeyCommand::Undo;
+      case Qt::Key_O: return KeyCommand::Options;
+      case Qt::Key_R: return KeyCommand::Records;
+      case Qt::Key_F1: return KeyCommand::Help;
+      case Qt::Key_Home: return KeyCommand::UndoAll;
+      case Qt::Key_End: return KeyCommand::RedoAll;
+      case Qt::Key_H: return KeyCommand::Hint;
+      default: return KeyCommand::None;
+    }
+  }
+  if (held == Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_Z: return KeyCommand::Undo;
+      case Qt::Key_Y: return KeyCommand::Redo;
+      case Qt::Key_Q: return KeyCommand::Close;
+      case Qt::Key_R: return KeyCommand::Replay;
+      case Qt::Key_G: return KeyCommand::BoardNumber;
+      default: return KeyCommand::None;
+    }
+  }
+  if (held == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
+    return KeyCommand::Redo;
+  return KeyCommand::None;
+}
+
+bool ActsOverSplash(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::NewGame:
+    case KeyCommand::Options:
+    case KeyCommand::Records:
+    case KeyCommand::Help:
+    case KeyCommand::BoardNumber:
+    case KeyCommand::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+KeyboardPlay::KeyboardPlay(TGameForm& form)
+    : form_(form), hints_([this](CellPos cell) { HintAnswered(cell); }) {
+  AskBoardNumber = [this](int32_t current) -> std::optional<int32_t> {
+    BoardNumberDialog dialog(current, &form_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Number();
+  };
+}
+
+bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
+  const KeyCommand command = CommandForKey(event.key(), event.modifiers());
+  if (command == KeyCommand::None) return false;
+  if (form_.game.SplashShown && !ActsOverSplash(command)) return true;
+  const bool cursorKey = command == KeyCommand::Left || command == KeyCommand::Right ||
+                         command == KeyCommand::Up || command == KeyCommand::Down;
+  // A held key repeats only the cursor's steps: a held Space or N must not
+  // take a second group or ask a second question.
+  if (event.isAutoRepeat() && !cursorKey) return true;
+  // A command may deal a new board after a dialog closed and the window was
+  // repainted; as in a release, the tooltip goes up only at the end, so it
+  // never saves pixels (the old score) that are about to be drawn over.
+  const QScopedValueRollback<bool> commanding(form_.inRelease_, true);
+  switch (command) {
+    case KeyCommand::Left: MoveCursor(-1, 0); break;
+    case KeyCommand::Right: MoveCursor(1, 0); break;
+    case KeyCommand::Up: MoveCursor(0, -1); break;
+    case KeyCommand::Down: MoveCursor(0, 1); break;
+    case KeyCommand::Remove: RemoveUnderCursor(); break;
+    case KeyCommand::NewGame: NewGame(); break;
+    case KeyCommand::Undo: {
+      form_.draw.HideBonusTip();
+      if (form_.settings.SoundOn) form_.PlayEffect(kEffectUndo);
+      form_.game.Undo();
+      Reselect();
+      break;
+    }
+    case KeyCommand::Options: Options(); break;
+    case KeyCommand::Records: Records(); break;
+    case KeyCommand::Help: Help(); break;
+    case KeyCommand::Close: form_.close(); break;  // settings are saved as the window goes
+    case KeyCommand::Redo: History([this] { form_.game.Redo(); }); break;
+    case KeyCommand::UndoAll: History([this] { form_.game.UndoAll(); }); break;
+    case KeyCommand::RedoAll: History([this] { form_.game.RedoAll(); }); break;
+    case KeyCommand::Replay: DealAnew([this] { form_.game.ReplayBoard(); }); break;
+    case KeyCommand::BoardNumber: BoardNumber(); break;
+    case KeyCommand::Hint: Hint(); break;
+    case KeyCommand::None: break;
+  }
+  form_.Present();
+  return true;
+}
+
+// ---- the cursor ------------------------------------------------------------------
+
+void KeyboardPlay::MoveCursor(int columns, int rows) {
+  CursorFrame& cursor = form_.draw.Cursor;
+  form_.draw.HideBonusTip();
+  // A cursor that was away comes back where it was, without a step.
+  if (cursor.Shown) {
+    form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;  // its frame goes
+    cursor.Column = std::clamp(cursor.Column + columns, 1, kPlayCols);
+    cursor.Row = std::clamp(cursor.Row + rows, 1, kPlayRows);
+  }
+  cursor.Shown = true;
+  SelectAtCursor();
+}
+
+void KeyboardPlay::SelectAtCursor() {
+  const CursorFrame& cursor = form_.draw.Cursor;
+  form_.draw.HideBonusTip();
+  // Repainting the cell draws the frame again over it, before the tooltip
+  // saves what lies under itself.
+  form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;
+  const QPoint p = CellMiddle(cursor.Column, cursor.Row);
+  form_.SelectAt(p.x(), p.y());
+}
+
+void KeyboardPlay::HideCursor() {
+  CursorFrame& cursor = form_.draw.Cursor;
+  if (!cursor.Shown) return;
+  cursor.Shown = false;
+  form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;  // the next DrawBoard paints it bare
+}
+
+bool KeyboardPlay::HoldsSelection() const { return form_.draw.Cursor.Shown; }
+
+void KeyboardPlay::PointerMoved(QPoint p) {
+  // Only movement counts: a desktop may repeat the last position (after a
+  // dialog, on entering) while the player is busy with the keys.
+  const bool moved = !lastPointer_ || *lastPointer_ != p;
+  lastPointer_ = p;
+  if (moved) HideCursor();
+}
+
+void KeyboardPlay::PointerPressed(QPoint p) {
+  lastPointer_ = p;
+  if (!form_.draw.Cursor.Shown) return;
+  HideCursor();
+  form_.TrackPointer(p.x(), p.y());
+}
+
+void KeyboardPlay::Reselect() {
+  if (form_.draw.Cursor.Shown) {
+    SelectAtCursor();
+    return;
+  }
+  // As after a skin button's release: off the board, nothing stays selected.
+  form_.draw.HideBonusTip();
+  form_.SelectAt(0, 0);
+}
+
+void KeyboardPlay::PositionChanged(bool newDeal) {
+  hints_.Cancel();
+  if (newDeal) {
+    // Every game starts with the cursor on the bottom-left box; a deal
+    // repaints every cell, so the old frame needs no erasing.
+    form_.draw.Cursor.Column = 1;
+    form_.draw.Cursor.Row = kPlayRows;
+  }
+}
+
+// ---- commands ----------------------------------------------------------------------
+
+void KeyboardPlay::RemoveUnderCursor() {
+  if (!form_.draw.Cursor.Shown) {
+    // The frame is away: nothing is taken that the player cannot see aimed at.
+    MoveCursor(0, 0);
+    return;
+  }
+  // The same path as a click on the cell.
+  const QPoint p = CellMiddle(form_.draw.Cursor.Column, form_.draw.Cursor.Row);
+  form_.FormMouseUp(p.x(), p.y());
+}
+
+void KeyboardPlay::NewGame() {
+  form_.draw.HideBonusTip();
+  form_.NewGameCommand();
+  Reselect();
+}
+
+void KeyboardPlay::DealAnew(const std::function<void()>& deal) {
+  form_.draw.HideBonusTip();
+  if (!form_.game.GameOver) {
+    form_.FreezeScreen();
+    const bool yes = form_.services_.platform.AskYesNo(QStringLiteral("Are you sure?"),
+                                                        QStringLiteral("New game"), &form_);
+    form_.ThawAfterDialog();
+    if (!yes) {
+      Reselect();
+      return;
+    }
+  }
+  deal();
+  form_.draw.DrawBoard();
+  form_.draw.DrawScore();
+  if (form_.settings.SoundOn) form_.PlayEffect(kEffectNewGame);
+  Reselect();
+}
+
+void KeyboardPlay::Options() {
+  form_.draw.HideBonusTip();
+  form_.FreezeScreen();
+  if (form_.settings.SoundOn) form_.PlayEffect(kEffectOptions);
+  form_.services_.dialogs.ShowOptions();
+  form_.ThawAfterDialog();
+  Reselect();
+}
+
+void KeyboardPlay::Records() {
+  form_.draw.HideBonusTip();
+  form_.FreezeScreen();
+  form_.services_.dialogs.ShowRecords();
+  form_.ThawAfterDialog();
+  Reselect();
+}
+
+void KeyboardPlay::Help() {
+  if (!form_.HelpAvailable) return;
+  form_.services_.platform.OpenLocalFile(
+      QDir::current().absoluteFilePath(QStringLiteral("help.html")));
+}
+
+void KeyboardPlay::History(const std::function<void()>& step) {
+  form_.draw.HideBonusTip();
+  step();
+  Reselect();
+}
+
+void KeyboardPlay::BoardNumber() {
+  form_.draw.HideBonusTip();
+  form_.FreezeScreen();
+  const std::optional<int32_t> number =
+      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber) : std::nullopt;
+  form_.ThawAfterDialog();
+  if (!number) {
+    Reselect();
+    return;
+  }
+  DealAnew([this, n = *number] { form_.game.StartNumberedGame(n, form_.settings.Difficulty); });
+}
+
+void KeyboardPlay::Hint() {
+  Game& game = form_.game;
+  if (game.GameOver || hints_.Running()) return;
+  if (!game.HintUsed) {
+    form_.draw.HideBonusTip();
+    form_.FreezeScreen();
+    game.UseHint();  // tells the player, once in a game
+    form_.ThawAfterDialog();
+  }
+  hints_.Start(game.Board, form_.settings.AdvancedMode, game.HintSeed());
+}
+
+void KeyboardPlay::HintAnswered(CellPos cell) {
+  // Shown as the pointer would show the group, with the cursor on it. Not
+  // while a dialog holds the picture: the player has moved on.
+  if (!IsPlayCell(cell.column, cell.row) || form_.game.SplashShown || form_.game.GameOver ||
+      form_.draw.Frozen)
+    return;
+  CursorFrame& cursor = form_.draw.Cursor;
+  form_.draw.HideBonusTip();
+  if (cursor.Shown) form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;
+  cursor.Column = cell.column;
+  cursor.Row = cell.row;
+  cursor.Shown = true;
+  SelectAtCursor();
+  form_.Present();
+}
+
+// ---- the window's side -----------------------------------------------------------
+
+void TGameForm::keyPressEvent(QKeyEvent* event) {
+  if (!keys_->KeyPress(*event)) QWidget::keyPressEvent(event);
+}
+
+void TGameForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  TakeKeyboardFocus();
+}
+
+void TGameForm::TakeKeyboardFocus() {
+  if (!isVisible()) return;
+  // Asked only when needed: some desktops refuse the request, and say so each time.
+  if (!isActiveWindow()) activateWindow();
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TGameForm::PositionChanged(bool newDeal) { keys_->PositionChanged(newDeal); }
+
+}  // namespace quorvale
