@@ -46,6 +46,8 @@ function(quorvale_read_changelog file)
   set(debian "")
   set(newest "")
   set(newest_date "")
+  set(_previous_date "")
+  set(_same_day 0)
 
   # Items are collected as "section\x1fitem" entries of the current release.
   set(entries "")
@@ -150,7 +152,23 @@ macro(_quorvale_emit_release)
   _quorvale_weekday(${year} ${month} ${day} _weekday)
   math(EXPR _month_index "${month} - 1")
   list(GET _QUORVALE_MONTHS ${_month_index} _month_name)
-  string(APPEND debian "\n -- ${QUORVALE_MAINTAINER}  ${_weekday}, ${day} ${_month_name} ${year} 00:00:00 +0000\n\n")
+  # A Debian changelog wants every entry later than the one below it, and
+  # releases can share a day: the newest of a day gets noon, each older one
+  # of the same day an hour less.
+  if("${year}-${month}-${day}" STREQUAL _previous_date)
+    math(EXPR _same_day "${_same_day} + 1")
+  else()
+    set(_same_day 0)
+  endif()
+  set(_previous_date "${year}-${month}-${day}")
+  math(EXPR _hour "12 - ${_same_day}")
+  if(_hour LESS 0)
+    set(_hour 0)
+  endif()
+  if(_hour LESS 10)
+    set(_hour "0${_hour}")
+  endif()
+  string(APPEND debian "\n -- ${QUORVALE_MAINTAINER}  ${_weekday}, ${day} ${_month_name} ${year} ${_hour}:00:00 +0000\n\n")
 endmacro()
 
 macro(_quorvale_unpark var)

@@ -2,7 +2,9 @@
 # What cmake/changelog.cmake makes of a changelog with the cases a release
 # brings: an Unreleased section, two releases, several sections, marks,
 # XML's special characters, ';' and brackets, an item on two lines, link
-# references. The Debian changelog must also satisfy dpkg-parsechangelog.
+# references, two releases on one day. The Debian changelog must also
+# satisfy dpkg-parsechangelog, and lintian's rule that each entry is later
+# than the one below it.
 set(QUORVALE_MAINTAINER "A Packager <a.packager@example.org>")
 include(${SOURCE_DIR}/cmake/changelog.cmake)
 
@@ -28,6 +30,10 @@ file(WRITE ${WORK_DIR}/CHANGELOG.md [=[
 ## [1.0] - 2026-12-15
 
 - The game.
+
+## [0.9] - 2026-12-15
+
+- A preview.
 
 [1.1]: https://example.org/compare/1.0...1.1
 ]=])
@@ -60,6 +66,13 @@ expect("metainfo releases" "${QUORVALE_RELEASES_XML}" [=[    <release version="1
         </ul>
       </description>
     </release>
+    <release version="0.9" date="2026-12-15">
+      <description>
+        <ul>
+          <li>A preview.</li>
+        </ul>
+      </description>
+    </release>
 ]=])
 expect("Debian changelog" "${QUORVALE_DEBIAN_CHANGELOG}" [=[quorvale (1.1) unstable; urgency=medium
 
@@ -68,13 +81,19 @@ expect("Debian changelog" "${QUORVALE_DEBIAN_CHANGELOG}" [=[quorvale (1.1) unsta
     changelog has to wrap it.
   * Fixed: Saves keep symlinks.
 
- -- A Packager <a.packager@example.org>  Sun, 28 Feb 2027 00:00:00 +0000
+ -- A Packager <a.packager@example.org>  Sun, 28 Feb 2027 12:00:00 +0000
 
 quorvale (1.0) unstable; urgency=medium
 
   * The game.
 
- -- A Packager <a.packager@example.org>  Tue, 15 Dec 2026 00:00:00 +0000
+ -- A Packager <a.packager@example.org>  Tue, 15 Dec 2026 12:00:00 +0000
+
+quorvale (0.9) unstable; urgency=medium
+
+  * A preview.
+
+ -- A Packager <a.packager@example.org>  Tue, 15 Dec 2026 11:00:00 +0000
 
 ]=])
 
@@ -95,4 +114,4 @@ execute_process(COMMAND dpkg-parsechangelog -l ${WORK_DIR}/changelog --format rf
 string(REGEX MATCHALL "\nVersion: [^\n]*" versions "\n${parsed}")
 string(REPLACE "\nVersion: " " " versions "${versions}")
 string(REPLACE ";" "" versions "${versions}")
-expect("dpkg-parsechangelog" "${failed} ${errors}${versions}" "0  1.1 1.0")
+expect("dpkg-parsechangelog" "${failed} ${errors}${versions}" "0  1.1 1.0 0.9")
