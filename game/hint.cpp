@@ -1,41 +1,95 @@
 #include "game/hint.h"
 
+#include <climits>
+
 namespace quorvale {
 
-// Placeholder until the search lands: the largest group, first in column order.
-CellPos HintSearch::Recommend(const TBoard& board, bool /*advanced*/, uint32_t /*seed*/,
+namespace {
+
+using Group = SearchBoard::Group;
+
+// splitmix64: small, fast, and seeded per question.
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : state_(seed) {}
+  uint32_t Next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+  }
+  // 0..n-1
+  int Below(int n) { return static_cast<int>((static_cast<uint64_t>(Next()) * static_cast<uint32_t>(n)) >> 32); }
+
+ private:
+  uint64_t state_;
+};
+
+}  // namespace
+
+CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
                               const std::atomic<bool>* cancel) {
-  bool seen[kBoardCols][kBoardRows] = {};
-  CellPos best{0, 0};
-  int bestSize = 1;
-  CellPos stack[kPlayCells];
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      if (cancel && cancel->load()) return {0, 0};
-      if (seen[x][y] || board[x][y].State == kStateEmpty) continue;
-      const uint8_t color = board[x][y].Color;
-      int size = 0, top = 0;
-      stack[top++] = {x, y};
-      seen[x][y] = true;
-      while (top > 0) {
-        const CellPos c = stack[--top];
-        ++size;
-        const CellPos next[4] = {{c.column - 1, c.row}, {c.column + 1, c.row}, {c.column, c.row - 1}, {c.column, c.row + 1}};
-        for (const CellPos& n : next) {
-          if (!IsPlayCell(n.column, n.row) || seen[n.column][n.row]) continue;
-          const TCell& cell = board[n.column][n.row];
-          if (cell.State == kStateEmpty || cell.Color != color) continue;
-          seen[n.column][n.row] = true;
-          stack[top++] = n;
+  const SearchBoard root(board, advanced);
+  Group groups[kMaxMoves];
+  const int count = root.Groups(groups);
+  if (count == 0) return {0, 0};
+  auto cancelled = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
+  if (cancelled()) return {0, 0};
+
+  Line best;
+  best.score = INT_MIN;
+  if (remembered_ && remembered_seed_ == seed && expected_.SamePosition(root)) best = line_;
+
+  Rng rng(root.Hash() ^ (static_cast<uint64_t>(seed) << 17));
+  Line trial;
+  Group options[kMaxMoves];
+  int64_t work = 0;
+  do {  // one round at least, so even the smallest budget gives an answer
+    for (int i = 0; i < count; ++i) {
+      if (cancelled()) return {0, 0};
+      SearchBoard b = root;
+      trial.length = 0;
+      trial.moves[trial.length++] = groups[i].cell;
+      int score = b.Remove(groups[i].cell);
+      // A trial game avoids the commonest colour while it can: those boxes,
+      // left alone, tend to join into one big group at the end.
+      const uint8_t tabu = b.CommonestColor();
+      for (;;) {
+        const int n = b.Groups(options);
+        if (n == 0) break;
+        int allowed = 0;
+        for (int k = 0; k < n; ++k) allowed += options[k].color != tabu ? 1 : 0;
+        int pick;
+        if (allowed == 0) {
+          pick = rng.Below(n);
+        } else {
+          int r = rng.Below(allowed);
+          pick = 0;
+          for (;; ++pick) {
+            if (options[pick].color != tabu && r-- == 0) break;
+          }
         }
+        trial.moves[trial.length++] = options[pick].cell;
+        score += b.Remove(options[pick].cell);
       }
-      if (size > bestSize) {
-        bestSize = size;
-        best = {x, y};
+      work += trial.length;
+      score += b.EndAdjustment();
+      if (score > best.score) {
+        best = trial;
+        best.score = score;
       }
     }
-  }
-  return best;
+  } while (work < work_);
+
+  // Remember the rest of the line for the position this answer leads to.
+  remembered_ = true;
+  remembered_seed_ = seed;
+  expected_ = root;
+  const int points = expected_.Remove(best.moves[0]);
+  line_.length = best.length - 1;
+  for (int k = 1; k < best.length; ++k) line_.moves[k - 1] = best.moves[k];
+  line_.score = best.score - points;
+  return SearchBoard::PosOf(best.moves[0]);
 }
 
 }  // namespace quorvale

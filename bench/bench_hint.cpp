@@ -1,0 +1,99 @@
+// Strength and speed of the hint: whole games on fixed board numbers, taking
+// the hint at every move until the game ends. One iteration is one pass over
+// the boards. QUORVALE_HINT_BOARDS=n plays only the first n (for tuning).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/hint.h"
+
+namespace quorvale {
+namespace {
+
+constexpr int kBoards = 100;
+constexpr uint32_t kLastBoardNumber = 86'399'999;  // a deal's seed is a time of day in ms
+
+// Board numbers spread over the whole day, the same for every difficulty.
+uint32_t BoardNumber(int i) { return static_cast<uint32_t>((static_cast<uint64_t>(i) * 863'987 + 4'321) % (kLastBoardNumber + 1)); }
+
+// QUORVALE_HINT_WORK=n tries another budget than the game's own (for tuning).
+int64_t WorkPerHint() {
+  const char* env = std::getenv("QUORVALE_HINT_WORK");
+  return env == nullptr ? HintSearch::kDefaultWork : std::max<int64_t>(1, std::atoll(env));
+}
+
+int BoardsToPlay() {
+  const char* env = std::getenv("QUORVALE_HINT_BOARDS");
+  if (env == nullptr) return kBoards;
+  return std::clamp(std::atoi(env), 1, kBoards);
+}
+
+void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool advanced) {
+  const int boards = BoardsToPlay();
+  const int64_t work = WorkPerHint();
+  std::vector<double> hint_ms;
+  int64_t total_score = 0;
+  int cleared = 0;
+  for (auto _ : state) {
+    hint_ms.clear();
+    total_score = 0;
+    cleared = 0;
+    for (int i = 0; i < boards; ++i) {
+      const uint32_t number = BoardNumber(i);
+      Settings settings;
+      settings.AdvancedMode = advanced;
+      settings.SoundOn = false;
+      settings.VertAnimation = false;
+      settings.HorizAnimation = false;
+      Random random([number] { return number; });
+      NullView view;
+      Game game(settings, random, view);
+      game.NewBoard("random", difficulty);
+      game.GameOver = false;
+      game.StartGame();
+      HintSearch hint(work);
+      while (!game.GameOver) {
+        const auto start = std::chrono::steady_clock::now();
+        const CellPos cell = hint.Recommend(game.Board, advanced, number);
+        hint_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (cell.column == 0) state.SkipWithError("no hint while moves were left");
+        game.SelectGroup(cell.column, cell.row);
+        game.ResolveMove();
+      }
+      total_score += game.Score;
+      int left = 0;
+      for (int x = 1; x <= kPlayCols; ++x) {
+        for (int y = 1; y <= kPlayRows; ++y) left += game.Board[x][y].State != kStateEmpty ? 1 : 0;
+      }
+      cleared += left == 0 ? 1 : 0;
+    }
+  }
+  std::sort(hint_ms.begin(), hint_ms.end());
+  state.counters["boards"] = boards;
+  state.counters["average_score"] = static_cast<double>(total_score) / boards;
+  state.counters["cleared"] = cleared;
+  state.counters["median_ms"] = hint_ms.empty() ? 0.0 : hint_ms[hint_ms.size() / 2];
+  state.counters["worst_ms"] = hint_ms.empty() ? 0.0 : hint_ms.back();
+  state.counters["hints"] = static_cast<double>(hint_ms.size());
+}
+
+#define QUORVALE_HINT_BENCH(word)                                                              \
+  BENCHMARK_CAPTURE(BM_HintPlay, word, std::string(#word), false)                              \
+      ->Iterations(1)                                                                          \
+      ->Unit(benchmark::kSecond);                                                              \
+  BENCHMARK_CAPTURE(BM_HintPlay, word##_advanced, std::string(#word), true)                    \
+      ->Iterations(1)                                                                          \
+      ->Unit(benchmark::kSecond)
+
+QUORVALE_HINT_BENCH(easy);
+QUORVALE_HINT_BENCH(normal);
+QUORVALE_HINT_BENCH(hard);
+QUORVALE_HINT_BENCH(expert);
+
+}  // namespace
+}  // namespace quorvale
