@@ -8,6 +8,7 @@ namespace {
 
 using Group = SearchBoard::Group;
 
+
 // splitmix64: small, fast, and seeded per question.
 class Rng {
  public:
@@ -42,7 +43,6 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
 
   Rng rng(root.Hash() ^ (static_cast<uint64_t>(seed) << 17));
   Line trial;
-  Group options[kMaxMoves];
   int64_t work = 0;
   do {  // one round at least, so even the smallest budget gives an answer
     for (int i = 0; i < count; ++i) {
@@ -54,23 +54,15 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
       // A trial game avoids the commonest colour while it can: those boxes,
       // left alone, tend to join into one big group at the end.
       const uint8_t tabu = b.CommonestColor();
+      uint8_t cells[kPlayCells];
       for (;;) {
-        const int n = b.Groups(options);
+        // A box picked at random among those in groups: bigger groups are
+        // taken more often, which suits the scoring.
+        const int n = b.PartneredBoxes(tabu, cells);
         if (n == 0) break;
-        int allowed = 0;
-        for (int k = 0; k < n; ++k) allowed += options[k].color != tabu ? 1 : 0;
-        int pick;
-        if (allowed == 0) {
-          pick = rng.Below(n);
-        } else {
-          int r = rng.Below(allowed);
-          pick = 0;
-          for (;; ++pick) {
-            if (options[pick].color != tabu && r-- == 0) break;
-          }
-        }
-        trial.moves[trial.length++] = options[pick].cell;
-        score += b.Remove(options[pick].cell);
+        const int cell = cells[rng.Below(n)];
+        trial.moves[trial.length++] = static_cast<uint8_t>(cell);
+        score += b.Remove(cell);
       }
       work += trial.length;
       score += b.EndAdjustment();

@@ -119,6 +119,7 @@ void SearchBoard::Settle(int first_column, int last_column) {
       if (col[y] != kNoBox) col[to--] = col[y];
     }
     for (int y = to; y >= 1; --y) col[y] = kNoBox;
+    heights_[x] = static_cast<uint8_t>(kPlayRows - to);
     emptied |= to == kPlayRows;
   }
   if (!advanced_) {
@@ -127,10 +128,16 @@ void SearchBoard::Settle(int first_column, int last_column) {
     int to = 1;
     for (int x = 1; x <= kPlayCols; ++x) {
       if (cells_[Index(x, kPlayRows)] == kNoBox) continue;
-      if (to != x) std::memcpy(cells_ + Index(to, 1), cells_ + Index(x, 1), kPlayRows);
+      if (to != x) {
+        std::memcpy(cells_ + Index(to, 1), cells_ + Index(x, 1), kPlayRows);
+        heights_[to] = heights_[x];
+      }
       ++to;
     }
-    for (int x = to; x <= kPlayCols; ++x) std::memset(cells_ + Index(x, 1), kNoBox, kPlayRows);
+    for (int x = to; x <= kPlayCols; ++x) {
+      std::memset(cells_ + Index(x, 1), kNoBox, kPlayRows);
+      heights_[x] = 0;
+    }
     return;
   }
   // Each row's boxes slide right, in order. Rows fill from the bottom, so the
@@ -146,6 +153,30 @@ void SearchBoard::Settle(int first_column, int last_column) {
     if (to == kPlayCols) break;
     for (int x = to; x >= 1; --x) cells_[Index(x, y)] = kNoBox;
   }
+  for (int x = 1; x <= kPlayCols; ++x) {
+    int h = 0;
+    while (h < kPlayRows && cells_[Index(x, kPlayRows - h)] != kNoBox) ++h;
+    heights_[x] = static_cast<uint8_t>(h);
+  }
+}
+
+int SearchBoard::PartneredBoxes(uint8_t avoid, uint8_t* out) const {
+  int count = 0;
+  bool avoided = false;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    const int bottom = Index(x, kPlayRows);
+    for (int i = bottom; i > bottom - heights_[x]; --i) {
+      const uint8_t c = cells_[i];
+      if (cells_[i + kUp] != c && cells_[i + kDown] != c && cells_[i + kLeft] != c && cells_[i + kRight] != c) continue;
+      if (c == avoid) {
+        avoided = true;
+        continue;
+      }
+      out[count++] = static_cast<uint8_t>(i);
+    }
+  }
+  if (count > 0 || !avoided) return count;
+  return PartneredBoxes(kNoBox, out);
 }
 
 uint8_t SearchBoard::CommonestColor() const {

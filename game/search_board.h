@@ -31,6 +31,7 @@ class SearchBoard {
   bool advanced() const { return advanced_; }
   int boxes() const { return boxes_; }
   uint8_t color(int column, int row) const { return cells_[Index(column, row)]; }
+  uint8_t color(int cell) const { return cells_[cell]; }
   const uint8_t* cells() const { return cells_; }
 
   // Groups of two or more, in column order of their first cells; returns how many.
@@ -46,6 +47,26 @@ class SearchBoard {
   // What ending the game here adds to the score: the clear bonus for an empty
   // play area, else one point off per box left.
   int EndAdjustment() const { return boxes_ == 0 ? kClearBonus : -boxes_; }
+
+  // After the first Remove every column is stacked from the bottom.
+  bool settled() const { return settled_; }
+  // The k-th box (0 <= k < boxes()), counting up each column from the left;
+  // settled boards only.
+  int NthBox(int k) const {
+    int x = 1;
+    while (k >= heights_[x]) k -= heights_[x++];
+    return Index(x, kPlayRows - k);
+  }
+  bool HasPartner(int cell) const {
+    const uint8_t c = cells_[cell];
+    return cells_[cell - 1] == c || cells_[cell + 1] == c || cells_[cell - kBoardRows] == c ||
+           cells_[cell + kBoardRows] == c;
+  }
+
+  // Boxes that have a neighbour of their colour, so belong to a group of two
+  // or more, leaving out those of colour `avoid` unless no other is left;
+  // settled boards only. out must hold kPlayCells entries. Returns how many.
+  int PartneredBoxes(uint8_t avoid, uint8_t* out) const;
 
   // The box colour found most often (ties: the lowest); kNoBox when empty.
   uint8_t CommonestColor() const;
@@ -63,6 +84,7 @@ class SearchBoard {
   // board can hold holes until its first move, so the scans look at every
   // cell until then.
   bool settled_ = false;
+  uint8_t heights_[kBoardCols] = {};  // boxes per column, once settled
 };
 
 }  // namespace quorvale
