@@ -26,6 +26,27 @@ class Rng {
   uint64_t state_;
 };
 
+// Plays b to its end, adding the groups taken to line; returns the points.
+// work grows by the boxes looked at, which is what a move costs.
+// A trial game avoids the commonest colour while it can: those boxes, left
+// alone, tend to join into one big group at the end. Among the others it takes
+// a box picked at random among those in groups, so bigger groups are taken
+// more often, which suits the scoring.
+int Playout(SearchBoard& b, Rng& rng, auto& line, int64_t& work) {
+  const uint8_t tabu = b.CommonestColor();
+  uint8_t cells[kPlayCells];
+  int score = 0;
+  for (;;) {
+    work += b.boxes() + 1;  // never nothing: an emptied board still costs its look
+    const int n = b.PartneredBoxes(tabu, cells);
+    if (n == 0) break;
+    const int cell = cells[rng.Below(n)];
+    line.moves[line.length++] = static_cast<uint8_t>(cell);
+    score += b.Remove(cell);
+  }
+  return score + b.EndAdjustment();
+}
+
 }  // namespace
 
 CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
@@ -50,22 +71,8 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
       SearchBoard b = root;
       trial.length = 0;
       trial.moves[trial.length++] = groups[i].cell;
-      int score = b.Remove(groups[i].cell);
-      // A trial game avoids the commonest colour while it can: those boxes,
-      // left alone, tend to join into one big group at the end.
-      const uint8_t tabu = b.CommonestColor();
-      uint8_t cells[kPlayCells];
-      for (;;) {
-        // A box picked at random among those in groups: bigger groups are
-        // taken more often, which suits the scoring.
-        const int n = b.PartneredBoxes(tabu, cells);
-        if (n == 0) break;
-        const int cell = cells[rng.Below(n)];
-        trial.moves[trial.length++] = static_cast<uint8_t>(cell);
-        score += b.Remove(cell);
-      }
-      work += trial.length;
-      score += b.EndAdjustment();
+      const int gain = b.Remove(groups[i].cell);
+      const int score = gain + Playout(b, rng, trial, work);
       if (score > best.score) {
         best = trial;
         best.score = score;

@@ -18,7 +18,7 @@
 namespace quorvale::testing {
 namespace {
 
-constexpr int64_t kSmallWork = 3'000;  // enough for real answers, small enough for a fast suite
+constexpr int64_t kSmallWork = 20'000;  // enough for real answers, small enough for a fast suite
 
 const Rows kBlank(10, std::string(15, '.'));
 
@@ -143,6 +143,7 @@ TEST_F(HintTest, AnswerIsACellOfAGroupOrNoneWhenNoGroupIsLeft) {
       {"empty board", kBlank, false},
       {"a single box", WithRow(kBlank, 10, "..............3"), false},
       {"no two alike side by side", WithRow(WithRow(kBlank, 9, "101010101010101"), 10, "010101010101010"), false},
+      {"a last pair, which empties the board", WithRow(kBlank, 10, "11............."), true},
       {"one pair, stacked", WithRow(WithRow(kBlank, 9, "2.............."), 10, "2101..........."), true},
       {"one pair, far right", WithRow(kBlank, 10, "010101010101055"), true},
       {"ragged", kRagged, true},
