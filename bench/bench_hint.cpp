@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -27,6 +29,14 @@ int64_t WorkPerHint() {
   return env == nullptr ? HintSearch::kDefaultWork : std::max<int64_t>(1, std::atoll(env));
 }
 
+// CPU time of this thread: what the search itself costs, whatever else the
+// machine is running. The wall time per hint is what a player waits.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 int BoardsToPlay() {
   const char* env = std::getenv("QUORVALE_HINT_BOARDS");
   if (env == nullptr) return kBoards;
@@ -36,11 +46,12 @@ int BoardsToPlay() {
 void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool advanced) {
   const int boards = BoardsToPlay();
   const int64_t work = WorkPerHint();
-  std::vector<double> hint_ms;
+  std::vector<double> hint_ms, cpu_ms;
   int64_t total_score = 0;
   int cleared = 0;
   for (auto _ : state) {
     hint_ms.clear();
+    cpu_ms.clear();
     total_score = 0;
     cleared = 0;
     for (int i = 0; i < boards; ++i) {
@@ -58,9 +69,11 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       game.StartGame();
       HintSearch hint(work);
       while (!game.GameOver) {
+        const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         const CellPos cell = hint.Recommend(game.Board, advanced, number);
         hint_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu_ms.push_back(ThreadCpuMs() - cpu_start);
         if (cell.column == 0) state.SkipWithError("no hint while moves were left");
         game.SelectGroup(cell.column, cell.row);
         game.ResolveMove();
@@ -74,26 +87,29 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
     }
   }
   std::sort(hint_ms.begin(), hint_ms.end());
+  std::sort(cpu_ms.begin(), cpu_ms.end());
   state.counters["boards"] = boards;
   state.counters["average_score"] = static_cast<double>(total_score) / boards;
   state.counters["cleared"] = cleared;
   state.counters["median_ms"] = hint_ms.empty() ? 0.0 : hint_ms[hint_ms.size() / 2];
   state.counters["worst_ms"] = hint_ms.empty() ? 0.0 : hint_ms.back();
+  state.counters["median_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms[cpu_ms.size() / 2];
+  state.counters["worst_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms.back();
   state.counters["hints"] = static_cast<double>(hint_ms.size());
 }
 
-#define QUORVALE_HINT_BENCH(word)                                                              \
-  BENCHMARK_CAPTURE(BM_HintPlay, word, std::string(#word), false)                              \
-      ->Iterations(1)                                                                          \
-      ->Unit(benchmark::kSecond);                                                              \
-  BENCHMARK_CAPTURE(BM_HintPlay, word##_advanced, std::string(#word), true)                    \
-      ->Iterations(1)                                                                          \
-      ->Unit(benchmark::kSecond)
-
-QUORVALE_HINT_BENCH(easy);
-QUORVALE_HINT_BENCH(normal);
-QUORVALE_HINT_BENCH(hard);
-QUORVALE_HINT_BENCH(expert);
+// BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.
+const bool kRegistered = [] {
+  for (const std::string_view word : kDifficultyWords) {
+    for (const bool advanced : {false, true}) {
+      const std::string name = "BM_HintPlay/" + std::string(word) + (advanced ? "/advanced" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_HintPlay, std::string(word), advanced)
+          ->Iterations(1)
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace quorvale

@@ -26,18 +26,26 @@ class Rng {
   uint64_t state_;
 };
 
+// What a trial game costs beyond the boxes it looks at, in the same unit: a
+// move (removing, falling, closing up), and a game (copying the board, the
+// first move, finding the colour to avoid). Measured, roughly; without them
+// the small boards of a game's end would play a great many short games.
+constexpr int kMoveCost = 64;
+constexpr int kGameCost = 256;
+
 // Plays b to its end, adding the groups taken to line; returns the points.
-// work grows by the boxes looked at, which is what a move costs.
+// work grows by what that cost.
 // A trial game avoids the commonest colour while it can: those boxes, left
 // alone, tend to join into one big group at the end. Among the others it takes
 // a box picked at random among those in groups, so bigger groups are taken
 // more often, which suits the scoring.
 int Playout(SearchBoard& b, Rng& rng, auto& line, int64_t& work) {
+  work += kGameCost;
   const uint8_t tabu = b.CommonestColor();
   uint8_t cells[kPlayCells];
   int score = 0;
   for (;;) {
-    work += b.boxes() + 1;  // never nothing: an emptied board still costs its look
+    work += b.boxes() + kMoveCost;
     const int n = b.PartneredBoxes(tabu, cells);
     if (n == 0) break;
     const int cell = cells[rng.Below(n)];

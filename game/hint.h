@@ -14,9 +14,9 @@ namespace quorvale {
 class HintSearch {
  public:
   // How much one hint may play in its trial games, counted in boxes looked at
-  // (a move costs about as much as the boxes on the board). The answer is fixed
-  // by this count, not by a clock, so it is the same on every machine.
-  static constexpr int64_t kDefaultWork = 3'000'000;
+  // plus a fixed cost per move and per game (see hint.cpp). The answer is
+  // fixed by this count, not by a clock, so it is the same on every machine.
+  static constexpr int64_t kDefaultWork = 8'000'000;
 
   explicit HintSearch(int64_t work = kDefaultWork) : work_(work) {}
 
