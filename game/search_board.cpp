@@ -112,7 +112,10 @@ int SearchBoard::Remove(int cell) {
 void SearchBoard::Settle(int first_column, int last_column) {
   // Boxes fall: each column keeps its boxes in order, stacked from the bottom.
   bool emptied = false;
+  // Rows, counted from the bottom, that lost boxes in these columns: [low, high).
+  int low = kPlayRows, high = 0;
   for (int x = first_column; x <= last_column; ++x) {
+    if (heights_[x] > high) high = heights_[x];
     uint8_t* col = cells_ + Index(x, 0);
     int to = kPlayRows;
     for (int y = kPlayRows; y >= 1; --y) {
@@ -120,6 +123,7 @@ void SearchBoard::Settle(int first_column, int last_column) {
     }
     for (int y = to; y >= 1; --y) col[y] = kNoBox;
     heights_[x] = static_cast<uint8_t>(kPlayRows - to);
+    if (heights_[x] < low) low = heights_[x];
     emptied |= to == kPlayRows;
   }
   if (!advanced_) {
@@ -140,20 +144,27 @@ void SearchBoard::Settle(int first_column, int last_column) {
     }
     return;
   }
-  // Each row's boxes slide right, in order. Rows fill from the bottom, so the
-  // first empty row ends the work.
-  for (int y = kPlayRows; y >= 1; --y) {
-    int to = kPlayCols;
-    for (int x = kPlayCols; x >= 1; --x) {
+  // Each row's boxes slide right, in order. On a settled board every row was
+  // packed to the right before the move, so only the rows that lost boxes have
+  // gaps, and only left of the move's last column.
+  int last = last_column;
+  if (!settled_) {
+    low = 0;
+    high = kPlayRows;
+    last = kPlayCols;
+  }
+  for (int k = low; k < high; ++k) {
+    const int y = kPlayRows - k;
+    int to = last;
+    for (int x = last; x >= 1; --x) {
       const uint8_t c = cells_[Index(x, y)];
       if (c == kNoBox) continue;
       cells_[Index(to, y)] = c;
       --to;
     }
-    if (to == kPlayCols) break;
     for (int x = to; x >= 1; --x) cells_[Index(x, y)] = kNoBox;
   }
-  for (int x = 1; x <= kPlayCols; ++x) {
+  for (int x = 1; x <= last; ++x) {
     int h = 0;
     while (h < kPlayRows && cells_[Index(x, kPlayRows - h)] != kNoBox) ++h;
     heights_[x] = static_cast<uint8_t>(h);
