@@ -31,6 +31,7 @@ class Rng {
 // first move, finding the colour to avoid). Measured, roughly; without them
 // the small boards of a game's end would play a great many short games.
 constexpr int kMoveCost = 64;
+constexpr int kSlideCost = 96;  // extra per move when rows slide
 constexpr int kGameCost = 256;
 
 // Plays b to its end, adding the groups taken to line; returns the points.
@@ -41,11 +42,12 @@ constexpr int kGameCost = 256;
 // more often, which suits the scoring.
 int Playout(SearchBoard& b, Rng& rng, auto& line, int64_t& work) {
   work += kGameCost;
+  const int move_cost = kMoveCost + (b.advanced() ? kSlideCost : 0);
   const uint8_t tabu = b.CommonestColor();
   uint8_t cells[kPlayCells];
   int score = 0;
   for (;;) {
-    work += b.boxes() + kMoveCost;
+    work += b.boxes() + move_cost;
     const int n = b.PartneredBoxes(tabu, cells);
     if (n == 0) break;
     const int cell = cells[rng.Below(n)];
