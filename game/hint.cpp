@@ -1,5 +1,6 @@
 #include "game/hint.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace quorvale {
@@ -33,6 +34,9 @@ class Rng {
 constexpr int kMoveCost = 64;
 constexpr int kSlideCost = 96;  // extra per move when rows slide
 constexpr int kGameCost = 256;
+
+// How often the groups still in play are halved during one hint.
+constexpr int kHalvings = 4;
 
 // Plays b to its end, adding the groups taken to line; returns the points.
 // work grows by what that cost.
@@ -70,25 +74,46 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
 
   Line best;
   best.score = INT_MIN;
-  if (remembered_ && remembered_seed_ == seed && expected_.SamePosition(root)) best = line_;
+  if (remembered_ && remembered_seed_ == seed && expected_.SamePosition(root)) {
+    best = line_;
+    best.moves[0] = static_cast<uint8_t>(root.GroupName(best.moves[0]));
+  }
 
   Rng rng(root.Hash() ^ (static_cast<uint64_t>(seed) << 17));
   Line trial;
   int64_t work = 0;
-  do {  // one round at least, so even the smallest budget gives an answer
-    for (int i = 0; i < count; ++i) {
-      if (cancelled()) return {0, 0};
-      SearchBoard b = root;
-      trial.length = 0;
-      trial.moves[trial.length++] = groups[i].cell;
-      const int gain = b.Remove(groups[i].cell);
-      const int score = gain + Playout(b, rng, trial, work);
-      if (score > best.score) {
-        best = trial;
-        best.score = score;
+  // Every group gets trial games in turn; after each equal share of the budget
+  // the worse half of the groups still in play drops out, so the work goes where
+  // the best lines are.
+  int child_best[kMaxMoves];
+  int order[kMaxMoves];
+  for (int i = 0; i < count; ++i) {
+    child_best[i] = best.length > 0 && best.moves[0] == groups[i].cell ? best.score : INT_MIN;
+    order[i] = i;
+  }
+  int live = count;
+  for (int stage = 0; stage <= kHalvings; ++stage) {
+    const int64_t stage_end = work_ * (stage + 1) / (kHalvings + 1);
+    do {  // one round at least, so even the smallest budget gives an answer
+      for (int j = 0; j < live; ++j) {
+        if (cancelled()) return {0, 0};
+        const int i = order[j];
+        SearchBoard b = root;
+        trial.length = 0;
+        trial.moves[trial.length++] = groups[i].cell;
+        const int gain = b.Remove(groups[i].cell);
+        const int score = gain + Playout(b, rng, trial, work);
+        if (score > child_best[i]) child_best[i] = score;
+        if (score > best.score) {
+          best = trial;
+          best.score = score;
+        }
       }
-    }
-  } while (work < work_);
+    } while (work < stage_end);
+    std::stable_sort(order, order + live, [&](int a, int b) { return child_best[a] > child_best[b]; });
+    live = std::max(2, (live + 1) / 2);
+    if (live > count) live = count;
+  }
 
   // Remember the rest of the line for the position this answer leads to.
   remembered_ = true;

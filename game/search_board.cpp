@@ -64,6 +64,27 @@ int SearchBoard::Groups(Group* out) const {
   return count;
 }
 
+int SearchBoard::GroupName(int cell) const {
+  const uint8_t c = cells_[cell];
+  uint8_t seen[kCells];
+  std::memset(seen, 0, sizeof seen);
+  uint8_t stack[kPlayCells];
+  int top = 0, first = cell;
+  stack[top++] = static_cast<uint8_t>(cell);
+  seen[cell] = 1;
+  while (top > 0) {
+    const int p = stack[--top];
+    if (p < first) first = p;
+    for (const int n : {p + kUp, p + kDown, p + kLeft, p + kRight}) {
+      if (cells_[n] == c && !seen[n]) {
+        seen[n] = 1;
+        stack[top++] = static_cast<uint8_t>(n);
+      }
+    }
+  }
+  return first;
+}
+
 bool SearchBoard::AnyMove() const {
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = kPlayRows; y >= 1; --y) {

@@ -38,6 +38,8 @@ class SearchBoard {
   // out must hold kPlayCells / 2 entries.
   int Groups(Group* out) const;
   bool AnyMove() const;
+  // The name Groups gives the group holding cell (a box).
+  int GroupName(int cell) const;
 
   // Removes the group holding cell (a box of a group of two or more), lets
   // boxes fall, closes up columns (or slides rows right when advanced).
