@@ -9,7 +9,6 @@ namespace {
 
 using Group = SearchBoard::Group;
 
-
 // splitmix64: small, fast, and seeded per question.
 class Rng {
  public:

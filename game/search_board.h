@@ -50,21 +50,6 @@ class SearchBoard {
   // play area, else one point off per box left.
   int EndAdjustment() const { return boxes_ == 0 ? kClearBonus : -boxes_; }
 
-  // After the first Remove every column is stacked from the bottom.
-  bool settled() const { return settled_; }
-  // The k-th box (0 <= k < boxes()), counting up each column from the left;
-  // settled boards only.
-  int NthBox(int k) const {
-    int x = 1;
-    while (k >= heights_[x]) k -= heights_[x++];
-    return Index(x, kPlayRows - k);
-  }
-  bool HasPartner(int cell) const {
-    const uint8_t c = cells_[cell];
-    return cells_[cell - 1] == c || cells_[cell + 1] == c || cells_[cell - kBoardRows] == c ||
-           cells_[cell + kBoardRows] == c;
-  }
-
   // Boxes that have a neighbour of their colour, so belong to a group of two
   // or more, leaving out those of colour `avoid` unless no other is left;
   // settled boards only. out must hold kPlayCells entries. Returns how many.

@@ -75,6 +75,22 @@ class HintTest : public GameTest {
     return CountSelected() >= 2;
   }
 
+  // The answers along a whole game, the hint played each time; each must be a
+  // group, or the game could not go on.
+  std::vector<std::pair<int, int>> HintedGame(HintSearch& hint, bool advanced, uint32_t seed) {
+    std::vector<std::pair<int, int>> answers;
+    while (!game.GameOver) {
+      const CellPos cell = hint.Recommend(game.Board, advanced, seed);
+      answers.emplace_back(cell.column, cell.row);
+      if (!IsGroup(cell)) {
+        ADD_FAILURE() << "move " << answers.size() << ": " << cell.column << "," << cell.row;
+        break;
+      }
+      game.ResolveMove();
+    }
+    return answers;
+  }
+
   // Plays to the end through the rules, alternating the hint's choice and the
   // last group the board lists, while the search board plays the same cells on
   // its own; both must agree on every position, every score and the end.
@@ -173,18 +189,6 @@ TEST_F(HintTest, SelectedBoxesCountAsBoxes) {
   EXPECT_TRUE(IsGroup(cell)) << cell.column << "," << cell.row;
 }
 
-// The answers along a whole game, the hint played each time.
-std::vector<std::pair<int, int>> HintedGame(Game& game, HintSearch& hint, bool advanced, uint32_t seed) {
-  std::vector<std::pair<int, int>> answers;
-  while (!game.GameOver) {
-    const CellPos cell = hint.Recommend(game.Board, advanced, seed);
-    answers.emplace_back(cell.column, cell.row);
-    game.SelectGroup(cell.column, cell.row);
-    game.ResolveMove();
-  }
-  return answers;
-}
-
 TEST_F(HintTest, SameSeedAndHistoryGiveTheSameAnswers) {
   for (const bool advanced : {false, true}) {
     SCOPED_TRACE(advanced);
@@ -193,7 +197,7 @@ TEST_F(HintTest, SameSeedAndHistoryGiveTheSameAnswers) {
     for (auto& answers : runs) {
       Deal(12'345'678, "normal");
       HintSearch hint(kSmallWork);
-      answers = HintedGame(game, hint, advanced, 99);
+      answers = HintedGame(hint, advanced, 99);
     }
     EXPECT_EQ(runs[0], runs[1]);
   }
@@ -204,7 +208,7 @@ TEST_F(HintTest, NeverDrawsFromTheGamesRandom) {
   const uint64_t draws = random.draws();
   const uint32_t seed = random.seed();
   HintSearch hint(kSmallWork);
-  HintedGame(game, hint, false, 3);
+  HintedGame(hint, false, 3);
   EXPECT_EQ(random.draws(), draws);
   EXPECT_EQ(random.seed(), seed);
 }
