@@ -105,6 +105,7 @@ const bool kRegistered = [] {
       const std::string name = "BM_HintPlay/" + std::string(word) + (advanced ? "/advanced" : "");
       benchmark::RegisterBenchmark(name.c_str(), BM_HintPlay, std::string(word), advanced)
           ->Iterations(1)
+          ->Repetitions(1)  // a pass is minutes: `make bench` asks every bench for five
           ->Unit(benchmark::kSecond);
     }
   }
