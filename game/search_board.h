@@ -32,7 +32,6 @@ class SearchBoard {
   int boxes() const { return boxes_; }
   uint8_t color(int column, int row) const { return cells_[Index(column, row)]; }
   uint8_t color(int cell) const { return cells_[cell]; }
-  const uint8_t* cells() const { return cells_; }
 
   // Groups of two or more, in column order of their first cells; returns how many.
   // out must hold kPlayCells / 2 entries.
