@@ -16,7 +16,7 @@ class HintSearch {
   // How much one hint may play in its trial games, counted in boxes looked at
   // plus a fixed cost per move and per game (see hint.cpp). The answer is
   // fixed by this count, not by a clock, so it is the same on every machine.
-  static constexpr int64_t kDefaultWork = 12'000'000;
+  static constexpr int64_t kDefaultWork = 8'000'000;
 
   explicit HintSearch(int64_t work = kDefaultWork) : work_(work) {}
 
