@@ -74,7 +74,11 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
         const CellPos cell = hint.Recommend(game.Board, advanced, number);
         hint_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         cpu_ms.push_back(ThreadCpuMs() - cpu_start);
-        if (cell.column == 0) state.SkipWithError("no hint while moves were left");
+        if (!IsPlayCell(cell.column, cell.row)) {
+          // Without a group taken the game would never end.
+          state.SkipWithError("no hint while moves were left");
+          return;
+        }
         game.SelectGroup(cell.column, cell.row);
         game.ResolveMove();
       }
