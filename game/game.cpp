@@ -496,8 +496,10 @@ void Game::UseHint() {
 }
 
 uint32_t Game::HintSeed() const {
-  // Board number and move count spread over the word (Knuth's multiplicative hash).
-  return static_cast<uint32_t>(BoardNumber) * 2654435761u + static_cast<uint32_t>(UndoTop);
+  // One seed for the whole game: the search keeps the best line it found and
+  // carries it on to the next hint only when the seed stays the same. The
+  // board number is spread over the word (Knuth's multiplicative hash).
+  return static_cast<uint32_t>(BoardNumber) * 2654435761u;
 }
 
 void Game::StartGame() {

@@ -181,7 +181,7 @@ class Game {
   // Marks this game as hinted. The first time in a game it tells the player,
   // in a message box owned by the main window, that it will not be recorded.
   void UseHint();
-  // The hint search's seed: the same position of the same board, the same seed.
+  // The hint search's seed: the same for every hint of a game on the same board.
   uint32_t HintSeed() const;
 
  private:

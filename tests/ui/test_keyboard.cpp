@@ -533,7 +533,7 @@ TEST(KeyboardHint, SelectsTheRecommendedGroupAndTellsOncePerGameThatItIsNotRecor
   EXPECT_EQ(f.log, Log{"Message Hint: Hint used: this game will not be recorded [owned]"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
   HintSearch search;
-  const CellPos expected = search.Recommend(f.game.Board, false, f.game.HintSeed());
+  const CellPos expected = search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
   const CursorFrame& c = f.form().draw.Cursor;
   EXPECT_TRUE(c.Shown);
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));

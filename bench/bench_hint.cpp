@@ -1,0 +1,120 @@
+// Strength and speed of the hint: whole games on fixed board numbers, taking
+// the hint at every move until the game ends. One iteration is one pass over
+// the boards. QUORVALE_HINT_BOARDS=n plays only the first n (for tuning).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "game/hint.h"
+
+namespace quorvale {
+namespace {
+
+constexpr int kBoards = 100;
+constexpr uint32_t kLastBoardNumber = 86'399'999;  // a deal's seed is a time of day in ms
+
+// Board numbers spread over the whole day, the same for every difficulty.
+uint32_t BoardNumber(int i) { return static_cast<uint32_t>((static_cast<uint64_t>(i) * 863'987 + 4'321) % (kLastBoardNumber + 1)); }
+
+// QUORVALE_HINT_WORK=n tries another budget than the game's own (for tuning).
+int64_t WorkPerHint() {
+  const char* env = std::getenv("QUORVALE_HINT_WORK");
+  return env == nullptr ? HintSearch::kDefaultWork : std::max<int64_t>(1, std::atoll(env));
+}
+
+// CPU time of this thread: what the search itself costs, whatever else the
+// machine is running. The wall time per hint is what a player waits.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+int BoardsToPlay() {
+  const char* env = std::getenv("QUORVALE_HINT_BOARDS");
+  if (env == nullptr) return kBoards;
+  return std::clamp(std::atoi(env), 1, kBoards);
+}
+
+void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool advanced) {
+  const int boards = BoardsToPlay();
+  const int64_t work = WorkPerHint();
+  std::vector<double> hint_ms, cpu_ms;
+  int64_t total_score = 0;
+  int cleared = 0;
+  for (auto _ : state) {
+    hint_ms.clear();
+    cpu_ms.clear();
+    total_score = 0;
+    cleared = 0;
+    for (int i = 0; i < boards; ++i) {
+      const uint32_t number = BoardNumber(i);
+      Settings settings;
+      settings.AdvancedMode = advanced;
+      settings.SoundOn = false;
+      settings.VertAnimation = false;
+      settings.HorizAnimation = false;
+      Random random([number] { return number; });
+      NullView view;
+      Game game(settings, random, view);
+      game.NewBoard("random", difficulty);
+      game.GameOver = false;
+      game.StartGame();
+      HintSearch hint(work);
+      while (!game.GameOver) {
+        const double cpu_start = ThreadCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        const CellPos cell = hint.Recommend(game.Board, advanced, number);
+        hint_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+        if (!IsPlayCell(cell.column, cell.row)) {
+          // Without a group taken the game would never end.
+          state.SkipWithError("no hint while moves were left");
+          return;
+        }
+        game.SelectGroup(cell.column, cell.row);
+        game.ResolveMove();
+      }
+      total_score += game.Score;
+      int left = 0;
+      for (int x = 1; x <= kPlayCols; ++x) {
+        for (int y = 1; y <= kPlayRows; ++y) left += game.Board[x][y].State != kStateEmpty ? 1 : 0;
+      }
+      cleared += left == 0 ? 1 : 0;
+    }
+  }
+  std::sort(hint_ms.begin(), hint_ms.end());
+  std::sort(cpu_ms.begin(), cpu_ms.end());
+  state.counters["boards"] = boards;
+  state.counters["average_score"] = static_cast<double>(total_score) / boards;
+  state.counters["cleared"] = cleared;
+  state.counters["median_ms"] = hint_ms.empty() ? 0.0 : hint_ms[hint_ms.size() / 2];
+  state.counters["worst_ms"] = hint_ms.empty() ? 0.0 : hint_ms.back();
+  state.counters["median_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms[cpu_ms.size() / 2];
+  state.counters["worst_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms.back();
+  state.counters["hints"] = static_cast<double>(hint_ms.size());
+}
+
+// BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.
+const bool kRegistered = [] {
+  for (const std::string_view word : kDifficultyWords) {
+    for (const bool advanced : {false, true}) {
+      const std::string name = "BM_HintPlay/" + std::string(word) + (advanced ? "/advanced" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_HintPlay, std::string(word), advanced)
+          ->Iterations(1)
+          ->Repetitions(1)  // a pass is minutes: `make bench` asks every bench for five
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace quorvale

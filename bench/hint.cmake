@@ -1,0 +1,3 @@
+quorvale_add_bench(bench_hint
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bench_hint.cpp
+  LIBS quorvale_game)
