@@ -40,7 +40,8 @@ struct Bench {
 bool HasPartner(const Game& g, int x, int y) {
   const TCell& c = g.Board[x][y];
   if (c.State == kStateEmpty) return false;
-  const TCell* around[4] = {&g.Board[x][y - 1], &g.Board[x - 1][y], &g.Board[x + 1][y], &g.Board[x][y + 1]};
+  const TCell* around[4] = {&g.Board[x][y - 1], &g.Board[x - 1][y], &g.Board[x + 1][y],
+                            &g.Board[x][y + 1]};
   for (const TCell* nb : around) {
     if (nb->State != kStateEmpty && nb->Color == c.Color) return true;
   }

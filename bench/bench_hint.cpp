@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +21,10 @@ constexpr int kBoards = 100;
 constexpr uint32_t kLastBoardNumber = 86'399'999;  // a deal's seed is a time of day in ms
 
 // Board numbers spread over the whole day, the same for every difficulty.
-uint32_t BoardNumber(int i) { return static_cast<uint32_t>((static_cast<uint64_t>(i) * 863'987 + 4'321) % (kLastBoardNumber + 1)); }
+uint32_t BoardNumber(int i) {
+  return static_cast<uint32_t>((static_cast<uint64_t>(i) * 863'987 + 4'321) %
+                               (kLastBoardNumber + 1));
+}
 
 // QUORVALE_HINT_WORK=n tries another budget than the game's own (for tuning).
 int64_t WorkPerHint() {
@@ -72,7 +75,9 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
         const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         const CellPos cell = hint.Recommend(game.Board, advanced, number);
-        hint_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        hint_ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         cpu_ms.push_back(ThreadCpuMs() - cpu_start);
         if (!IsPlayCell(cell.column, cell.row)) {
           // Without a group taken the game would never end.

@@ -22,14 +22,16 @@ struct Setup {
   Setup() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const char* source = std::getenv("QUORVALE_SOURCE_DIR");
-    std::filesystem::current_path(std::filesystem::path(source ? source : QUORVALE_SOURCE_DIR_DEFAULT) / "assets");
+    std::filesystem::current_path(
+        std::filesystem::path(source ? source : QUORVALE_SOURCE_DIR_DEFAULT) / "assets");
     sound.InitSound();
   }
   ~Setup() { sound.ShutdownSound(); }
 
   quorvale::SdlSoundLibrary library;
   std::string message;
-  quorvale::SoundModule sound{library, [this](const std::string& text, const std::string&, bool) { message = text; }};
+  quorvale::SoundModule sound{
+      library, [this](const std::string& text, const std::string&, bool) { message = text; }};
 };
 
 void BM_PlayEffect(benchmark::State& state) {

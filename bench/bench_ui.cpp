@@ -33,8 +33,8 @@ void WritePictures(const QString& dir) {
   save(400, 400, "skin.bmp");
   save(40, 120, "boxes.bmp");
   save(300, 200, "splash.bmp");
-  for (const char* b : {"clbutton.bmp", "newbut.bmp", "optbut.bmp", "recbut.bmp", "undobut.bmp",
-                        "helpbut.bmp"})
+  for (const char* b :
+       {"clbutton.bmp", "newbut.bmp", "optbut.bmp", "recbut.bmp", "undobut.bmp", "helpbut.bmp"})
     save(96, 42, b);
 }
 

@@ -70,7 +70,8 @@ void CheckWalls(const Game& g) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   const bool advanced = in.ConsumeBool();
-  const std::vector<uint8_t> clicks = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
+  const std::vector<uint8_t> clicks =
+      in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
   const std::string file = in.ConsumeRemainingBytesAsString();
 
   static const std::string base = [] {
@@ -96,9 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.NewBoard("fuzz", "easy");
   const std::vector<std::string> lines = SplitLines(file);
   if (lines.size() < static_cast<size_t>(kPlayRows)) {
-    fuzz::Check(view.exits == std::vector<int>{1}, "a short file did not end the program with code 1");
-    fuzz::Check(view.messages == std::vector<std::string>{"Error!: File I/O error..."}, "wrong message");
-    fuzz::Check(std::memcmp(previous, game.Board, sizeof previous) == 0, "a failed load changed the board");
+    fuzz::Check(view.exits == std::vector<int>{1},
+                "a short file did not end the program with code 1");
+    fuzz::Check(view.messages == std::vector<std::string>{"Error!: File I/O error..."},
+                "wrong message");
+    fuzz::Check(std::memcmp(previous, game.Board, sizeof previous) == 0,
+                "a failed load changed the board");
     return 0;
   }
   fuzz::Check(view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
@@ -110,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const TCell& c = game.Board[x][y];
       fuzz::Check(c.Dirty == 1, "a play cell was not marked for drawing");
       if (ch >= '1' && ch <= '6')
-        fuzz::Check(c.Color == ch - '1' && c.State == kStateNormal, "a digit did not become its box");
+        fuzz::Check(c.Color == ch - '1' && c.State == kStateNormal,
+                    "a digit did not become its box");
       else
         fuzz::Check(c.Color == previous[x][y].Color && c.State == previous[x][y].State,
                     "a non-digit changed its cell");
@@ -141,9 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (selected >= 2) {
       ++moves;
       if (!game.GameOver)
-        fuzz::Check(game.Score == before + (selected - 2) * (selected - 2), "wrong points for a move");
+        fuzz::Check(game.Score == before + (selected - 2) * (selected - 2),
+                    "wrong points for a move");
     }
-    fuzz::Check(game.UndoTop == moves + 1 && game.UndoTop <= kUndoCapacity, "undo history out of step");
+    fuzz::Check(game.UndoTop == moves + 1 && game.UndoTop <= kUndoCapacity,
+                "undo history out of step");
   }
   fuzz::Check(view.messages.empty(), "a message during play");
   if (game.GameOver) return 0;
@@ -151,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(game.Score == 0, "undo did not bring the score back");
   for (int x = 1; x <= kPlayCols; ++x)
     for (int y = 1; y <= kPlayRows; ++y)
-      fuzz::Check(game.Board[x][y].Color == loaded[x][y].Color && game.Board[x][y].State == loaded[x][y].State,
+      fuzz::Check(game.Board[x][y].Color == loaded[x][y].Color &&
+                      game.Board[x][y].State == loaded[x][y].State,
                   "undo did not bring the loaded board back");
   return 0;
 }

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordTable recs;
   if (fromFile) {
     const std::string rest = in.ConsumeRemainingBytesAsString();
-    recs = ReadRecords(fuzz::WriteScratch("records.dat", reinterpret_cast<const uint8_t*>(rest.data()),
-                                          rest.size()));
+    recs = ReadRecords(fuzz::WriteScratch(
+        "records.dat", reinterpret_cast<const uint8_t*>(rest.data()), rest.size()));
   } else {
     // Points mostly numbers, so the comparisons get exercised; sometimes anything.
     for (int s = 1; s <= kSections; ++s)
@@ -62,14 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int s = place.DiffNo;
     fuzz::Check(s >= 1 && s <= kSections && place.Place >= 1 && place.Place <= kEntries,
                 "record outside the table");
-    fuzz::Check(recs.Points(s, place.Place) == std::to_string(score), "the score is not at its place");
+    fuzz::Check(recs.Points(s, place.Place) == std::to_string(score),
+                "the score is not at its place");
     fuzz::Check(recs.Name(s, place.Place) == before.Name(s, place.Place), "the name moved early");
     for (int e = 1; e <= kEntries; ++e) {
       if (e < place.Place)
-        fuzz::Check(recs.Name(s, e) == before.Name(s, e) && recs.Points(s, e) == before.Points(s, e),
-                    "an entry above the record changed");
+        fuzz::Check(
+            recs.Name(s, e) == before.Name(s, e) && recs.Points(s, e) == before.Points(s, e),
+            "an entry above the record changed");
       if (e > place.Place)
-        fuzz::Check(recs.Name(s, e) == before.Name(s, e - 1) && recs.Points(s, e) == before.Points(s, e - 1),
+        fuzz::Check(recs.Name(s, e) == before.Name(s, e - 1) &&
+                        recs.Points(s, e) == before.Points(s, e - 1),
                     "an entry below the record did not move down by one");
     }
     for (int other = 1; other <= kSections; ++other)
@@ -91,8 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (place.IsRecord) {
     const std::string& stored = recs.Name(place.DiffNo, place.Place);
     fuzz::Check(stored == CleanName(name), "the stored name is not the cleaned one");
-    fuzz::Check(stored.size() <= static_cast<size_t>(kMaxNameLength), "the stored name is too long");
-    for (const char c : stored) fuzz::Check(static_cast<uint8_t>(c) >= 32, "a control character was stored");
+    fuzz::Check(stored.size() <= static_cast<size_t>(kMaxNameLength),
+                "the stored name is too long");
+    for (const char c : stored)
+      fuzz::Check(static_cast<uint8_t>(c) >= 32, "a control character was stored");
   }
 
   // What goes to disk: a table from a file and a fresh record need no

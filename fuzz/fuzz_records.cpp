@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The bytes as one stored line.
   const std::string line(reinterpret_cast<const char*>(data), size);
   const std::string text = DecodeLine(line);
-  fuzz::Check(text.size() <= static_cast<size_t>(kMaxLineText), "DecodeLine gave more than 30 bytes");
+  fuzz::Check(text.size() <= static_cast<size_t>(kMaxLineText),
+              "DecodeLine gave more than 30 bytes");
   const std::string encoded = EncodeLine(text, random);
   fuzz::Check(encoded.size() == static_cast<size_t>(kStoredLineLength), "EncodeLine length");
   fuzz::Check(DecodeLine(encoded) == text, "a decoded text does not come back");
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string rewritten = fuzz::ScratchFile("rewritten.dat");
   fuzz::Check(WriteFilePlain(rewritten, FormatRecords(table, random)), "cannot write");
-  fuzz::Check(ReadRecords(rewritten) == table, "a table read from a file does not survive a rewrite");
+  fuzz::Check(ReadRecords(rewritten) == table,
+              "a table read from a file does not survive a rewrite");
   return 0;
 }

@@ -8,9 +8,9 @@ namespace quorvale {
 
 namespace {
 
-inline constexpr int kRemovalEffects = 8;    // delbox1..delbox8
+inline constexpr int kRemovalEffects = 8;  // delbox1..delbox8
 inline constexpr int kUndoEffect = 12;
-inline constexpr int kCtrlZ = 26;            // old DOS end-of-file mark
+inline constexpr int kCtrlZ = 26;                    // old DOS end-of-file mark
 inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
 
 // The first ten lines of a board file, at most fifteen characters each.
@@ -413,7 +413,8 @@ bool Game::AnyMoveLeft() const {
     for (int y = 1; y <= kPlayRows; ++y) {
       const TCell& c = Board[x][y];
       if (c.State == kStateEmpty) continue;
-      const TCell* around[4] = {&Board[x][y - 1], &Board[x - 1][y], &Board[x + 1][y], &Board[x][y + 1]};
+      const TCell* around[4] = {&Board[x][y - 1], &Board[x - 1][y], &Board[x + 1][y],
+                                &Board[x][y + 1]};
       for (const TCell* n : around) {
         if (n->State != kStateEmpty && n->Color == c.Color) return true;
       }
@@ -438,8 +439,8 @@ void Game::PushUndo() {
 void Game::Undo() {
   if (GameOver) return;
   if (UndoTop > kUndoCapacity) {
-    view_->ShowMessage("undo overloading... Please, report to e-mail", "!!!!!!!It is impossible!!!!!!!!",
-                       GameView::Owner::MainWindow);
+    view_->ShowMessage("undo overloading... Please, report to e-mail",
+                       "!!!!!!!It is impossible!!!!!!!!", GameView::Owner::MainWindow);
     return;
   }
   if (UndoTop <= 1) return;

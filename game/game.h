@@ -23,10 +23,10 @@ inline constexpr int kCell = 20;
 inline constexpr int kGridLeft = 30;
 inline constexpr int kGridTop = 80;
 
-inline constexpr int kUndoCapacity = 80;    // a game needs at most 76 entries
-inline constexpr int kFallPauseMs = 80;     // after each falling pass, with VertAnimation
-inline constexpr int kClosePauseMs = 50;    // after each closing pass, with HorizAnimation
-inline constexpr int kClearBonus = 1000;    // for an emptied play area
+inline constexpr int kUndoCapacity = 80;  // a game needs at most 76 entries
+inline constexpr int kFallPauseMs = 80;   // after each falling pass, with VertAnimation
+inline constexpr int kClosePauseMs = 50;  // after each closing pass, with HorizAnimation
+inline constexpr int kClearBonus = 1000;  // for an emptied play area
 
 // A random deal's board number is the clock reading it was seeded with:
 // milliseconds since midnight, so 0..86,399,999.
@@ -35,10 +35,10 @@ inline constexpr int32_t kLastBoardNumber = 86'399'999;
 inline constexpr const char* kHintUsedText = "Hint used: this game will not be recorded";
 inline constexpr const char* kHintUsedCaption = "Hint";
 
-inline constexpr uint8_t kWallColor = 6;    // colour of walls and empty cells; boxes are 0..5
+inline constexpr uint8_t kWallColor = 6;  // colour of walls and empty cells; boxes are 0..5
 inline constexpr uint8_t kStateNormal = 0;
 inline constexpr uint8_t kStateSelected = 1;
-inline constexpr uint8_t kStateEmpty = 2;   // wall, or a cell whose box was removed or moved away
+inline constexpr uint8_t kStateEmpty = 2;  // wall, or a cell whose box was removed or moved away
 
 struct TCell {
   uint8_t Color = 0;  // 0..5 box colour (sprite index), 6 wall/empty
@@ -76,18 +76,18 @@ class GameView {
   enum class Owner { None, MainWindow };
 
   virtual ~GameView() = default;
-  virtual void DrawBoard() = 0;     // dirty cells only; ends with DrawGameOver while GameOver
+  virtual void DrawBoard() = 0;  // dirty cells only; ends with DrawGameOver while GameOver
   virtual void DrawScore() = 0;
   virtual void DrawBonus() = 0;
   virtual void DrawGameOver() = 0;
   virtual void FreezeScreen() = 0;
   virtual void ThawScreen() = 0;
-  virtual void PlayEffect(int effect) = 0;          // 1..12; callers test SoundOn first
-  virtual void Pause(int ms) = 0;                   // presents what was drawn, then sleeps
-  virtual void CheckNewRecord(int32_t score) = 0;   // may run the new-record dialog modally
+  virtual void PlayEffect(int effect) = 0;         // 1..12; callers test SoundOn first
+  virtual void Pause(int ms) = 0;                  // presents what was drawn, then sleeps
+  virtual void CheckNewRecord(int32_t score) = 0;  // may run the new-record dialog modally
   // A message box with an OK button. Texts are UTF-8.
   virtual void ShowMessage(const std::string& text, const std::string& caption, Owner owner) = 0;
-  virtual void ExitProgram(int code) = 0;           // ends the process; a test double returns
+  virtual void ExitProgram(int code) = 0;  // ends the process; a test double returns
   // The position was replaced (a deal, a move, an undo or a redo), so
   // anything worked out for the old one is stale. newDeal: a fresh board.
   virtual void PositionChanged(bool /*newDeal*/) {}
@@ -120,22 +120,22 @@ class Game {
 
   void AttachView(GameView& view) { view_ = &view; }
 
-  TBoard Board{};                    // zero-filled until the first NewBoard
+  TBoard Board{};  // zero-filled until the first NewBoard
   int32_t Score = 0;
-  int32_t Bonus = 0;                 // (n-2)^2 for n selected boxes, 0 with none
-  int32_t SelectedCount = 0;         // count the last UpdateBonus saw
+  int32_t Bonus = 0;          // (n-2)^2 for n selected boxes, 0 with none
+  int32_t SelectedCount = 0;  // count the last UpdateBonus saw
   bool GameOver = true;
   bool SplashShown = true;
   std::string BoardSource = "random";
-  std::string BaseDir;               // folder holding boards/; empty: the working directory
-  int32_t IdleTicks = 0;             // the idle timer's counter; reset when a game ends
+  std::string BaseDir;    // folder holding boards/; empty: the working directory
+  int32_t IdleTicks = 0;  // the idle timer's counter; reset when a game ends
 
-  int32_t UndoTop = 0;                       // entries on the stack; 0 = empty
+  int32_t UndoTop = 0;  // entries on the stack; 0 = empty
   // Entries UndoTop+1..RedoTop are positions an undo stepped back from; they
   // stay until the next push, so they can be redone.
   int32_t RedoTop = 0;
-  TBoard UndoBoards[kUndoCapacity + 1]{};    // entries 1..80; only play cells used
-  int32_t UndoScores[kUndoCapacity + 1]{};   // entries 1..80
+  TBoard UndoBoards[kUndoCapacity + 1]{};   // entries 1..80; only play cells used
+  int32_t UndoScores[kUndoCapacity + 1]{};  // entries 1..80
 
   TCell& Cell(int32_t column, int32_t row) { return Board[column][row]; }
   const TCell& Cell(int32_t column, int32_t row) const { return Board[column][row]; }
@@ -153,9 +153,9 @@ class Game {
   // The current board again from its deal, as a running game.
   void ReplayBoard();
 
-  int32_t BoardNumber = -1;          // the current random deal's number; -1: a board file
-  std::string BoardDifficulty;       // what the current board was dealt for
-  bool HintUsed = false;             // this game asked for a hint; its end is not recorded
+  int32_t BoardNumber = -1;     // the current random deal's number; -1: a board file
+  std::string BoardDifficulty;  // what the current board was dealt for
+  bool HintUsed = false;        // this game asked for a hint; its end is not recorded
 
   // Selection. column/row may be anything; off-board clears the selection.
   void SelectGroup(int32_t column, int32_t row);

@@ -20,7 +20,9 @@ class Rng {
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
   }
   // 0..n-1
-  int Below(int n) { return static_cast<int>((static_cast<uint64_t>(Next()) * static_cast<uint32_t>(n)) >> 32); }
+  int Below(int n) {
+    return static_cast<int>((static_cast<uint64_t>(Next()) * static_cast<uint32_t>(n)) >> 32);
+  }
 
  private:
   uint64_t state_;
@@ -68,7 +70,9 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
   Group groups[kMaxMoves];
   const int count = root.Groups(groups);
   if (count == 0) return {0, 0};
-  auto cancelled = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
+  auto cancelled = [cancel] {
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+  };
   if (cancelled()) return {0, 0};
 
   Line best;
@@ -109,7 +113,8 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
         }
       }
     } while (work < stage_end);
-    std::stable_sort(order, order + live, [&](int a, int b) { return child_best[a] > child_best[b]; });
+    std::stable_sort(order, order + live,
+                     [&](int a, int b) { return child_best[a] > child_best[b]; });
     live = std::max(2, (live + 1) / 2);
     if (live > count) live = count;
   }

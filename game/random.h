@@ -16,7 +16,7 @@ class Random {
 
   explicit Random(Clock clock = TimeOfDayMs) : clock_(std::move(clock)) {}
 
-  void Randomize() { Seed(clock_()); }    // reseed from the clock
+  void Randomize() { Seed(clock_()); }  // reseed from the clock
   void Seed(uint32_t seed) { seed_ = seed; }
   uint32_t seed() const { return seed_; }
   void SetClock(Clock clock) { clock_ = std::move(clock); }

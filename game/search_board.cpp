@@ -41,7 +41,8 @@ int SearchBoard::Groups(Group* out) const {
         continue;
       }
       if (seen[i]) continue;
-      if (cells_[i + kUp] != c && cells_[i + kDown] != c && cells_[i + kLeft] != c && cells_[i + kRight] != c) {
+      if (cells_[i + kUp] != c && cells_[i + kDown] != c && cells_[i + kLeft] != c &&
+          cells_[i + kRight] != c) {
         continue;  // a lone box: most cells late in a game
       }
       int top = 0, size = 0, first = i;
@@ -199,7 +200,9 @@ int SearchBoard::PartneredBoxes(uint8_t avoid, uint8_t* out) const {
     const int bottom = Index(x, kPlayRows);
     for (int i = bottom; i > bottom - heights_[x]; --i) {
       const uint8_t c = cells_[i];
-      if (cells_[i + kUp] != c && cells_[i + kDown] != c && cells_[i + kLeft] != c && cells_[i + kRight] != c) continue;
+      if (cells_[i + kUp] != c && cells_[i + kDown] != c && cells_[i + kLeft] != c &&
+          cells_[i + kRight] != c)
+        continue;
       if (c == avoid) {
         avoided = true;
         continue;

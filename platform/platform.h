@@ -36,8 +36,7 @@ class Platform {
 
 class QtPlatform : public Platform {
  public:
-  void ShowMessage(const QString& text, const QString& caption, Icon icon,
-                   QWidget* owner) override;
+  void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override;
   void OpenLocalFile(const QString& absolutePath) override;

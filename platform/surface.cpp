@@ -93,8 +93,8 @@ void Rescale(Surface& surface, int scale) {
   if (surface.scale == scale) return;
   const int w = surface.width(), h = surface.height();
   if (!surface.isNull()) {
-    surface.image = surface.image.scaled(w * scale, h * scale, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+    surface.image =
+        surface.image.scaled(w * scale, h * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     surface.image.setDevicePixelRatio(scale);
   }
   surface.scale = scale;
@@ -104,10 +104,26 @@ void Rescale(Surface& surface, int scale) {
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
   if (dst.isNull() || src.isNull()) return;
   // Clip against the source, then the destination, moving both origins together.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min({w, src.width() - sx, dst.width() - x});
   h = std::min({h, src.height() - sy, dst.height() - y});
   if (w <= 0 || h <= 0) return;
@@ -151,7 +167,7 @@ void TextOut(Surface& dst, int x, int y, const QString& text, QColor color, cons
   // Italic overhangs and the like may reach a little past the advance.
   const int slack = metrics.averageCharWidth();
   QRect touched = QRect(x - slack, y, metrics.horizontalAdvance(text) + 2 * slack, metrics.height())
-                     .intersected(QRect(0, 0, dst.width(), dst.height()));
+                      .intersected(QRect(0, 0, dst.width(), dst.height()));
   if (!clip.isEmpty()) touched = touched.intersected(clip);
   dst.damage |= touched;
 }

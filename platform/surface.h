@@ -29,7 +29,10 @@ struct Surface {
   int width() const { return image.width() / scale; }
   int height() const { return image.height() / scale; }
   bool isNull() const { return image.isNull(); }
-  void Release() { image = QImage(); damage = QRect(); }
+  void Release() {
+    image = QImage();
+    damage = QRect();
+  }
   QRect TakeDamage() {
     QRect r = damage;
     damage = QRect();

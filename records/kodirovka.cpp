@@ -24,8 +24,8 @@ std::string DecodeLine(const std::string& line) {
   if (line.empty()) return {};
   const int length = static_cast<int>(static_cast<uint8_t>(line[0])) - kLengthBias;
   if (length < 1) return {};
-  const size_t end =
-      std::min({line.size(), static_cast<size_t>(length) + 1, static_cast<size_t>(kMaxLineText) + 1});
+  const size_t end = std::min(
+      {line.size(), static_cast<size_t>(length) + 1, static_cast<size_t>(kMaxLineText) + 1});
   std::string text;
   text.reserve(end - 1);
   for (size_t i = 1; i < end; ++i)

@@ -21,7 +21,7 @@ inline constexpr int kMaxLineText = 30;       // longest text a line holds
 inline constexpr int kStoredLineLength = 31;  // every stored line, in bytes
 inline constexpr uint8_t kLengthBias = 72;
 inline constexpr uint8_t kMask = 0x17;
-inline constexpr int kFillerFirst = 100;      // filler codes 100..219
+inline constexpr int kFillerFirst = 100;  // filler codes 100..219
 inline constexpr int kFillerCount = 120;
 
 // Reseeds `random` from its clock, then draws the filler from it (the same

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kNameLeft = 16;
 constexpr int kNameWidth = 36;
-constexpr int kName10Width = 42;    // "record10" is the one wider design caption
+constexpr int kName10Width = 42;  // "record10" is the one wider design caption
 constexpr int kPointsLeft = 205;
 constexpr int kPoints10Left = 206;  // the tenth row sits one pixel further right
 constexpr int kPointsWidth = 28;
@@ -31,8 +31,8 @@ void SetAutoSizedText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect,
-                   QWidget* centreOver, std::string path)
+Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect, QWidget* centreOver,
+                   std::string path)
     : TFixedDialog(QStringLiteral("Records"), kClientWidth, kClientHeight, centreOver),
       settings_(&settings),
       playEffect_(std::move(playEffect)),
@@ -87,9 +87,7 @@ Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect,
   FormCreate();
 }
 
-void Trecords::FormCreate() {
-  FillDifficultyList(*difficult);
-}
+void Trecords::FormCreate() { FillDifficultyList(*difficult); }
 
 void Trecords::FormShow() {
   difficult->setCurrentIndex(DifficultyIndex(settings_->Difficulty));  // unknown: none

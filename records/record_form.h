@@ -28,8 +28,8 @@ class Trecords : public TFixedDialog {
   static constexpr int kEffectRecords = 11;  // sounds/rec.wav
 
   // playEffect is called with 11 at every showing while SoundOn.
-  Trecords(Settings& settings, std::function<void(int)> playEffect,
-           QWidget* centreOver = nullptr, std::string path = "records.dat");
+  Trecords(Settings& settings, std::function<void(int)> playEffect, QWidget* centreOver = nullptr,
+           std::string path = "records.dat");
 
   // Reads the whole file and fills the twenty labels from the section of
   // `difficulty`; a word other than the four leaves every label empty.
@@ -39,8 +39,8 @@ class Trecords : public TFixedDialog {
   void difficultChange();
   void BCloseClick();
 
-  std::array<QLabel*, kEntries> record{};   // record1..record10
-  std::array<QLabel*, kEntries> points{};   // points1..points10
+  std::array<QLabel*, kEntries> record{};  // record1..record10
+  std::array<QLabel*, kEntries> points{};  // points1..points10
   QFrame* gl = nullptr;
   QPushButton* BClose = nullptr;
   QGroupBox* dfc = nullptr;

@@ -10,10 +10,10 @@
 
 namespace quorvale {
 
-inline constexpr int kSections = 4;   // difficulty numbers 1..4
+inline constexpr int kSections = 4;  // difficulty numbers 1..4
 static_assert(static_cast<size_t>(kSections) == kDifficultyWords.size(),
               "one section per difficulty word");
-inline constexpr int kEntries = 10;   // places 1..10, 1 the best
+inline constexpr int kEntries = 10;                                  // places 1..10, 1 the best
 inline constexpr int kRecordLines = kSections * (1 + 2 * kEntries);  // 84
 
 // "easy" 1, "normal" 2, "hard" 3, "expert" 4, exact and case-sensitive;
@@ -49,8 +49,7 @@ RecordTable ReadRecords(const std::string& path = "records.dat");
 // disk, so a crash or a full disk mid-write leaves the previous table whole.
 // A link, the file's mode and a read-only file are kept as WriteFileReplacing
 // describes. Nothing is reported.
-void WriteRecords(const RecordTable& recs, Random& random,
-                  const std::string& path = "records.dat");
+void WriteRecords(const RecordTable& recs, Random& random, const std::string& path = "records.dat");
 
 // The bytes WriteRecords puts in the file.
 std::string FormatRecords(const RecordTable& recs, Random& random);

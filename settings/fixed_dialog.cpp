@@ -77,11 +77,8 @@ bool TFixedDialog::event(QEvent* event) {
       case QEvent::Resize:
       case QEvent::UpdateRequest:
       case QEvent::Paint:
-      case QEvent::WindowActivate:
-        RecentreOnceFramed();
-        break;
-      default:
-        break;
+      case QEvent::WindowActivate: RecentreOnceFramed(); break;
+      default: break;
     }
   }
   return result;

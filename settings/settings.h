@@ -28,13 +28,13 @@ inline constexpr int32_t kDefaultWindowTop = 128;
 struct Settings {
   int32_t WindowLeft = kDefaultWindowLeft;  // main window's left edge, screen pixels
   int32_t WindowTop = kDefaultWindowTop;    // main window's top edge, screen pixels
-  bool AdvancedMode = true;       // rows slide right instead of columns closing left
-  std::string Difficulty = "easy";  // "easy", "normal", "hard", "expert" (exact bytes)
-  bool VertAnimation = true;      // 80 ms pause after each falling pass
-  bool HorizAnimation = true;     // 50 ms pause after each closing pass
-  bool BossKey = true;            // minimise when another application is activated
-  bool SoundOn = true;            // effects; never stored, on at every start
-  bool MusicOn = true;            // background sound; never stored, on at every start
+  bool AdvancedMode = true;                 // rows slide right instead of columns closing left
+  std::string Difficulty = "easy";          // "easy", "normal", "hard", "expert" (exact bytes)
+  bool VertAnimation = true;                // 80 ms pause after each falling pass
+  bool HorizAnimation = true;               // 50 ms pause after each closing pass
+  bool BossKey = true;                      // minimise when another application is activated
+  bool SoundOn = true;                      // effects; never stored, on at every start
+  bool MusicOn = true;                      // background sound; never stored, on at every start
 };
 
 }  // namespace quorvale

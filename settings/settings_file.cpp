@@ -15,7 +15,7 @@ const char* BoolText(bool value) { return value ? "TRUE" : "FALSE"; }
 }  // namespace
 
 void LoadSettings(Settings& settings, const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
     // First run: leave an empty file behind; the real lines come with the save
     // at the end of this run.
@@ -48,8 +48,8 @@ void SaveSettings(const Settings& settings, int32_t windowLeft, int32_t windowTo
   for (const std::string& line :
        {std::to_string(windowLeft), std::to_string(windowTop),
         std::string(BoolText(settings.AdvancedMode)), settings.Difficulty,
-        std::string(BoolText(settings.VertAnimation)), std::string(BoolText(settings.HorizAnimation)),
-        std::string(BoolText(settings.BossKey))}) {
+        std::string(BoolText(settings.VertAnimation)),
+        std::string(BoolText(settings.HorizAnimation)), std::string(BoolText(settings.BossKey))}) {
     text += line;
     text += "\r\n";
   }

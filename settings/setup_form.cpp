@@ -106,9 +106,7 @@ void TOptions::Prepare(std::function<void()> startGame, int32_t mainLeft, int32_
   move(OffsetPlace(mainLeft, kPreparedLeft), OffsetPlace(mainTop, kPreparedTop));
 }
 
-void TOptions::FormCreate() {
-  FillDifficultyList(*difficult);
-}
+void TOptions::FormCreate() { FillDifficultyList(*difficult); }
 
 void TOptions::FormShow() {
   // An unknown word keeps the list's selection.

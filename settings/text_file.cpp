@@ -204,7 +204,7 @@ bool WriteInPlace(const std::string& target, const std::string& bytes) {
 
 bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
   const std::string target = SaveTarget(path);
-  struct stat existing{};
+  struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // A file the player made read-only is kept as it is: the rename below needs
   // only the folder's permission and would replace it all the same.

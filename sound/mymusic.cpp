@@ -57,7 +57,8 @@ std::string SoundErrorText(int code) {
 
 std::string SoundVersionWarning(float version, std::string_view decimalSeparator) {
   return "Error: You are using FMOD version " + FormatVersion(version, decimalSeparator) +
-         ".  You should be using version " + FormatVersion(sound_lib::kRequiredVersion, decimalSeparator);
+         ".  You should be using version " +
+         FormatVersion(sound_lib::kRequiredVersion, decimalSeparator);
 }
 
 std::string SoundVersionWarning(float version) {

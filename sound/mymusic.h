@@ -23,13 +23,13 @@ class SoundModule {
  public:
   SoundModule(SoundLibrary& library, SoundMessageFn message);
 
-  void InitSound();                 // version check, open output, load the 13 samples
-  void PlayEffect(int effect);      // 1..12; anything else plays nothing
+  void InitSound();             // version check, open output, load the 13 samples
+  void PlayEffect(int effect);  // 1..12; anything else plays nothing
   void StartBackgroundSound();
   void StopBackgroundSound();
   void ShutdownSound();
 
-  bool active() const;              // all 13 samples loaded and the library open
+  bool active() const;  // all 13 samples loaded and the library open
 
   // The files of Samples, in loading order, relative to the working directory:
   // entry 0 the background, 1..8 the removals, then new, options, records, undo.
@@ -50,7 +50,7 @@ class SoundModule {
 
   SoundLibrary* library_;
   SoundMessageFn message_;
-  bool tried_ = false;   // InitSound has run; whatever it ended in stands for the run
+  bool tried_ = false;  // InitSound has run; whatever it ended in stands for the run
   bool open_ = false;
   bool loaded_ = false;
 };

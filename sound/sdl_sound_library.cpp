@@ -24,12 +24,14 @@ enum class ReadResult { kOk, kNotFound, kFailed, kNoMemory };
 // failed (absent or unreadable) is known before decoding is tried.
 ReadResult ReadFile(const std::string& name, std::vector<unsigned char>& data) {
   std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (!file) return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::kNotFound : ReadResult::kFailed;
+  if (!file)
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::kNotFound : ReadResult::kFailed;
   ReadResult result = ReadResult::kOk;
   try {
     unsigned char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+      data.insert(data.end(), buffer, buffer + n);
     if (std::ferror(file)) result = ReadResult::kFailed;
   } catch (const std::bad_alloc&) {
     result = ReadResult::kNoMemory;
@@ -112,8 +114,10 @@ SampleHandle SdlSoundLibrary::SampleLoad(int slot, const std::string& fileName, 
 bool SdlSoundLibrary::SampleSetMode(SampleHandle sample, unsigned mode) {
   auto it = samples_.find(sample);
   if (it == samples_.end()) return fail(sound_lib::kErrInvalidParam), false;
-  if (mode & sound_lib::kLoopNormal) it->second.loops = -1;
-  else if (mode & sound_lib::kLoopOff) it->second.loops = 0;
+  if (mode & sound_lib::kLoopNormal)
+    it->second.loops = -1;
+  else if (mode & sound_lib::kLoopOff)
+    it->second.loops = 0;
   return true;
 }
 

@@ -16,15 +16,15 @@ namespace sound_lib {
 // The interface level the module requires (compared as float).
 inline constexpr float kRequiredVersion = 3.6f;
 
-inline constexpr int kOutputWinmm = 1;              // SetOutput: the system's default output
-inline constexpr int kDefaultDriver = 0;            // SetDriver: first driver
-inline constexpr int kMixerQualityAutodetect = 4;   // SetMixer
-inline constexpr int kMixRate = 44100;              // Init: Hz
-inline constexpr int kSoftwareChannels = 64;        // Init
-inline constexpr int kFree = -1;                    // SampleLoad slot / PlaySound channel: any free one
-inline constexpr unsigned kMode2D = 0x2000;         // SampleLoad mode
-inline constexpr unsigned kLoopOff = 1;             // SampleSetMode
-inline constexpr unsigned kLoopNormal = 2;          // SampleSetMode: forward looping
+inline constexpr int kOutputWinmm = 1;             // SetOutput: the system's default output
+inline constexpr int kDefaultDriver = 0;           // SetDriver: first driver
+inline constexpr int kMixerQualityAutodetect = 4;  // SetMixer
+inline constexpr int kMixRate = 44100;             // Init: Hz
+inline constexpr int kSoftwareChannels = 64;       // Init
+inline constexpr int kFree = -1;             // SampleLoad slot / PlaySound channel: any free one
+inline constexpr unsigned kMode2D = 0x2000;  // SampleLoad mode
+inline constexpr unsigned kLoopOff = 1;      // SampleSetMode
+inline constexpr unsigned kLoopNormal = 2;   // SampleSetMode: forward looping
 
 // Channel handles are positive; PlaySound returns kNoChannel when it fails.
 inline constexpr int kNoChannel = -1;
@@ -32,22 +32,22 @@ inline constexpr int kNoChannel = -1;
 // GetError codes; SoundErrorText() gives their texts.
 enum Error : int {
   kErrNone = 0,
-  kErrBusy = 1,               // command not allowed after Init
-  kErrUninitialized = 2,      // Init was not called
-  kErrInitialization = 3,     // no output device
+  kErrBusy = 1,            // command not allowed after Init
+  kErrUninitialized = 2,   // Init was not called
+  kErrInitialization = 3,  // no output device
   kErrAllocated = 4,
   kErrPlay = 5,
   kErrOutputFormat = 6,
   kErrCooperativeLevel = 7,
   kErrCreateBuffer = 8,
   kErrFileNotFound = 9,
-  kErrFileFormat = 10,        // data that cannot be decoded
-  kErrFileBad = 11,           // any other load failure
+  kErrFileFormat = 10,  // data that cannot be decoded
+  kErrFileBad = 11,     // any other load failure
   kErrMemory = 12,
   kErrVersion = 13,
   kErrInvalidParam = 14,
   kErrNoEax = 15,
-  kErrChannelAlloc = 16,      // no free channel
+  kErrChannelAlloc = 16,  // no free channel
   kErrRecord = 17,
   kErrMediaPlayer = 18,
 };

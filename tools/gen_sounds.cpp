@@ -2,7 +2,8 @@
 // given on the command line (default: the current one). Everything is built
 // from sines and seeded noise, so a run reproduces the committed files.
 //
-//   gen_sounds <dir>     writes <dir>/m_surf.wav, delbox1..8.wav, new.wav, opt.wav, rec.wav, undo.wav
+//   gen_sounds <dir>     writes <dir>/m_surf.wav, delbox1..8.wav, new.wav, opt.wav, rec.wav,
+//   undo.wav
 //
 // Levels: every effect is normalised to a -4 dBFS peak and starts at its
 // first sample. The background surf is normalised by its loudest 50 ms, not
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kEffectPeak = 0.631;       // -4 dBFS
+constexpr double kEffectPeak = 0.631;         // -4 dBFS
 constexpr double kBackgroundLoudest = 0.063;  // -24 dBFS RMS over its loudest 50 ms
 constexpr double kLevelWindow = 0.05;         // seconds: the window levels are judged over
 
@@ -76,13 +77,15 @@ void AddClick(Buffer& out, double start, double amp, double tau, uint32_t seed) 
 void Normalise(Buffer& b, double peak) {
   double m = 0.0;
   for (double x : b) m = std::max(m, std::abs(x));
-  if (m > 0.0) for (double& x : b) x *= peak / m;
+  if (m > 0.0)
+    for (double& x : b) x *= peak / m;
 }
 
 // Ends at exact silence so the last sample does not click.
 void FadeOut(Buffer& b, double seconds) {
   const size_t n = std::min(b.size(), Samples(seconds));
-  for (size_t k = 0; k < n; ++k) b[b.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(n);
+  for (size_t k = 0; k < n; ++k)
+    b[b.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(n);
 }
 
 Buffer Effect(double seconds) { return Buffer(Samples(seconds), 0.0); }
@@ -96,7 +99,8 @@ Buffer Finish(Buffer b) {
 // Removal sounds: a pentatonic run in four timbres, so that consecutive
 // removals rarely sound alike.
 Buffer DelBox(int n) {
-  static constexpr double kPitch[8] = {523.25, 587.33, 659.26, 783.99, 880.00, 1046.50, 1174.66, 1318.51};
+  static constexpr double kPitch[8] = {523.25, 587.33,  659.26,  783.99,
+                                       880.00, 1046.50, 1174.66, 1318.51};
   const double f = kPitch[n];
   Buffer b = Effect(0.35);
   switch (n % 4) {
@@ -202,7 +206,8 @@ Buffer LoopedNoise(size_t n, size_t fade, double lowCut, double highCut, uint32_
   }
   Buffer out(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
   for (size_t i = 0; i < fade; ++i) {
-    const double w = (static_cast<double>(i) + 0.5) / static_cast<double>(fade) * std::numbers::pi / 2;
+    const double w =
+        (static_cast<double>(i) + 0.5) / static_cast<double>(fade) * std::numbers::pi / 2;
     out[i] = x[i] * std::sin(w) + x[n + i] * std::cos(w);
   }
   return out;
@@ -231,7 +236,8 @@ Buffer StartAtQuietZeroCrossing(const Buffer& b) {
   const size_t window = Samples(kLevelWindow);
   const size_t step = window / 4;
   const std::vector<double> levels = WindowRms(b, window, step);
-  const size_t quietest = step * static_cast<size_t>(std::min_element(levels.begin(), levels.end()) - levels.begin());
+  const size_t quietest =
+      step * static_cast<size_t>(std::min_element(levels.begin(), levels.end()) - levels.begin());
   size_t start = quietest;
   double best = 2.0;
   for (size_t k = 0; k < window; ++k) {
@@ -265,7 +271,9 @@ Buffer Surf() {
   rumbleRms = std::sqrt(rumbleRms / static_cast<double>(n));
   foamRms = std::sqrt(foamRms / static_cast<double>(n));
 
-  struct Voice { double freq, amp; };
+  struct Voice {
+    double freq, amp;
+  };
   static constexpr Voice kPad[] = {{110.0, 0.30}, {110.2, 0.20}, {164.8, 0.22}, {220.0, 0.16},
                                    {220.3, 0.10}, {277.2, 0.10}, {329.6, 0.08}};
   Buffer out(n);
@@ -300,12 +308,12 @@ bool WriteWav(const std::string& path, const Buffer& b) {
   PutLE(f, 36 + dataBytes, 4);
   f.write("WAVEfmt ", 8);
   PutLE(f, 16, 4);
-  PutLE(f, 1, 2);              // PCM
-  PutLE(f, 1, 2);              // mono
+  PutLE(f, 1, 2);  // PCM
+  PutLE(f, 1, 2);  // mono
   PutLE(f, kRate, 4);
-  PutLE(f, kRate * 2, 4);      // bytes per second
-  PutLE(f, 2, 2);              // block align
-  PutLE(f, 16, 2);             // bits per sample
+  PutLE(f, kRate * 2, 4);  // bytes per second
+  PutLE(f, 2, 2);          // block align
+  PutLE(f, 16, 2);         // bits per sample
   f.write("data", 4);
   PutLE(f, dataBytes, 4);
   for (double x : b) {
@@ -319,10 +327,14 @@ bool WriteWav(const std::string& path, const Buffer& b) {
 
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : ".";
-  struct Output { std::string name; Buffer data; };
+  struct Output {
+    std::string name;
+    Buffer data;
+  };
   std::vector<Output> outputs;
   outputs.push_back({"m_surf.wav", Surf()});
-  for (int k = 0; k < 8; ++k) outputs.push_back({"delbox" + std::to_string(k + 1) + ".wav", DelBox(k)});
+  for (int k = 0; k < 8; ++k)
+    outputs.push_back({"delbox" + std::to_string(k + 1) + ".wav", DelBox(k)});
   outputs.push_back({"new.wav", NewGame()});
   outputs.push_back({"opt.wav", Options()});
   outputs.push_back({"rec.wav", Record()});

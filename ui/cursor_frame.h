@@ -12,9 +12,9 @@
 namespace quorvale {
 
 struct CursorFrame {
-  bool Shown = false;        // never drawn until the player uses a key
-  int32_t Column = 1;        // 1..15
-  int32_t Row = kPlayRows;   // 1..10
+  bool Shown = false;       // never drawn until the player uses a key
+  int32_t Column = 1;       // 1..15
+  int32_t Row = kPlayRows;  // 1..10
 };
 
 inline constexpr int kCursorOuterWidth = 1;  // on the cell's edge

@@ -24,8 +24,8 @@ void Drawing::SetFont(const QFont& font) {
 QRect Drawing::TipTextArea(int left, int top, const QString& text) const {
   // The ink as the font measures it, one pixel more all round for glyphs
   // that the unsmoothed rendering puts a pixel off.
-  const QRect ink = metrics_.boundingRect(text).translated(left, top + metrics_.ascent())
-                        .adjusted(-1, -1, 1, 1);
+  const QRect ink =
+      metrics_.boundingRect(text).translated(left, top + metrics_.ascent()).adjusted(-1, -1, 1, 1);
   return ink | ink.translated(kShadowOffset, kShadowOffset);
 }
 
@@ -77,11 +77,8 @@ void Drawing::DrawBoard() {
             BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.Color);
           }
           break;
-        case kStateEmpty:
-          Restore(left, top, kCell, kCell);
-          break;
-        default:
-          break;
+        case kStateEmpty: Restore(left, top, kCell, kCell); break;
+        default: break;
       }
     }
   }

@@ -37,8 +37,15 @@ inline const QColor kTipText{79, 132, 202};
 inline const QColor kTipColor{234, 250, 249};  // TipPen and TipBrush
 
 // The order of Buttons, which is also the order they are tested in.
-enum ButtonIndex { kCloseButton, kNewGameButton, kOptionsButton, kRecordsButton, kUndoButton,
-                   kHelpButton, kButtonCount };
+enum ButtonIndex {
+  kCloseButton,
+  kNewGameButton,
+  kOptionsButton,
+  kRecordsButton,
+  kUndoButton,
+  kHelpButton,
+  kButtonCount
+};
 
 // The skin buttons: cells of kButtonWidth x kButtonHeight on one row.
 inline constexpr int kButtonTop = 329;
@@ -71,7 +78,7 @@ class Drawing {
   int32_t TipSaveWidth() const;
   int32_t TipSaveHeight() const;
 
-  void DrawBoard();      // dirty play cells only; ends with DrawGameOver while GameOver
+  void DrawBoard();  // dirty play cells only; ends with DrawGameOver while GameOver
   void DrawGameOver();
   void DrawScore();
   void DrawBonus();
@@ -81,13 +88,13 @@ class Drawing {
   void ShowFrozenScreen();
   void ThawScreen();
   void RepaintAll();
-  void ShowSplash();     // the splash picture over the play area
+  void ShowSplash();  // the splash picture over the play area
   // Holds every surface, the buttons' strips included, at another number of
   // device pixels per game pixel; the pictures are kept, block for block.
   void Rescale(int scale);
 
   Game& game;
-  Surface WindowDC;      // the window's own picture; the paint event shows it
+  Surface WindowDC;  // the window's own picture; the paint event shows it
   Surface SkinDC, BoxesDC, SplashDC, BackBufferDC, TipSaveDC;
   QFont Font;
   TTextMetrics TextMetrics;
@@ -98,8 +105,8 @@ class Drawing {
   bool TipShown = false;       // TipSaveDC holds what lies under (TipX, TipY)
   // What TipSaveDC holds: the box's area and whatever the text covers beyond it.
   QRect TipSaved;
-  bool Frozen = false;         // repaints show BackBufferDC
-  CursorFrame Cursor;          // the keyboard's cursor; DrawBoard keeps it on top of its cell
+  bool Frozen = false;  // repaints show BackBufferDC
+  CursorFrame Cursor;   // the keyboard's cursor; DrawBoard keeps it on top of its cell
 
  private:
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place

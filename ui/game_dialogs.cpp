@@ -14,11 +14,11 @@ GameDialogs::GameDialogs(Settings& settings, Game& game, Random& random, SoundCo
 GameDialogs::~GameDialogs() = default;
 
 void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t windowTop) {
-  Options = std::make_unique<TOptions>(
-      settings_, game_,
-      TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
-                           [this] { sound_.StopBackgroundSound(); }},
-      &mainWindow);
+  Options =
+      std::make_unique<TOptions>(settings_, game_,
+                                 TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
+                                                      [this] { sound_.StopBackgroundSound(); }},
+                                 &mainWindow);
   Options->Prepare([this] { game_.StartGame(); }, windowLeft, windowTop);
   records = std::make_unique<Trecords>(
       settings_, [this](int effect) { sound_.PlayEffect(effect); }, &mainWindow);

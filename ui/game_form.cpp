@@ -97,8 +97,8 @@ void TGameForm::FormCreate() {
     const QRect dragZone = QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse)
                                .intersected(QRect(0, 0, kWindowSize, kDragZoneHeight))
                                .boundingRect();
-    place = PlaceOnScreens(place, QSize(kWindowSize, kWindowSize), dragZone,
-                           AvailableScreenAreas(), QPoint(kDefaultWindowLeft, kDefaultWindowTop));
+    place = PlaceOnScreens(place, QSize(kWindowSize, kWindowSize), dragZone, AvailableScreenAreas(),
+                           QPoint(kDefaultWindowLeft, kDefaultWindowTop));
     move(place);
   }
 
@@ -130,14 +130,12 @@ void TGameForm::FormCreate() {
   LoadImage(draw.BackBufferDC, "images/skin.bmp", kWindowSize, kWindowSize,
             "Не могу загрузить скин");
   LoadImage(draw.SkinDC, "images/skin.bmp", kWindowSize, kWindowSize, "Не могу загрузить скин");
-  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight,
-            "Не могу загрузить boxes");
+  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight, "Не могу загрузить boxes");
 
   for (int i = 0; i < kButtonCount; ++i)
-    draw.Buttons[i] = std::make_unique<TButton>(this, &draw.WindowDC, kButtonPlaces[i].left,
-                                                kButtonTop, kButtonWidth, kButtonHeight,
-                                                QString::fromUtf8(kButtonPlaces[i].file),
-                                                services_.platform);
+    draw.Buttons[i] = std::make_unique<TButton>(
+        this, &draw.WindowDC, kButtonPlaces[i].left, kButtonTop, kButtonWidth, kButtonHeight,
+        QString::fromUtf8(kButtonPlaces[i].file), services_.platform);
 
   services_.dialogs.Create(*this, place.x(), place.y());
 
@@ -259,8 +257,7 @@ bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
         exactPointer_ = {true, mouse->type(), mouse->timestamp(), mouse->position()};
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -283,8 +280,7 @@ void TGameForm::CheckNewRecord(int32_t score) {
 
 void TGameForm::ShowMessage(const std::string& text, const std::string& caption, Owner owner) {
   services_.platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
-                                 Platform::Icon::None,
-                                 owner == Owner::MainWindow ? this : nullptr);
+                                 Platform::Icon::None, owner == Owner::MainWindow ? this : nullptr);
 }
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }
@@ -457,8 +453,8 @@ int32_t TGameForm::ScreenRow(QPoint p) const {
   // From the window's own row, not the global position, which Qt rounds as
   // well. Widened: a window placed at the far end of the int range by its
   // config.cfg must not overflow.
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{frameGeometry().top()} + p.y(),
-                                                  INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{frameGeometry().top()} + p.y(), INT32_MIN, INT32_MAX));
 }
 
 void TGameForm::mousePressEvent(QMouseEvent* event) {

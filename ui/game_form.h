@@ -55,10 +55,10 @@ class Dialogs {
   // Creates Options (Prepare with the start-game operation and the window's
   // place), then records at (left + 70, top + 90) and enter at (left + 70, top + 120).
   virtual void Create(QWidget& /*mainWindow*/, int32_t /*windowLeft*/, int32_t /*windowTop*/) {}
-  virtual void ShowOptions() {}                  // modal
-  virtual void ShowRecords() {}                  // modal
+  virtual void ShowOptions() {}                      // modal
+  virtual void ShowRecords() {}                      // modal
   virtual void CheckNewRecord(int32_t /*score*/) {}  // may run the new-record dialog modally
-  virtual void Free() {}                         // Options, records, enter, in this order
+  virtual void Free() {}                             // Options, records, enter, in this order
 };
 
 // Everything outside the window that it talks to.
@@ -168,7 +168,7 @@ class TGameForm : public QWidget, public GameView {
   // handlers above as the mouse does, so it reaches into them.
   friend class KeyboardPlay;
   std::unique_ptr<KeyboardPlay> keys_;
-  void TakeKeyboardFocus();  // when shown and after each dialog
+  void TakeKeyboardFocus();   // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)
   QPoint dragOffset_;

@@ -66,10 +66,8 @@ bool ActsOverSplash(KeyCommand command) {
     case KeyCommand::Records:
     case KeyCommand::Help:
     case KeyCommand::BoardNumber:
-    case KeyCommand::Close:
-      return true;
-    default:
-      return false;
+    case KeyCommand::Close: return true;
+    default: return false;
   }
 }
 
@@ -218,7 +216,7 @@ void KeyboardPlay::DealAnew(const std::function<void()>& deal) {
   if (!form_.game.GameOver) {
     form_.FreezeScreen();
     const bool yes = form_.services_.platform.AskYesNo(QStringLiteral("Are you sure?"),
-                                                        QStringLiteral("New game"), &form_);
+                                                       QStringLiteral("New game"), &form_);
     form_.ThawAfterDialog();
     if (!yes) {
       Reselect();

@@ -20,9 +20,24 @@ class TGameForm;
 
 // What each key of the game asks for.
 enum class KeyCommand {
-  None, Left, Right, Up, Down, Remove,                      // the cursor
-  NewGame, Undo, Options, Records, Help, Close,             // the skin buttons
-  Redo, UndoAll, RedoAll, Replay, BoardNumber, Hint,
+  None,
+  Left,
+  Right,
+  Up,
+  Down,
+  Remove,  // the cursor
+  NewGame,
+  Undo,
+  Options,
+  Records,
+  Help,
+  Close,  // the skin buttons
+  Redo,
+  UndoAll,
+  RedoAll,
+  Replay,
+  BoardNumber,
+  Hint,
 };
 // key: a Qt::Key. The keypad's flag is not a held modifier: its arrows,
 // Home, End and Enter act like the others.

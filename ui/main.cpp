@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
   // would otherwise get uneven rows (some one, some two device pixels high).
   // Rounding to the nearest (2 at 1.5) keeps the game at least as large as
   // the desktop asks, so its small numbers stay readable.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   // The application title. Not the display name: Qt would append that to
   // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
@@ -88,8 +87,7 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     TGameForm GameForm(game, settings,
-                       FormServices{platform, sound, dialogs,
-                                    [](Settings& s) { LoadSettings(s); },
+                       FormServices{platform, sound, dialogs, [](Settings& s) { LoadSettings(s); },
                                     [](const Settings& s, int32_t left, int32_t top) {
                                       SaveSettings(s, left, top);
                                     }});

@@ -14,7 +14,8 @@
 namespace {
 
 QString ImagesDir() {
-  const QString source = qEnvironmentVariable("QUORVALE_SOURCE_DIR", QStringLiteral(QUORVALE_SOURCE_DIR_DEFAULT));
+  const QString source =
+      qEnvironmentVariable("QUORVALE_SOURCE_DIR", QStringLiteral(QUORVALE_SOURCE_DIR_DEFAULT));
   return source + QStringLiteral("/assets/images/");
 }
 
@@ -43,7 +44,8 @@ struct FileCase {
 
 std::vector<FileCase> AllFiles() {
   const QImage skin = art::Skin();
-  std::vector<FileCase> files{{"skin.bmp", skin}, {"splash.bmp", art::Splash()}, {"boxes.bmp", art::Boxes()}};
+  std::vector<FileCase> files{
+      {"skin.bmp", skin}, {"splash.bmp", art::Splash()}, {"boxes.bmp", art::Boxes()}};
   for (const art::ButtonSpec& b : art::kButtons)
     files.push_back({QString::fromLatin1(b.file), art::ButtonStrip(skin, b.icon, b.left)});
   return files;
@@ -67,7 +69,8 @@ TEST(ArtFiles, CommittedFilesAre24BitAndMatchTheGenerator) {
     EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 30), 0u);  // uncompressed
 
     const QImage committed(ImagesDir() + files[i].name);
-    EXPECT_TRUE(SameImage(committed, files[i].drawn)) << "assets are stale: rebuild quorvale_art_assets";
+    EXPECT_TRUE(SameImage(committed, files[i].drawn))
+        << "assets are stale: rebuild quorvale_art_assets";
     EXPECT_TRUE(SameImage(files[i].drawn, AllFiles()[i].drawn)) << "drawing is not deterministic";
   }
 }
@@ -77,7 +80,8 @@ TEST(ArtSkin, EveryWellCellIsTheEmptyCellSoRestoresAreSeamless) {
   const QImage cell = art::EmptyCell();
   for (int y = 0; y < art::kWellRows; ++y)
     for (int x = 0; x < art::kWellCols; ++x)
-      ASSERT_TRUE(SameImage(skin.copy(art::kWellLeft + 20 * x, art::kWellTop + 20 * y, 20, 20), cell))
+      ASSERT_TRUE(
+          SameImage(skin.copy(art::kWellLeft + 20 * x, art::kWellTop + 20 * y, 20, 20), cell))
           << "cell " << x + 1 << "," << y + 1;
 }
 
@@ -86,8 +90,13 @@ TEST(ArtSkin, NumberFieldsAreDarkUniformPlates) {
   // ground, and the field is restored from here before every redraw.
   const QImage skin = art::Skin();
   const QColor shadow(67, 122, 179);
-  const QImage shadowImg = [&] { QImage i(1, 1, QImage::Format_RGB32); i.fill(shadow); return i; }();
-  for (QPoint at : {QPoint(art::kScoreLeft, art::kScoreTop), QPoint(art::kBonusLeft, art::kBonusTop)}) {
+  const QImage shadowImg = [&] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.fill(shadow);
+    return i;
+  }();
+  for (QPoint at :
+       {QPoint(art::kScoreLeft, art::kScoreTop), QPoint(art::kBonusLeft, art::kBonusTop)}) {
     const QRect field(at, QSize(art::kFieldWidth, art::kFieldHeight));
     EXPECT_LT(Lightness(skin, field) + 25, Lightness(shadowImg, QRect(0, 0, 1, 1)));
     const QColor first = skin.pixelColor(field.topLeft());
@@ -106,7 +115,8 @@ TEST(ArtBoxes, ColoursDifferInLightnessAndLightUpWhenSelected) {
     EXPECT_GT(lit, plain + 2) << "colour " << c;
     // The light colours cannot get much lighter; their glowing edge carries the look.
     const QRect edge(0, 20 * c, 20, 2);
-    EXPECT_GT(Lightness(sheet, edge.translated(20, 0)), Lightness(sheet, edge) + 20) << "colour " << c;
+    EXPECT_GT(Lightness(sheet, edge.translated(20, 0)), Lightness(sheet, edge) + 20)
+        << "colour " << c;
     normal.push_back(plain);
   }
   for (int a = 0; a < art::kColours; ++a)

@@ -14,13 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <climits>
+#include <fstream>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -122,10 +122,12 @@ class OptionsTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     options_ = std::make_unique<TOptions>(settings_, game_, rec_.Music(), &mainWindow_);
-    options_->Prepare([this] {
-      ++gamesStarted_;
-      game_.StartGame();
-    }, settings_.WindowLeft, settings_.WindowTop);
+    options_->Prepare(
+        [this] {
+          ++gamesStarted_;
+          game_.StartGame();
+        },
+        settings_.WindowLeft, settings_.WindowTop);
   }
   void TearDown() override { options_->hide(); }
 
@@ -158,17 +160,19 @@ TEST_F(OptionsTest, ControlsShowTheSettingsAndOkUntouchedChangesNothing) {
   settings_.VertAnimation = false;
   settings_.BossKey = false;
   const Settings before = settings_;
-  Session([&] {
-    EXPECT_EQ(options_->difficult->currentText(), "hard");
-    EXPECT_FALSE(options_->alignment->isChecked());
-    EXPECT_FALSE(options_->soundbox->isChecked());
-    EXPECT_TRUE(options_->musicbox->isChecked());
-    EXPECT_FALSE(options_->AnimVertBox->isChecked());
-    EXPECT_TRUE(options_->AnimHorisBox->isChecked());
-    EXPECT_FALSE(options_->BossBox->isChecked());
-    // Setting the advanced box from code ran its handler; the showing cleared it after.
-    EXPECT_FALSE(options_->RulesChanged);
-  }, &TOptions::BOk);
+  Session(
+      [&] {
+        EXPECT_EQ(options_->difficult->currentText(), "hard");
+        EXPECT_FALSE(options_->alignment->isChecked());
+        EXPECT_FALSE(options_->soundbox->isChecked());
+        EXPECT_TRUE(options_->musicbox->isChecked());
+        EXPECT_FALSE(options_->AnimVertBox->isChecked());
+        EXPECT_TRUE(options_->AnimHorisBox->isChecked());
+        EXPECT_FALSE(options_->BossBox->isChecked());
+        // Setting the advanced box from code ran its handler; the showing cleared it after.
+        EXPECT_FALSE(options_->RulesChanged);
+      },
+      &TOptions::BOk);
   EXPECT_EQ(settings_.Difficulty, before.Difficulty);
   EXPECT_EQ(settings_.AdvancedMode, before.AdvancedMode);
   EXPECT_EQ(settings_.SoundOn, before.SoundOn);
@@ -181,19 +185,23 @@ TEST_F(OptionsTest, ControlsShowTheSettingsAndOkUntouchedChangesNothing) {
 }
 
 TEST_F(OptionsTest, BackgroundSoundFollowsItsBoxAtOnceAndStaysAfterCancel) {
-  Session([&] {
-    options_->musicbox->click();
-    EXPECT_FALSE(settings_.MusicOn);
-    EXPECT_EQ(rec_.calls, std::vector<std::string>{"stop music"});
-  }, &TOptions::BCancel);
+  Session(
+      [&] {
+        options_->musicbox->click();
+        EXPECT_FALSE(settings_.MusicOn);
+        EXPECT_EQ(rec_.calls, std::vector<std::string>{"stop music"});
+      },
+      &TOptions::BCancel);
   EXPECT_FALSE(settings_.MusicOn);
   EXPECT_EQ(rec_.calls, std::vector<std::string>{"stop music"});
 
   // The next showing starts from the new state; checking the box starts the sound.
-  Session([&] {
-    EXPECT_FALSE(options_->musicbox->isChecked());
-    options_->musicbox->click();
-  }, &TOptions::BOk);
+  Session(
+      [&] {
+        EXPECT_FALSE(options_->musicbox->isChecked());
+        options_->musicbox->click();
+      },
+      &TOptions::BOk);
   EXPECT_TRUE(settings_.MusicOn);
   EXPECT_EQ(rec_.calls, (std::vector<std::string>{"stop music", "start music"}));
 }
@@ -210,10 +218,12 @@ TEST_F(OptionsTest, RulesChangedBackToTheOldRulesStartNoGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Session([&] {
-      c.act();
-      EXPECT_TRUE(options_->RulesChanged);
-    }, &TOptions::BOk);
+    Session(
+        [&] {
+          c.act();
+          EXPECT_TRUE(options_->RulesChanged);
+        },
+        &TOptions::BOk);
     EXPECT_EQ(settings_.Difficulty, "easy");
     EXPECT_TRUE(settings_.AdvancedMode);
     EXPECT_EQ(gamesStarted_, 0);
@@ -222,23 +232,27 @@ TEST_F(OptionsTest, RulesChangedBackToTheOldRulesStartNoGame) {
 }
 
 TEST_F(OptionsTest, CancelDiscardsEveryChangeButTheMusic) {
-  Session([&] {
-    Pick(3);
-    options_->alignment->click();
-    options_->soundbox->click();
-    options_->AnimVertBox->click();
-    options_->BossBox->click();
-  }, &TOptions::BCancel);
+  Session(
+      [&] {
+        Pick(3);
+        options_->alignment->click();
+        options_->soundbox->click();
+        options_->AnimVertBox->click();
+        options_->BossBox->click();
+      },
+      &TOptions::BCancel);
   EXPECT_EQ(settings_.Difficulty, "easy");
   EXPECT_TRUE(settings_.AdvancedMode);
   EXPECT_TRUE(settings_.SoundOn);
   EXPECT_TRUE(settings_.VertAnimation);
   EXPECT_TRUE(settings_.BossKey);
   EXPECT_EQ(gamesStarted_, 0);
-  Session([&] {
-    EXPECT_EQ(options_->difficult->currentText(), "easy");
-    EXPECT_TRUE(options_->alignment->isChecked());
-  }, &TOptions::BCancel);
+  Session(
+      [&] {
+        EXPECT_EQ(options_->difficult->currentText(), "easy");
+        EXPECT_TRUE(options_->alignment->isChecked());
+      },
+      &TOptions::BCancel);
 }
 
 TEST_F(OptionsTest, TheCloseBoxActsAsCancel) {
@@ -254,12 +268,14 @@ TEST_F(OptionsTest, SoundAnimationAndBossAreAppliedAndTheGameGoesOn) {
   StartGameInProgress();
   const int undoTop = game_.UndoTop;
   TCell corner = game_.Cell(1, 10);
-  Session([&] {
-    options_->soundbox->click();
-    options_->AnimVertBox->click();
-    options_->AnimHorisBox->click();
-    options_->BossBox->click();
-  }, &TOptions::BOk);
+  Session(
+      [&] {
+        options_->soundbox->click();
+        options_->AnimVertBox->click();
+        options_->AnimHorisBox->click();
+        options_->BossBox->click();
+      },
+      &TOptions::BOk);
   EXPECT_FALSE(settings_.SoundOn);
   EXPECT_FALSE(settings_.VertAnimation);
   EXPECT_FALSE(settings_.HorizAnimation);
@@ -300,10 +316,12 @@ TEST_F(OptionsTest, AnAdvancedModeChangeAfterTheGameEndedStartsANewGame) {
 
 TEST_F(OptionsTest, AnUnknownDifficultyShowsNoItemAndBecomesEmptyOnARulesChange) {
   settings_.Difficulty = "Hard";
-  Session([&] {
-    EXPECT_EQ(options_->difficult->currentIndex(), -1);
-    options_->alignment->click();
-  }, &TOptions::BOk);
+  Session(
+      [&] {
+        EXPECT_EQ(options_->difficult->currentIndex(), -1);
+        options_->alignment->click();
+      },
+      &TOptions::BOk);
   EXPECT_EQ(settings_.Difficulty, "");
   EXPECT_FALSE(settings_.AdvancedMode);
   EXPECT_EQ(gamesStarted_, 1);
@@ -318,7 +336,8 @@ TEST_F(OptionsTest, ReturnOrEnterClicksTheFocusedButtonOnly) {
     int result;  // -1: the dialog stays open
   };
   const Case cases[] = {
-      {"Return on the Ok it opens with", nullptr, Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+      {"Return on the Ok it opens with", nullptr, Qt::Key_Return, Qt::NoModifier,
+       QDialog::Accepted},
       {"keypad Enter on Ok", nullptr, Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
       {"Return on Cancel", [](TOptions& o) { return o.BCancel; }, Qt::Key_Return, Qt::NoModifier,
        QDialog::Rejected},
@@ -621,7 +640,7 @@ TEST_F(EnterTest, ScoresEnterAtTheirPlaceAndOnlyTheirSectionChanges) {
     EXPECT_TRUE(recordsShown_);
     for (int e = 1; e <= kEntries; ++e) {
       EXPECT_EQ(after.Points(1, e), c.points[e - 1]) << "entry " << e;
-      const std::string name = e < c.place ? before.Name(1, e)
+      const std::string name = e < c.place    ? before.Name(1, e)
                                : e == c.place ? "Zed"
                                               : before.Name(1, e - 1);
       EXPECT_EQ(after.Name(1, e), name) << "entry " << e;
@@ -716,8 +735,11 @@ TEST_F(EnterTest, TheNameFieldOffersTheLastNameAndKeepsThirtyCharacters) {
 TEST_F(EnterTest, TypedNamesAreStoredInWindows1251WithQuestionMarksForTheRest) {
   FinishGame(101, QString::fromUtf8("Иван é😀\x1a!"));
   // Unmappable characters become "?"; a control character is dropped.
-  EXPECT_EQ(ReadRecords(path_).Name(1, 1), "\xC8\xE2\xE0\xED ?" "?!");
-  EXPECT_EQ(recordsFirstName_, QString::fromUtf8("Иван ?" "?!"));
+  EXPECT_EQ(ReadRecords(path_).Name(1, 1),
+            "\xC8\xE2\xE0\xED ?"
+            "?!");
+  EXPECT_EQ(recordsFirstName_, QString::fromUtf8("Иван ?"
+                                                 "?!"));
 }
 
 TEST_F(EnterTest, AnUnknownDifficultyMakesNoRecord) {

@@ -6,8 +6,8 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -35,7 +35,8 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-files-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quorvale-files-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
@@ -59,7 +60,8 @@ class FileTest : public ::testing::Test {
 // Runs body as if the disk filled up after `bytes` bytes of any one file:
 // the file size limit makes write() fail with EFBIG part way through.
 inline void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
-  struct sigaction ignore{}, saved{};
+  struct sigaction ignore {
+  }, saved{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &saved);
   rlimit limit{}, savedLimit{};

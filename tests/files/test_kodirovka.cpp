@@ -7,7 +7,9 @@
 namespace quorvale {
 namespace {
 
-Random FixedClock(uint32_t ms) { return Random([ms] { return ms; }); }
+Random FixedClock(uint32_t ms) {
+  return Random([ms] { return ms; });
+}
 
 bool IsLineBreaker(int code) { return code == '\r' || code == '\n' || code == 26; }
 
@@ -36,7 +38,8 @@ TEST(KodirovkaTest, EmptyText_IsLengthCharacterAndThirtyFillers) {
 }
 
 TEST(KodirovkaTest, ThirtyCharacters_FillTheLineWithoutFiller) {
-  const std::string name = "Abcdefghij\xC8\xE2\xE0\xED klmnopqrst 0123";  // Cyrillic bytes among Latin
+  const std::string name =
+      "Abcdefghij\xC8\xE2\xE0\xED klmnopqrst 0123";  // Cyrillic bytes among Latin
   ASSERT_EQ(name.size(), 30u);
   Random random;
   const std::string line = EncodeLine(name, random);
@@ -88,7 +91,8 @@ TEST(KodirovkaTest, DecodesDamagedLines) {
   EXPECT_EQ(DecodeLine(withLength(kLengthBias, masked30)), "");
   EXPECT_EQ(DecodeLine(withLength(kLengthBias - 1, masked30)), "");
   EXPECT_EQ(DecodeLine(withLength(0, masked30)), "");
-  EXPECT_EQ(DecodeLine(withLength(kLengthBias + 5, masked30.substr(0, 2))), "xx");  // line ends early
+  EXPECT_EQ(DecodeLine(withLength(kLengthBias + 5, masked30.substr(0, 2))),
+            "xx");  // line ends early
   EXPECT_EQ(DecodeLine(withLength(255, masked30 + masked30)), std::string(30, 'x'));  // cut to 30
 }
 

@@ -8,7 +8,8 @@
 namespace quorvale {
 namespace {
 
-const std::vector<std::string> kNormalPoints = {"100", "90", "90", "80", "70", "65", "60", "40", "30", "20"};
+const std::vector<std::string> kNormalPoints = {"100", "90", "90", "80", "70",
+                                                "65",  "60", "40", "30", "20"};
 
 // Section 2 ("normal") holds the points above with names N1..N10; the other
 // sections hold other entries, so a change outside section 2 shows.
@@ -43,13 +44,21 @@ struct RankCase {
 
 TEST(RankScoreTest, PlacesScoresInTheTable) {
   const RankCase cases[] = {
-      {90, 4, {"N1", "N2", "N3", "N4", "N4", "N5", "N6", "N7", "N8", "N9"},
+      {90,
+       4,
+       {"N1", "N2", "N3", "N4", "N4", "N5", "N6", "N7", "N8", "N9"},
        {"100", "90", "90", "90", "80", "70", "65", "60", "40", "30"}},
-      {101, 1, {"N1", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"},
+      {101,
+       1,
+       {"N1", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"},
        {"101", "100", "90", "90", "80", "70", "65", "60", "40", "30"}},
-      {21, 10, {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10"},
+      {21,
+       10,
+       {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10"},
        {"100", "90", "90", "80", "70", "65", "60", "40", "30", "21"}},
-      {100, 2, {"N1", "N2", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"},
+      {100,
+       2,
+       {"N1", "N2", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"},
        {"100", "100", "90", "90", "80", "70", "65", "60", "40", "30"}},
       {20, 0, {}, {}},
       {-7, 0, {}, {}},
@@ -126,7 +135,9 @@ TEST(CleanNameTest, KeepsOnlyWhatSurvivesTheFile) {
   EXPECT_EQ(CleanName("Anonymous"), "Anonymous");
   EXPECT_EQ(CleanName(""), "");
   EXPECT_EQ(CleanName(std::string(45, 'z')), std::string(30, 'z'));
-  EXPECT_EQ(CleanName("a\rb\nc\x1A" "d\te\x01"), "abcde");
+  EXPECT_EQ(CleanName("a\rb\nc\x1A"
+                      "d\te\x01"),
+            "abcde");
   EXPECT_EQ(CleanName("\xC8\xE2\xE0\xED ?"), "\xC8\xE2\xE0\xED ?");  // Cyrillic and "?" stay
   // Control characters go first, then the cut: 30 visible characters remain.
   EXPECT_EQ(CleanName(std::string(10, '\r') + std::string(35, 'q')), std::string(30, 'q'));

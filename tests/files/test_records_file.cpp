@@ -65,8 +65,9 @@ TEST_F(RecordsFileTest, MissingFile_ReadsAllEmptyAndCreatesNothing) {
 
 TEST_F(RecordsFileTest, ShortFileAndEmptyLines_ReadEmpty) {
   // Header, one full entry, an empty name line, a points line; then the file ends.
-  const std::string bytes = EncodeLine("[1]", random_) + "\r\n" + EncodeLine("Ann", random_) + "\r\n" +
-                            EncodeLine("350", random_) + "\r\n" + "\r\n" + EncodeLine("300", random_);
+  const std::string bytes = EncodeLine("[1]", random_) + "\r\n" + EncodeLine("Ann", random_) +
+                            "\r\n" + EncodeLine("350", random_) + "\r\n" + "\r\n" +
+                            EncodeLine("300", random_);
   WriteBytes(Path("records.dat"), bytes);
   RecordTable want;
   want.Name(1, 1) = "Ann";
@@ -92,7 +93,8 @@ TEST(DifficultyNumberTest, ExactWordsOnly) {
   EXPECT_EQ(DifficultyNumber("normal"), 2);
   EXPECT_EQ(DifficultyNumber("hard"), 3);
   EXPECT_EQ(DifficultyNumber("expert"), 4);
-  for (const char* other : {"Hard", "EASY", "easy ", "", "[1]"}) EXPECT_EQ(DifficultyNumber(other), 0) << other;
+  for (const char* other : {"Hard", "EASY", "easy ", "", "[1]"})
+    EXPECT_EQ(DifficultyNumber(other), 0) << other;
 }
 
 // A write that fails half way must leave the previous table as it was and no
@@ -138,8 +140,7 @@ TEST_F(RecordsFileTest, Write_RemovesTemporariesOfKilledSavesOnly) {
   const std::string self = std::to_string(getpid());
   const std::string running = std::to_string(getppid());  // alive while we run
   const std::vector<std::string> stale = {
-      "records.dat." + gone + ".0.tmp",
-      "records.dat." + gone + ".99.tmp",
+      "records.dat." + gone + ".0.tmp", "records.dat." + gone + ".99.tmp",
       "records.dat." + self + ".3.tmp",  // a killed earlier game that had our number
   };
   const std::vector<std::string> kept = {
@@ -187,7 +188,8 @@ TEST_F(RecordsFileTest, WriteIntoMissingDirectory_IsSilent) {
 // ever writes it, so it must be complete and rankable.
 TEST(ShippedRecordsTest, IsCompleteOrderedAndReachable) {
   const char* source = std::getenv("QUORVALE_SOURCE_DIR");
-  const std::string path = std::string(source ? source : QUORVALE_SOURCE_DIR_FALLBACK) + "/assets/records.dat";
+  const std::string path =
+      std::string(source ? source : QUORVALE_SOURCE_DIR_FALLBACK) + "/assets/records.dat";
   ASSERT_TRUE(std::filesystem::exists(path)) << path;
   const std::string bytes = test::ReadBytes(path);
   const auto lines = SplitCrLf(bytes);
@@ -203,12 +205,14 @@ TEST(ShippedRecordsTest, IsCompleteOrderedAndReachable) {
       EXPECT_FALSE(recs.Name(s, e).empty()) << s << "/" << e;
       const auto points = ParseDecimal32(recs.Points(s, e));
       ASSERT_TRUE(points.has_value()) << s << "/" << e << " " << recs.Points(s, e);
-      EXPECT_EQ(std::to_string(*points), recs.Points(s, e));  // as an integer-to-text conversion writes it
+      EXPECT_EQ(std::to_string(*points),
+                recs.Points(s, e));  // as an integer-to-text conversion writes it
       EXPECT_LE(*points, previous) << s << "/" << e;
       EXPECT_GE(*points, 0);
       previous = *points;
     }
-    EXPECT_LE(ParseDecimal32(recs.Points(s, 1)).value(), 500) << "a new player should be able to enter";
+    EXPECT_LE(ParseDecimal32(recs.Points(s, 1)).value(), 500)
+        << "a new player should be able to enter";
   }
 }
 

@@ -29,18 +29,19 @@ constexpr const char* kOld = "old table\r\n";
 constexpr const char* kNew = "new table\r\n";
 
 ino_t Inode(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 mode_t Mode(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 std::vector<std::string> Entries(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -50,8 +51,8 @@ class SaveTest : public test::FileTest {
   void TearDown() override {
     // Folders a case made read-only must not keep the fixture from removing them.
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(dir_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(dir_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
       if (it->is_directory() && !it->is_symlink()) ::chmod(it->path().c_str(), 0755);
     FileTest::TearDown();
   }
@@ -128,7 +129,8 @@ class SaveAsPlayerTest : public SaveTest {
     SaveTest::SetUp();
     if (::geteuid() != 0) return;
     const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr) GTEST_SKIP() << "running as root, and there is no user nobody to save as";
+    if (nobody == nullptr)
+      GTEST_SKIP() << "running as root, and there is no user nobody to save as";
     player_ = std::make_pair(nobody->pw_uid, nobody->pw_gid);
   }
 
@@ -147,7 +149,8 @@ class SaveAsPlayerTest : public SaveTest {
     if (!player_) return WriteFileReplacing(path, bytes);
     const pid_t child = ::fork();
     if (child == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(player_->second) != 0 || ::setuid(player_->first) != 0)
+      if (::setgroups(0, nullptr) != 0 || ::setgid(player_->second) != 0 ||
+          ::setuid(player_->first) != 0)
         ::_exit(3);
       ::_exit(WriteFileReplacing(path, bytes) ? 0 : 1);
     }
@@ -196,9 +199,9 @@ TEST_F(SaveAsPlayerTest, Permissions_DecideReplaceRewriteOrSkip) {
     const bool saved = SaveAsPlayer(path, kNew);
 
     EXPECT_EQ(saved, c.outcome != Outcome::Skipped);
-    const std::vector<std::string> files =
-        c.fileMode || c.outcome != Outcome::Skipped ? std::vector<std::string>{"records.dat"}
-                                                    : std::vector<std::string>{};
+    const std::vector<std::string> files = c.fileMode || c.outcome != Outcome::Skipped
+                                               ? std::vector<std::string>{"records.dat"}
+                                               : std::vector<std::string>{};
     EXPECT_EQ(Entries(home), files) << "a temporary file was left";
     if (files.empty()) continue;  // nothing was there and nothing may be made
     EXPECT_EQ(ReadBytes(path), c.outcome == Outcome::Skipped ? kOld : kNew);

@@ -26,7 +26,9 @@ class Recorder : public GameView {
   void DrawGameOver() override { calls.push_back("DrawGameOver"); }
   void FreezeScreen() override { calls.push_back("FreezeScreen"); }
   void ThawScreen() override { calls.push_back("ThawScreen"); }
-  void PlayEffect(int effect) override { calls.push_back("PlayEffect(" + std::to_string(effect) + ")"); }
+  void PlayEffect(int effect) override {
+    calls.push_back("PlayEffect(" + std::to_string(effect) + ")");
+  }
   void Pause(int ms) override { calls.push_back("Pause(" + std::to_string(ms) + ")"); }
   void CheckNewRecord(int32_t score) override {
     calls.push_back("CheckNewRecord(" + std::to_string(score) + ")");
@@ -36,7 +38,9 @@ class Recorder : public GameView {
     calls.push_back("ShowMessage(" + text + "|" + caption + "|" +
                     (owner == Owner::None ? "None" : "MainWindow") + ")");
   }
-  void ExitProgram(int code) override { calls.push_back("ExitProgram(" + std::to_string(code) + ")"); }
+  void ExitProgram(int code) override {
+    calls.push_back("ExitProgram(" + std::to_string(code) + ")");
+  }
 
   int Count(const std::string& call) const {
     int n = 0;
@@ -110,11 +114,18 @@ class GameTest : public ::testing::Test {
   }
 
   // The picture: '.' empty, otherwise the colour digit (selected or not).
-  Rows Grid() const { return Picture([](const TCell& c) { return c.State == kStateEmpty ? '.' : char('0' + c.Color); }); }
+  Rows Grid() const {
+    return Picture(
+        [](const TCell& c) { return c.State == kStateEmpty ? '.' : char('0' + c.Color); });
+  }
   // '#' selected, '.' anything else.
-  Rows Selection() const { return Picture([](const TCell& c) { return c.State == kStateSelected ? '#' : '.'; }); }
+  Rows Selection() const {
+    return Picture([](const TCell& c) { return c.State == kStateSelected ? '#' : '.'; });
+  }
   // '!' dirty, '.' clean.
-  Rows DirtyMap() const { return Picture([](const TCell& c) { return c.Dirty ? '!' : '.'; }); }
+  Rows DirtyMap() const {
+    return Picture([](const TCell& c) { return c.Dirty ? '!' : '.'; });
+  }
   // A stored undo entry, drawn like Grid.
   Rows UndoGrid(int entry) const {
     Rows rows(10, std::string(15, ' '));

@@ -16,8 +16,8 @@ TEST(CellAt, TruncatesTowardZeroAtTheEdges) {
     int32_t x, y, column, row;
   };
   const Case cases[] = {
-      {49, 99, 0, 0},     {50, 100, 1, 1},   {69, 119, 1, 1},  {70, 120, 2, 2},
-      {349, 299, 15, 10}, {350, 300, 16, 11}, {0, 0, -1, -4},   {-32768, -32768, -1639, -1642},
+      {49, 99, 0, 0},     {50, 100, 1, 1},    {69, 119, 1, 1}, {70, 120, 2, 2},
+      {349, 299, 15, 10}, {350, 300, 16, 11}, {0, 0, -1, -4},  {-32768, -32768, -1639, -1642},
       {29, 79, 0, 0},     {10, 60, -1, -1},
   };
   for (const Case& c : cases) {
@@ -66,7 +66,9 @@ struct DealCase {
 };
 // Without a printer GoogleTest dumps the raw bytes, padding included, which
 // memcheck rightly reports as uninitialised.
-void PrintTo(const DealCase& c, std::ostream* os) { *os << '"' << c.difficulty << "\" " << c.colors; }
+void PrintTo(const DealCase& c, std::ostream* os) {
+  *os << '"' << c.difficulty << "\" " << c.colors;
+}
 
 class DealTest : public GameTest, public ::testing::WithParamInterface<DealCase> {};
 
@@ -107,8 +109,9 @@ TEST_P(DealTest, DealsExactlyTheColoursOfTheDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, DealTest,
-                         ::testing::Values(DealCase{"easy", 3}, DealCase{"normal", 4}, DealCase{"hard", 5},
-                                           DealCase{"expert", 6}, DealCase{"Expert", 3}, DealCase{"", 3},
+                         ::testing::Values(DealCase{"easy", 3}, DealCase{"normal", 4},
+                                           DealCase{"hard", 5}, DealCase{"expert", 6},
+                                           DealCase{"Expert", 3}, DealCase{"", 3},
                                            DealCase{"hard ", 3}, DealCase{"NORMAL", 3}));
 
 TEST_F(GameTest, DealReseedsFromTheClockAndDrawsOncePerCellColumnByColumn) {
@@ -123,7 +126,8 @@ TEST_F(GameTest, DealReseedsFromTheClockAndDrawsOncePerCellColumnByColumn) {
   Random expected([] { return kClockMs; });
   expected.Randomize();
   for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) ASSERT_EQ(game.Board[x][y].Color, expected.Next(6)) << x << "," << y;
+    for (int y = 1; y <= kPlayRows; ++y)
+      ASSERT_EQ(game.Board[x][y].Color, expected.Next(6)) << x << "," << y;
   }
 
   // Same time of day, same deal; another time, another deal.
@@ -198,22 +202,36 @@ TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
   const FileCase cases[] = {
       {"crlf_extra_lines_and_columns_ignored",
        Join(with(full, 3, "3456123456123451234")) + "111111111111111\r\nrubbish\r\n",
-       full_colors, {3, 3}},
-      {"odd_columns_only", Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
-       with(fives, 1, "0.0.0.0.0.0.0.0"), {2, 1}},
-      {"short_and_empty_lines_keep_the_rest", Join(with(with(sixes, 2, "12"), 9, "")),
-       with(with(fives, 2, "01............."), 9, std::string(15, '.')), {3, 2}},
-      {"other_characters_keep_the_cell", Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
-       with(fives, 4, "....0...5.5.5.5"), {3, 4}},
-      {"bare_lf_is_a_character", Join(with(sixes, 5, "1\n2")), with(fives, 5, "0.1............"), {2, 5}},
-      {"lf_after_crlf_is_a_character", Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
-                                           Join(Rows(sixes.begin() + 5, sixes.end())),
-       with(fives, 6, ".05555555555555"), {1, 6}},
+       full_colors,
+       {3, 3}},
+      {"odd_columns_only",
+       Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
+       with(fives, 1, "0.0.0.0.0.0.0.0"),
+       {2, 1}},
+      {"short_and_empty_lines_keep_the_rest",
+       Join(with(with(sixes, 2, "12"), 9, "")),
+       with(with(fives, 2, "01............."), 9, std::string(15, '.')),
+       {3, 2}},
+      {"other_characters_keep_the_cell",
+       Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
+       with(fives, 4, "....0...5.5.5.5"),
+       {3, 4}},
+      {"bare_lf_is_a_character",
+       Join(with(sixes, 5, "1\n2")),
+       with(fives, 5, "0.1............"),
+       {2, 5}},
+      {"lf_after_crlf_is_a_character",
+       Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
+           Join(Rows(sixes.begin() + 5, sixes.end())),
+       with(fives, 6, ".05555555555555"),
+       {1, 6}},
       {"cr_alone_ends_a_line", Join(sixes, "\r"), fives, {15, 10}},
       {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives, {15, 10}},
       {"ctrl_z_after_ten_lines", Join(sixes) + "\x1a" + "more", fives, {1, 1}},
-      {"ctrl_z_ends_the_last_line", Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
-       with(fives, 10, "55............."), {3, 10}},
+      {"ctrl_z_ends_the_last_line",
+       Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
+       with(fives, 10, "55............."),
+       {3, 10}},
   };
   const Rows before = BeforeTheLoad();
   for (const FileCase& c : cases) {
@@ -251,12 +269,14 @@ TEST_F(BoardFileTest, UnreadableFileShowsTheErrorAndEndsTheProgram) {
   const std::pair<const char*, std::string> cases[] = {
       {"nine_lines", Join(Rows(sixes.begin(), sixes.end() - 1))},
       {"lf_only_is_one_line", Join(sixes, "\n")},
-      {"ctrl_z_after_five_lines", Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\x1a" + Join(sixes)},
+      {"ctrl_z_after_five_lines",
+       Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\x1a" + Join(sixes)},
       {"empty_file", ""},
   };
-  const Rows start = {"012345012345012", "...............", "111111111111111", "222222222222222",
-                      "333333333333333", "444444444444444", "555555555555555", "000000000000000",
-                      "012345012345012", "...............", };
+  const Rows start = {
+      "012345012345012", "...............", "111111111111111", "222222222222222", "333333333333333",
+      "444444444444444", "555555555555555", "000000000000000", "012345012345012", "...............",
+  };
   for (const auto& [name, bytes] : cases) Write(name, bytes);
   std::vector<std::string> names = {"missing"};
   for (const auto& c : cases) names.emplace_back(c.first);
@@ -267,7 +287,8 @@ TEST_F(BoardFileTest, UnreadableFileShowsTheErrorAndEndsTheProgram) {
     game.Score = 12;
     view.calls.clear();
     game.NewBoard(name, "easy");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowMessage(File I/O error...|Error!|None)", "ExitProgram(1)"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowMessage(File I/O error...|Error!|None)",
+                                                    "ExitProgram(1)"}));
     EXPECT_EQ(Grid(), start);
     EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '.')));
     EXPECT_EQ(game.Score, 12);

@@ -25,16 +25,8 @@ const Rows kBlank(10, std::string(15, '.'));
 // Boxes in the air, a hole inside a column and an empty column between full
 // ones: what a hand-made board file can hold before its first move.
 const Rows kRagged = {
-    "0011..22.3.....",
-    "0.1...22.3..4..",
-    "...2..3..0..4..",
-    "1..2..3..0.....",
-    "1.....0..0..5..",
-    "22.......1..5..",
-    "2...0....1.....",
-    "31..0..00......",
-    "31.44..11...1..",
-    "3344...22..11.0",
+    "0011..22.3.....", "0.1...22.3..4..", "...2..3..0..4..", "1..2..3..0.....", "1.....0..0..5..",
+    "22.......1..5..", "2...0....1.....", "31..0..00......", "31.44..11...1..", "3344...22..11.0",
 };
 
 Rows WithRow(Rows rows, int y, const std::string& line) {
@@ -64,7 +56,8 @@ class HintTest : public GameTest {
 
   int Boxes() const {
     int n = 0;
-    for (const auto& row : Grid()) n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
+    for (const auto& row : Grid())
+      n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
     return n;
   }
 
@@ -133,7 +126,8 @@ TEST_F(HintTest, SearchBoardPlaysWholeGamesExactlyAsTheRules) {
   for (const bool advanced : {false, true}) {
     for (int d = 0; d < 4; ++d) {
       for (const uint32_t number : {0u, 31'415'926u, 86'399'999u}) {
-        SCOPED_TRACE(std::string(difficulties[d]) + " " + std::to_string(number) + (advanced ? " advanced" : ""));
+        SCOPED_TRACE(std::string(difficulties[d]) + " " + std::to_string(number) +
+                     (advanced ? " advanced" : ""));
         Deal(number, difficulties[d]);
         PlayAlongside(advanced);
       }
@@ -158,9 +152,11 @@ TEST_F(HintTest, AnswerIsACellOfAGroupOrNoneWhenNoGroupIsLeft) {
   const Case cases[] = {
       {"empty board", kBlank, false},
       {"a single box", WithRow(kBlank, 10, "..............3"), false},
-      {"no two alike side by side", WithRow(WithRow(kBlank, 9, "101010101010101"), 10, "010101010101010"), false},
+      {"no two alike side by side",
+       WithRow(WithRow(kBlank, 9, "101010101010101"), 10, "010101010101010"), false},
       {"a last pair, which empties the board", WithRow(kBlank, 10, "11............."), true},
-      {"one pair, stacked", WithRow(WithRow(kBlank, 9, "2.............."), 10, "2101..........."), true},
+      {"one pair, stacked", WithRow(WithRow(kBlank, 9, "2.............."), 10, "2101..........."),
+       true},
       {"one pair, far right", WithRow(kBlank, 10, "010101010101055"), true},
       {"ragged", kRagged, true},
   };
@@ -234,7 +230,8 @@ TEST_F(HintTest, CancelStopsARunningSearch) {
   Deal(888, "expert");
   std::atomic<bool> cancel{false};
   HintSearch hint(INT64_MAX);
-  auto answer = std::async(std::launch::async, [&] { return hint.Recommend(game.Board, true, 5, &cancel); });
+  auto answer =
+      std::async(std::launch::async, [&] { return hint.Recommend(game.Board, true, 5, &cancel); });
   cancel = true;
   ASSERT_EQ(answer.wait_for(std::chrono::minutes(1)), std::future_status::ready);
   const CellPos cell = answer.get();

@@ -62,7 +62,8 @@ TEST_F(GameTest, RemovalSoundIsDrawnOnlyWithSoundOnAndPlaysBeforeTheScoreAndTheF
     game.ResolveMove();
     EXPECT_EQ(random.draws() - draws, sound ? 1u : 0u);
     Calls calls = {"DrawScore", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"};
-    if (sound) calls.insert(calls.begin(), "PlayEffect(" + std::to_string(expected.Next(8) + 1) + ")");
+    if (sound)
+      calls.insert(calls.begin(), "PlayEffect(" + std::to_string(expected.Next(8) + 1) + ")");
     EXPECT_EQ(view.calls, calls);
   }
 }
@@ -77,8 +78,9 @@ TEST_F(GameTest, RemovalEffectsCoverOneToEight) {
       if (c.rfind("PlayEffect", 0) == 0) effects.insert(c);
     }
   }
-  EXPECT_EQ(effects, (std::set<std::string>{"PlayEffect(1)", "PlayEffect(2)", "PlayEffect(3)", "PlayEffect(4)",
-                                            "PlayEffect(5)", "PlayEffect(6)", "PlayEffect(7)", "PlayEffect(8)"}));
+  EXPECT_EQ(effects, (std::set<std::string>{"PlayEffect(1)", "PlayEffect(2)", "PlayEffect(3)",
+                                            "PlayEffect(4)", "PlayEffect(5)", "PlayEffect(6)",
+                                            "PlayEffect(7)", "PlayEffect(8)"}));
 }
 
 TEST_F(GameTest, BoxesFallOnePassAtATimeAndEachPassIsShown) {
@@ -111,14 +113,16 @@ TEST_F(GameTest, BoxesFallOnePassAtATimeAndEachPassIsShown) {
                     }));
   // The 3 drops two rows in the first pass, the 2 and the 1 follow in later
   // passes, and a last pass moves nothing; then one closing pass.
-  EXPECT_EQ(view.calls, (Calls{"DrawBonus", "DrawScore", "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard",
-                               "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"}));
+  EXPECT_EQ(view.calls,
+            (Calls{"DrawBonus", "DrawScore", "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard",
+                   "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"}));
   // Only the cells that changed were marked for redraw.
-  EXPECT_EQ(DirtyMap(), WithRow(WithRow(WithRow(WithRow(WithRow(kBlank, 5, "!.............."), 6,
-                                                        "!.............."),
-                                                7, "!.............."),
-                                        8, "!.............."),
-                                9, "!.............."));
+  EXPECT_EQ(
+      DirtyMap(),
+      WithRow(WithRow(WithRow(WithRow(WithRow(kBlank, 5, "!.............."), 6, "!.............."),
+                              7, "!.............."),
+                      8, "!.............."),
+              9, "!.............."));
 }
 
 TEST_F(GameTest, ClickWithNothingSelectedStillRunsOnePassOfEach) {
@@ -264,9 +268,10 @@ TEST_F(GameTest, AnyMoveLeftSeesOnlyBoxesBesideTheirColour) {
       {"checkerboard", Checkerboard(), false},
       {"one column of a colour", ColumnFourBoard(), true},
       {"pair across a row", WithRow(kBlank, 10, "1.2.3.4..55...."), true},
-      {"pair down a column", WithRow(WithRow(kBlank, 9, "..............3"), 10, "..............3"), true},
+      {"pair down a column", WithRow(WithRow(kBlank, 9, "..............3"), 10, "..............3"),
+       true},
       {"same colour across a gap", WithRow(kBlank, 10, "1.1.1.1.1.1.1.1"), false},
-      {"box beside the wall", WithRow(kBlank, 10, "5..............") , false},
+      {"box beside the wall", WithRow(kBlank, 10, "5.............."), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,8 +317,12 @@ TEST_F(GameTest, GameEndsWithTheBonusOrThePenaltyAfterTheLastSnapshot) {
     EXPECT_EQ(game.UndoTop, c.undo_top);
     EXPECT_EQ(game.UndoScores[game.UndoTop], c.undo_top == 1 ? 0 : c.snapshot_score);
     EXPECT_EQ(UndoGrid(game.UndoTop), c.undo_top == 1 ? c.rows : Grid());
-    const Calls tail = {"DrawBoard", "DrawScore", "DrawGameOver", "FreezeScreen",
-                        "CheckNewRecord(" + std::to_string(c.final_score) + ")", "ThawScreen"};
+    const Calls tail = {"DrawBoard",
+                        "DrawScore",
+                        "DrawGameOver",
+                        "FreezeScreen",
+                        "CheckNewRecord(" + std::to_string(c.final_score) + ")",
+                        "ThawScreen"};
     ASSERT_GE(view.calls.size(), tail.size());
     EXPECT_EQ(Calls(view.calls.end() - static_cast<long>(tail.size()), view.calls.end()), tail);
     EXPECT_EQ(view.Count("CheckNewRecord(" + std::to_string(c.final_score) + ")"), 1);
@@ -377,7 +386,8 @@ bool LiteralSlidePass(TBoard& b) {
 bool SameBoard(const TBoard& a, const TBoard& b) {
   for (int x = 0; x < kBoardCols; ++x) {
     for (int y = 0; y < kBoardRows; ++y) {
-      if (a[x][y].Color != b[x][y].Color || a[x][y].State != b[x][y].State || a[x][y].Dirty != b[x][y].Dirty) {
+      if (a[x][y].Color != b[x][y].Color || a[x][y].State != b[x][y].State ||
+          a[x][y].Dirty != b[x][y].Dirty) {
         return false;
       }
     }
@@ -421,7 +431,8 @@ TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
     std::memcpy(saved, game.Board, sizeof(TBoard));
 
     // Each public single pass against its literal form, selected boxes left where they are.
-    const std::pair<bool (*)(TBoard&), bool> single[] = {{LiteralFallPass, false}, {LiteralSlidePass, true}};
+    const std::pair<bool (*)(TBoard&), bool> single[] = {{LiteralFallPass, false},
+                                                         {LiteralSlidePass, true}};
     for (const auto& [literal, advanced] : single) {
       TBoard expected;
       std::memcpy(expected, saved, sizeof(TBoard));

@@ -144,19 +144,23 @@ TEST_F(GameTest, NumberedDealsGiveTheseBoards) {
     Rows board;
   };
   const Case cases[] = {
-      {0, "easy",
+      {0,
+       "easy",
        {"002101022022221", "012000220001002", "202212120001112", "020001221002000",
         "000212100102121", "200201102120221", "021122220020010", "010210220010020",
         "122222111110111", "100020022210212"}},
-      {1, "normal",
+      {1,
+       "normal",
        {"013000331001013", "302322130101212", "031102322003110", "100323201203131",
         "211302203130321", "131133330130120", "010320231010120", "133332122220212",
         "111021033210222", "021020220222320"}},
-      {43'210'987, "hard",
+      {43'210'987,
+       "hard",
        {"041311140111123", "434313012320342", "031021444124021", "042311122244041",
         "113404222410231", "321404401031142", "310030211332112", "102103024433223",
         "001432223412123", "024414234134334"}},
-      {kLastBoardNumber, "expert",
+      {kLastBoardNumber,
+       "expert",
        {"413144102124111", "540135105513345", "220225055422530", "121003132121225",
         "040325140102250", "041015213330030", "520442010223143", "515422321412153",
         "322330450002201", "523020024044021"}},
@@ -250,8 +254,7 @@ TEST_F(GameTest, AHintedGameEndsWithoutTheRecordCheckUntilTheNextDeal) {
 }
 
 TEST_F(GameTest, ThePlayerIsToldOncePerGameThatAHintedGameIsNotRecorded) {
-  const std::string told =
-      "ShowMessage(Hint used: this game will not be recorded|Hint|MainWindow)";
+  const std::string told = "ShowMessage(Hint used: this game will not be recorded|Hint|MainWindow)";
   Play(kStart);
   game.UseHint();
   game.UseHint();

@@ -87,7 +87,8 @@ TEST_F(GameTest, UndoBringsBackAnEmptiedColumnAndRedrawsEveryCell) {
     }
   }
   Play(start);
-  game.UndoBoards[1][2][10].State = kStateSelected;  // a stored highlight comes back as a normal box
+  game.UndoBoards[1][2][10].State =
+      kStateSelected;  // a stored highlight comes back as a normal box
   Click(4, 1);
   ASSERT_EQ(Grid()[0], "121.2121212121.");
   ASSERT_EQ(game.UndoTop, 2);
@@ -187,8 +188,8 @@ TEST_F(GameTest, RandomGamesKeepTheBoardSoundAndUndoToTheDeal) {
         for (int y = 1; y <= kPlayRows; ++y) {
           const TCell& c = game.Board[x][y];
           if (c.State == kStateEmpty) continue;
-          for (const TCell* n : {&game.Board[x][y - 1], &game.Board[x - 1][y], &game.Board[x + 1][y],
-                                 &game.Board[x][y + 1]}) {
+          for (const TCell* n : {&game.Board[x][y - 1], &game.Board[x - 1][y],
+                                 &game.Board[x + 1][y], &game.Board[x][y + 1]}) {
             if (n->State != kStateEmpty && n->Color == c.Color) {
               playable.push_back({x, y});
               break;
@@ -214,14 +215,16 @@ TEST_F(GameTest, RandomGamesKeepTheBoardSoundAndUndoToTheDeal) {
       // before a filled one, advanced mode no gap before a box in any row.
       for (int x = 1; x <= kPlayCols; ++x) {
         for (int y = 1; y < kPlayRows; ++y) {
-          ASSERT_FALSE(game.Board[x][y].State != kStateEmpty && game.Board[x][y + 1].State == kStateEmpty);
+          ASSERT_FALSE(game.Board[x][y].State != kStateEmpty &&
+                       game.Board[x][y + 1].State == kStateEmpty);
         }
         if (!settings.AdvancedMode && x > 1 && game.Board[x - 1][kPlayRows].State == kStateEmpty) {
           ASSERT_EQ(game.Board[x][kPlayRows].State, kStateEmpty);
         }
         if (settings.AdvancedMode && x < kPlayCols) {
           for (int y = 1; y <= kPlayRows; ++y) {
-            ASSERT_FALSE(game.Board[x][y].State != kStateEmpty && game.Board[x + 1][y].State == kStateEmpty);
+            ASSERT_FALSE(game.Board[x][y].State != kStateEmpty &&
+                         game.Board[x + 1][y].State == kStateEmpty);
           }
         }
       }

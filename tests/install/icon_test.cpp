@@ -12,7 +12,8 @@
 namespace {
 
 QString IconsDir() {
-  const QString source = qEnvironmentVariable("QUORVALE_SOURCE_DIR", QStringLiteral(QUORVALE_SOURCE_DIR_DEFAULT));
+  const QString source =
+      qEnvironmentVariable("QUORVALE_SOURCE_DIR", QStringLiteral(QUORVALE_SOURCE_DIR_DEFAULT));
   return source + QStringLiteral("/packaging/icons/");
 }
 
@@ -28,14 +29,16 @@ TEST(Icon, CommittedFilesMatchTheGenerator) {
   }
   QFile svg(IconsDir() + QStringLiteral("quorvale.svg"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(svg.readAll()), art::IconSvg()) << "icons are stale: rebuild quorvale_art_assets";
+  EXPECT_EQ(QString::fromUtf8(svg.readAll()), art::IconSvg())
+      << "icons are stale: rebuild quorvale_art_assets";
 }
 
 TEST(Icon, DiscIsOpaqueAndCornersAreTransparentAtEverySize) {
   for (int size : {16, 64, 256}) {
     SCOPED_TRACE(size);
     const QImage img = art::IconImage(size);
-    for (QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+    for (QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
       EXPECT_EQ(qAlpha(img.pixel(corner)), 0);
     EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 2)), 255);
     EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 16)), 255);  // the rim reaches near the edge
@@ -50,8 +53,10 @@ TEST(Icon, SvgIsWellFormedAndEveryPaintIsDefined) {
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const auto attrs = xml.attributes();
-    if (xml.name() == QLatin1String("svg")) viewBox = attrs.value(QLatin1String("viewBox")).toString();
-    if (xml.name() == QLatin1String("linearGradient") || xml.name() == QLatin1String("radialGradient"))
+    if (xml.name() == QLatin1String("svg"))
+      viewBox = attrs.value(QLatin1String("viewBox")).toString();
+    if (xml.name() == QLatin1String("linearGradient") ||
+        xml.name() == QLatin1String("radialGradient"))
       defined.insert(attrs.value(QLatin1String("id")).toString());
     if (xml.name() == QLatin1String("circle") || xml.name() == QLatin1String("rect")) {
       ++shapes;

@@ -54,10 +54,22 @@ void Apply(Damage damage, const QString& file, const QByteArray& good) {
   switch (damage) {
     case Damage::kMissing: return;
     case Damage::kEmpty: break;
-    case Damage::kHeaderCut: out.open(QIODevice::WriteOnly); out.write(good.left(30)); return;
-    case Damage::kDataCut: out.open(QIODevice::WriteOnly); out.write(good.left(good.size() / 2)); return;
-    case Damage::kSound: out.open(QIODevice::WriteOnly); out.write("RIFF\x24\x00\x00\x00WAVEfmt ", 16); return;
-    case Damage::kText: out.open(QIODevice::WriteOnly); out.write("not a picture\r\n"); return;
+    case Damage::kHeaderCut:
+      out.open(QIODevice::WriteOnly);
+      out.write(good.left(30));
+      return;
+    case Damage::kDataCut:
+      out.open(QIODevice::WriteOnly);
+      out.write(good.left(good.size() / 2));
+      return;
+    case Damage::kSound:
+      out.open(QIODevice::WriteOnly);
+      out.write("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
+      return;
+    case Damage::kText:
+      out.open(QIODevice::WriteOnly);
+      out.write("not a picture\r\n");
+      return;
     case Damage::kFolder: QDir().mkpath(file); return;
   }
   out.open(QIODevice::WriteOnly);
@@ -74,8 +86,9 @@ std::vector<std::string> ExpectedMessages(const QString& file) {
   return {"Ошибка: Не могу загрузить скин кнопки из images/" + file.toStdString()};
 }
 
-const char* const kImages[] = {"boxes.bmp",  "splash.bmp", "skin.bmp",   "clbutton.bmp", "newbut.bmp",
-                               "optbut.bmp", "recbut.bmp", "undobut.bmp", "helpbut.bmp"};
+const char* const kImages[] = {"boxes.bmp",    "splash.bmp",  "skin.bmp",
+                               "clbutton.bmp", "newbut.bmp",  "optbut.bmp",
+                               "recbut.bmp",   "undobut.bmp", "helpbut.bmp"};
 
 class DamagedImageTest : public ::testing::TestWithParam<DamageCase> {};
 
@@ -137,15 +150,16 @@ TEST_P(DamagedImageTest, EveryFile_ItsMessageThenTheGameOpensAndPlays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Images, DamagedImageTest,
-    ::testing::Values(DamageCase{Damage::kMissing, "Missing"}, DamageCase{Damage::kEmpty, "Empty"},
-                      DamageCase{Damage::kHeaderCut, "HeaderCutShort"},
-                      // Qt alone would take it and show uninitialised rows.
-                      DamageCase{Damage::kDataCut, "DataCutInHalf"},
-                      DamageCase{Damage::kSound, "ASoundRenamed"}, DamageCase{Damage::kText, "TextFile"},
-                      DamageCase{Damage::kFolder, "AFolderInItsPlace"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, DamagedImageTest,
+                         ::testing::Values(DamageCase{Damage::kMissing, "Missing"},
+                                           DamageCase{Damage::kEmpty, "Empty"},
+                                           DamageCase{Damage::kHeaderCut, "HeaderCutShort"},
+                                           // Qt alone would take it and show uninitialised rows.
+                                           DamageCase{Damage::kDataCut, "DataCutInHalf"},
+                                           DamageCase{Damage::kSound, "ASoundRenamed"},
+                                           DamageCase{Damage::kText, "TextFile"},
+                                           DamageCase{Damage::kFolder, "AFolderInItsPlace"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorvale

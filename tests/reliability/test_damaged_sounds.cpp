@@ -44,10 +44,13 @@ void Apply(Damage damage, const fs::path& file, const std::string& good) {
     case Damage::kHeaderCut: test::WriteBytes(file.string(), good.substr(0, 30)); return;
     case Damage::kDataCut: test::WriteBytes(file.string(), good.substr(0, good.size() / 2)); return;
     case Damage::kPicture:
-      test::WriteBytes(file.string(), std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14) +
-                                          std::string(200, '\x40'));
+      test::WriteBytes(file.string(),
+                       std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14) +
+                           std::string(200, '\x40'));
       return;
-    case Damage::kText: test::WriteBytes(file.string(), "RIFF? no, a note the player saved here\r\n"); return;
+    case Damage::kText:
+      test::WriteBytes(file.string(), "RIFF? no, a note the player saved here\r\n");
+      return;
     case Damage::kFolder: fs::create_directory(file); return;
   }
 }
@@ -81,8 +84,10 @@ TEST_P(DamagedSoundTest, EveryFile_OneMessageAndTheGameGoesOnSilent) {
       const fs::path target = dir_ / file;
       fs::remove_all(target);
       const fs::path shipped = ShippedSounds() / fs::path(file).filename();
-      if (file == damaged) Apply(c.damage, target, test::ReadBytes(shipped.string()));
-      else fs::create_symlink(shipped, target);
+      if (file == damaged)
+        Apply(c.damage, target, test::ReadBytes(shipped.string()));
+      else
+        fs::create_symlink(shipped, target);
     }
 
     struct Shown {

@@ -114,8 +114,8 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) 
   for (int kill = 0; kill < kKills; ++kill) {
     const Step stopAt = static_cast<Step>(kill % kSteps);
     const int wholeSaves = (kill / kSteps) % 3;
-    SCOPED_TRACE("kill " + std::to_string(kill) + ", step " + std::to_string(kill % kSteps) + " of save " +
-                 std::to_string(wholeSaves + 1));
+    SCOPED_TRACE("kill " + std::to_string(kill) + ", step " + std::to_string(kill % kSteps) +
+                 " of save " + std::to_string(wholeSaves + 1));
     // The child alternates the two tables, starting with the one the file
     // does not hold; so does this expectation.
     const bool holdsA = ReadRecords(path) == a;
@@ -147,7 +147,8 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) 
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(got, 1) << "the save never reached its step";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped by itself";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the saver stopped by itself";
 
     ASSERT_EQ(ReadBytes(path).size(), kWholeFileBytes);
     ASSERT_EQ(ReadRecords(path), afterIsA ? a : b);

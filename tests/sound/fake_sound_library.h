@@ -22,9 +22,9 @@ class FakeSoundLibrary : public SoundLibrary {
 
   // Record
   std::vector<std::string> log;
-  std::vector<std::string> loadedFiles;   // every file SampleLoad was asked for
-  std::vector<SampleHandle> played;       // samples, in play order
-  std::vector<int> stopped;               // channel handles
+  std::vector<std::string> loadedFiles;  // every file SampleLoad was asked for
+  std::vector<SampleHandle> played;      // samples, in play order
+  std::vector<int> stopped;              // channel handles
   std::vector<SampleHandle> freed;
   int closes = 0;
   int misuse = 0;

@@ -16,8 +16,8 @@ namespace quorvale {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FakeSoundLibrary;
+using ::testing::IsEmpty;
 
 struct Message {
   std::string text, caption;
@@ -34,7 +34,8 @@ class SoundModuleTest : public ::testing::Test {
  protected:
   FakeSoundLibrary library;
   std::vector<Message> messages;
-  SoundModule sound{library, [this](const std::string& text, const std::string& caption, bool icon) {
+  SoundModule sound{library,
+                    [this](const std::string& text, const std::string& caption, bool icon) {
                       messages.push_back({text, caption, icon});
                       library.log.push_back("Message");
                     }};
@@ -56,10 +57,11 @@ TEST_F(SoundModuleTest, AllFilesPresent_LoadsTheTableSilentlyAndLoopsTheBackgrou
   EXPECT_EQ(library.loadedFiles, kFiles);
   ASSERT_GE(library.log.size(), 8u);
   EXPECT_THAT(std::vector<std::string>(library.log.begin(), library.log.begin() + 8),
-              ElementsAre("GetVersion", "SetOutput 1", "SetDriver 0", "SetMixer 4", "Init 44100 64 0",
-                          "Load -1 sounds/m_surf.wav 8192 0", "SetMode 101 2",
+              ElementsAre("GetVersion", "SetOutput 1", "SetDriver 0", "SetMixer 4",
+                          "Init 44100 64 0", "Load -1 sounds/m_surf.wav 8192 0", "SetMode 101 2",
                           "Load -1 sounds/delbox1.wav 8192 0"));
-  for (size_t i = 0; i < kFiles.size(); ++i) EXPECT_EQ(sound.Samples[i], static_cast<SampleHandle>(101 + i));
+  for (size_t i = 0; i < kFiles.size(); ++i)
+    EXPECT_EQ(sound.Samples[i], static_cast<SampleHandle>(101 + i));
   EXPECT_EQ(library.played, std::vector<SampleHandle>{sound.Samples[0]});
   EXPECT_EQ(sound.BackgroundChannel, 1);
   EXPECT_EQ(library.misuse, 0);
@@ -76,14 +78,16 @@ TEST_F(SoundModuleTest, OldLibrary_ShowsOnlyTheVersionWarningAndStaysSilent) {
             "Error: You are using FMOD version 3.5.  You should be using version 3.59999990463257");
   EXPECT_EQ(messages[0].caption, "Warning");
   EXPECT_FALSE(messages[0].errorIcon);
-  EXPECT_THAT(library.log, ElementsAre("GetVersion", "Message"));  // nothing opened, so nothing closed
+  EXPECT_THAT(library.log,
+              ElementsAre("GetVersion", "Message"));  // nothing opened, so nothing closed
 }
 
 TEST_F(SoundModuleTest, VersionRule_AcceptsTheRequiredLevelAndAboveOnly) {
   const struct {
     float version;
     bool accepted;
-  } cases[] = {{3.6f, true}, {3.61f, true}, {4.0f, true}, {3.59f, false}, {0.0f, false}, {NAN, false}};
+  } cases[] = {{3.6f, true},   {3.61f, true}, {4.0f, true},
+               {3.59f, false}, {0.0f, false}, {NAN, false}};
   for (const auto& c : cases) {
     FakeSoundLibrary lib;
     lib.version = c.version;
@@ -101,8 +105,9 @@ TEST(SoundVersionWarning, ShowsBothVersionsWithTheGivenDecimalSeparator) {
   EXPECT_EQ(SoundVersionWarning(3.5f, ","),
             "Error: You are using FMOD version 3,5.  You should be using version 3,59999990463257");
   // A separator of more than one byte (e.g. U+066B in a UTF-8 locale) goes in whole.
-  EXPECT_EQ(SoundVersionWarning(2.0f, "\u066B"),
-            "Error: You are using FMOD version 2.  You should be using version 3\u066B59999990463257");
+  EXPECT_EQ(
+      SoundVersionWarning(2.0f, "\u066B"),
+      "Error: You are using FMOD version 2.  You should be using version 3\u066B59999990463257");
 }
 
 TEST_F(SoundModuleTest, SecondInitSound_NeitherReloadsNorRepeatsItsMessage) {
@@ -198,11 +203,13 @@ TEST_F(SoundModuleTest, LoadFailure_StopsAtTheFirstBadFileAndSilencesTheRun) {
 
 TEST(SoundErrorText, KnownCodesAndEverythingOutside) {
   EXPECT_EQ(SoundErrorText(0), "No errors");
-  EXPECT_EQ(SoundErrorText(1), "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first");
+  EXPECT_EQ(SoundErrorText(1),
+            "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first");
   EXPECT_EQ(SoundErrorText(9), "File not found");
   EXPECT_EQ(SoundErrorText(16), "Failed to allocate a new channel");
   EXPECT_EQ(SoundErrorText(18), "Required Mediaplayer codec is not installed");
-  for (int code : {19, -1, INT_MIN, INT_MAX}) EXPECT_EQ(SoundErrorText(code), "Unknown error") << code;
+  for (int code : {19, -1, INT_MIN, INT_MAX})
+    EXPECT_EQ(SoundErrorText(code), "Unknown error") << code;
 }
 
 TEST_F(SoundModuleTest, PlayEffect_PlaysOnlyEffectsOneToTwelve) {

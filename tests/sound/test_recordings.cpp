@@ -33,7 +33,8 @@ uint32_t LE(const std::vector<unsigned char>& b, size_t at, int bytes) {
 // A reader of the chunked RIFF layout (fmt and data may be anywhere).
 bool ReadWav(const fs::path& path, Wav& wav) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
   if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
       std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
     return false;
@@ -55,7 +56,8 @@ bool ReadWav(const fs::path& path, Wav& wav) {
       for (size_t f = 0; f < frames; ++f) {
         double sum = 0;
         for (int c = 0; c < wav.channels; ++c) {
-          sum += static_cast<int16_t>(LE(b, body + 2 * (f * static_cast<size_t>(wav.channels) + static_cast<size_t>(c)), 2));
+          sum += static_cast<int16_t>(LE(
+              b, body + 2 * (f * static_cast<size_t>(wav.channels) + static_cast<size_t>(c)), 2));
         }
         wav.mono.push_back(sum / wav.channels / 32768.0);
       }
@@ -85,7 +87,8 @@ double Db(double v) { return 20.0 * std::log10(v); }
 double Loudest50ms(const std::vector<double>& s) {
   const size_t window = 44100 / 20;
   double loudest = 0;
-  for (size_t at = 0; at + window <= s.size(); at += window / 4) loudest = std::max(loudest, Rms(s, at, window));
+  for (size_t at = 0; at + window <= s.size(); at += window / 4)
+    loudest = std::max(loudest, Rms(s, at, window));
   return loudest;
 }
 
@@ -121,7 +124,8 @@ TEST(Recordings, BackgroundIsQuietTenSecondsThatStartAndLoopWithoutAClick) {
   // The jump from the last sample back to the first must be no bigger than
   // an ordinary step of the recording, let alone a click.
   std::vector<double> steps;
-  for (size_t i = 1; i < surf.mono.size(); ++i) steps.push_back(std::abs(surf.mono[i] - surf.mono[i - 1]));
+  for (size_t i = 1; i < surf.mono.size(); ++i)
+    steps.push_back(std::abs(surf.mono[i] - surf.mono[i - 1]));
   std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
   const double medianStep = steps[steps.size() / 2];
   EXPECT_LE(std::abs(surf.mono.front() - surf.mono.back()), medianStep);
@@ -143,7 +147,8 @@ TEST(Recordings, EffectsAreShortStartAtOnceAndStandOutOverTheBackground) {
     EXPECT_GT(Peak(wav.mono), 0.25);  // and not near-silent either
 
     // Audible (above -40 dBFS) within the first 5 ms.
-    const auto onset = std::find_if(wav.mono.begin(), wav.mono.end(), [](double x) { return std::abs(x) >= 0.01; });
+    const auto onset = std::find_if(wav.mono.begin(), wav.mono.end(),
+                                    [](double x) { return std::abs(x) >= 0.01; });
     EXPECT_LE(onset - wav.mono.begin(), 44100 * 5 / 1000);
 
     // Its loudest 50 ms stand clearly above the background's loudest 50 ms,

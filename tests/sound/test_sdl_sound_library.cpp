@@ -38,8 +38,10 @@ class ScopedEnv {
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -57,7 +59,8 @@ class ScopedCwd {
 };
 
 fs::path FreshTempDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("quorvale_sound_" + name + "_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("quorvale_sound_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -72,7 +75,9 @@ TEST_F(SdlSoundTest, ShippedRecordingsAllLoadAndPlay) {
   ScopedCwd cwd(SourceDir() / "assets");
   SdlSoundLibrary library;
   std::vector<std::string> messages;
-  SoundModule sound(library, [&](const std::string& text, const std::string&, bool) { messages.push_back(text); });
+  SoundModule sound(library, [&](const std::string& text, const std::string&, bool) {
+    messages.push_back(text);
+  });
 
   sound.InitSound();
   ASSERT_TRUE(messages.empty()) << messages.front();
@@ -105,7 +110,9 @@ TEST_F(SdlSoundTest, LoadFailuresMapToTheLibraryCodes) {
       {"folder.wav", sound_lib::kErrFileBad},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(library.SampleLoad(sound_lib::kFree, (dir / c.file).string(), sound_lib::kMode2D, 0), 0) << c.file;
+    EXPECT_EQ(library.SampleLoad(sound_lib::kFree, (dir / c.file).string(), sound_lib::kMode2D, 0),
+              0)
+        << c.file;
     EXPECT_EQ(library.GetError(), c.error) << c.file;
   }
   library.Close();
@@ -120,7 +127,9 @@ TEST_F(SdlSoundTest, MissingEffect_OneMessageAndTheGameGoesOnSilent) {
 
   SdlSoundLibrary library;
   std::vector<std::string> messages;
-  SoundModule sound(library, [&](const std::string& text, const std::string&, bool) { messages.push_back(text); });
+  SoundModule sound(library, [&](const std::string& text, const std::string&, bool) {
+    messages.push_back(text);
+  });
   sound.InitSound();
   sound.StartBackgroundSound();
   sound.PlayEffect(1);
@@ -136,12 +145,15 @@ TEST_F(SdlSoundTest, NoOutputDevice_ReportedOnceAsInitializationError) {
   ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
   SdlSoundLibrary library;
   std::vector<std::string> messages;
-  SoundModule sound(library, [&](const std::string& text, const std::string&, bool) { messages.push_back(text); });
+  SoundModule sound(library, [&](const std::string& text, const std::string&, bool) {
+    messages.push_back(text);
+  });
   sound.InitSound();
   sound.StartBackgroundSound();
   sound.PlayEffect(3);
   sound.ShutdownSound();
-  EXPECT_EQ(messages, std::vector<std::string>{"Error! Initializing soundError initializing output device"});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Error! Initializing soundError initializing output device"});
 }
 
 // SDL's event system, started with the audio, must leave SIGINT and SIGTERM
@@ -173,15 +185,16 @@ TEST_F(SdlSoundTest, CallsBeforeInitFailWithUninitialized) {
 TEST_F(SdlSoundTest, StaleChannelHandleDoesNotStopALaterSound) {
   SdlSoundLibrary library;
   ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0));
-  const SampleHandle surf = library.SampleLoad(sound_lib::kFree, (SourceDir() / "assets/sounds/m_surf.wav").string(),
-                                               sound_lib::kMode2D, 0);
+  const SampleHandle surf = library.SampleLoad(
+      sound_lib::kFree, (SourceDir() / "assets/sounds/m_surf.wav").string(), sound_lib::kMode2D, 0);
   ASSERT_NE(surf, 0);
   ASSERT_TRUE(library.SampleSetMode(surf, sound_lib::kLoopNormal));
 
   const int first = library.PlaySound(sound_lib::kFree, surf);
   ASSERT_GT(first, 0);
   EXPECT_TRUE(library.StopSound(first));
-  const int second = library.PlaySound(sound_lib::kFree, surf);  // SDL hands out the same channel again
+  const int second =
+      library.PlaySound(sound_lib::kFree, surf);  // SDL hands out the same channel again
   ASSERT_GT(second, 0);
   EXPECT_NE(second, first);
   EXPECT_FALSE(library.StopSound(first));
@@ -199,8 +212,9 @@ TEST(SdlSoundDiskTest, AnEffectReachesTheOutput) {
 
   SdlSoundLibrary library;
   ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0)) << SDL_GetError();
-  const SampleHandle effect = library.SampleLoad(
-      sound_lib::kFree, (SourceDir() / "assets/sounds/delbox1.wav").string(), sound_lib::kMode2D, 0);
+  const SampleHandle effect =
+      library.SampleLoad(sound_lib::kFree, (SourceDir() / "assets/sounds/delbox1.wav").string(),
+                         sound_lib::kMode2D, 0);
   ASSERT_NE(effect, 0);
   // A quiet stretch first: the output must be silent until the effect plays.
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -216,7 +230,8 @@ TEST(SdlSoundDiskTest, AnEffectReachesTheOutput) {
   int firstPeak = 0, peak = 0;
   for (size_t i = 0; i < count; ++i) {
     const int v = std::abs(static_cast<int>(samples[i]));
-    if (i < 2048) firstPeak = std::max(firstPeak, v);  // the first 1024 stereo frames: before the play
+    if (i < 2048)
+      firstPeak = std::max(firstPeak, v);  // the first 1024 stereo frames: before the play
     peak = std::max(peak, v);
   }
   EXPECT_EQ(firstPeak, 0);

@@ -45,11 +45,10 @@ TEST_F(ButtonTest, HotAreaLeavesOutLeftColumnAndTopRow) {
     int x, y;
     bool inNewGame, inUndo;
   };
-  for (const Case& c : {Case{104, 350, false, false}, Case{105, 350, true, false},
-                        Case{135, 350, true, false}, Case{136, 350, false, false},
-                        Case{137, 350, false, true}, Case{120, 329, false, false},
-                        Case{120, 330, true, false}, Case{120, 370, true, false},
-                        Case{120, 371, false, false}}) {
+  for (const Case& c :
+       {Case{104, 350, false, false}, Case{105, 350, true, false}, Case{135, 350, true, false},
+        Case{136, 350, false, false}, Case{137, 350, false, true}, Case{120, 329, false, false},
+        Case{120, 330, true, false}, Case{120, 370, true, false}, Case{120, 371, false, false}}) {
     newGame->MouseMove(c.x, c.y);
     undo->MouseMove(c.x, c.y);
     EXPECT_EQ(newGame->Hover, c.inNewGame) << c.x << "," << c.y;

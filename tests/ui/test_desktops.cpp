@@ -39,7 +39,9 @@ TEST(PlaceOnScreens, KeepsEveryPlaceThatShowsTheDragZoneAndMovesTheRestTheLeastW
            Case{"a monitor that is gone", {3000, 2000}, {kScreen}, {624, 368}},
            Case{"where openbox pushes it", {984, 728}, {kScreen}, {624, 368}},
            Case{"above the screen", {100, -5}, {kScreen}, {100, 0}},
-           Case{"zone split between two screens: the nearer", {900, 100}, {kScreen, right},
+           Case{"zone split between two screens: the nearer",
+                {900, 100},
+                {kScreen, right},
                 {1024, 100}},
            Case{"the far ends of the int range", {INT_MIN, INT_MAX}, {kScreen}, {0, 368}},
            Case{"no screen holds the window", {3000, 2000}, {QRect(0, 0, 390, 600)}, kFallback},
@@ -65,26 +67,30 @@ TEST(GameFormPointer, TheTimerTakesThePointerFromTheWindowsOwnEvents) {
   };
   const QPoint screen(500, 500);  // anywhere: only the window's own positions count
   for (const Case& c : {
-           Case{"entered", [&](TGameForm& w) {
+           Case{"entered",
+                [&](TGameForm& w) {
                   QEnterEvent e(QPointF(200, 200), QPointF(200, 200), screen);
                   QApplication::sendEvent(&w, &e);
-                }, false},
-           Case{"left", [](TGameForm& w) {
+                },
+                false},
+           Case{"left",
+                [](TGameForm& w) {
                   QEvent e(QEvent::Leave);
                   QApplication::sendEvent(&w, &e);
-                }, true},
+                },
+                true},
            // A desktop that ignores the input shape sends moves over the corners.
-           Case{"moved over the top left corner", [&](TGameForm& w) {
-                  SendMove(w, QPointF(3, 3), screen);
-                }, true},
-           Case{"moved within the drag zone", [&](TGameForm& w) {
-                  SendMove(w, QPointF(200, 3), screen);
-                }, false},
-           Case{"left, then back on the circle", [&](TGameForm& w) {
+           Case{"moved over the top left corner",
+                [&](TGameForm& w) { SendMove(w, QPointF(3, 3), screen); }, true},
+           Case{"moved within the drag zone",
+                [&](TGameForm& w) { SendMove(w, QPointF(200, 3), screen); }, false},
+           Case{"left, then back on the circle",
+                [&](TGameForm& w) {
                   QEvent e(QEvent::Leave);
                   QApplication::sendEvent(&w, &e);
                   SendMove(w, QPointF(200, 40), screen);
-                }, false},
+                },
+                false},
        }) {
     FormFixture f;
     f.StartGame({"...............", "...............", "...............", "...............",
@@ -110,18 +116,20 @@ TEST(GameFormPlace, SavesTheRealPlaceOrThePlaceItWasReadWith) {
   };
   for (const Case& c : {
            Case{"X11, left where it opened", true, [](TGameForm&) {}, {277, 128}},
-           Case{"X11, moved by the game", true, [](TGameForm& w) { w.move(300, 50); },
-                {300, 50}},
-           Case{"X11, moved by the desktop without a word to Qt", true,
+           Case{"X11, moved by the game", true, [](TGameForm& w) { w.move(300, 50); }, {300, 50}},
+           Case{"X11, moved by the desktop without a word to Qt",
+                true,
                 [](TGameForm& w) { SendMove(w, QPointF(200, 150), QPointF(700, 450)); },
                 {500, 300}},
-           Case{"X11, a move Qt heard of after the last pointer event", true,
+           Case{"X11, a move Qt heard of after the last pointer event",
+                true,
                 [](TGameForm& w) {
                   SendMove(w, QPointF(200, 150), QPointF(700, 450));
                   w.move(40, 60);
                 },
                 {40, 60}},
-           Case{"Wayland, the compositor's place never written", false,
+           Case{"Wayland, the compositor's place never written",
+                false,
                 [](TGameForm& w) { SendMove(w, QPointF(200, 150), QPointF(700, 450)); },
                 {277, 128}},
        }) {
@@ -181,7 +189,9 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
                       f.form().draw.TipHeight())
                     .intersects(QRect(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight)));
     f.platform.answerYes = c.answerYes;
-    const auto expose = [&] { if (c.exposeWhileOpen) f.form().FormPaint(); };
+    const auto expose = [&] {
+      if (c.exposeWhileOpen) f.form().FormPaint();
+    };
     f.platform.onAsk = expose;
     f.dialogs.whileShown = expose;
     if (c.key) {

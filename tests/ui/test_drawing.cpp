@@ -55,8 +55,8 @@ class DrawingTest : public ::testing::Test {
 
 TEST_F(DrawingTest, DrawBoard_PaintsDirtyCellsByStateAndClearsTheirFlags) {
   game.Cell(2, 1).State = kStateSelected;
-  game.Cell(8, 3) = {9, kStateNormal, 1};    // no sprite for that colour
-  game.Cell(9, 3) = {1, 7, 1};               // no such state
+  game.Cell(8, 3) = {9, kStateNormal, 1};  // no sprite for that colour
+  game.Cell(9, 3) = {1, 7, 1};             // no such state
   draw.DrawBoard();
 
   // Every pixel of the cell's square, and none beyond it.

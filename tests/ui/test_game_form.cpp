@@ -14,17 +14,15 @@ namespace quorvale::test {
 namespace {
 
 const std::array<const char*, 10> kBottomRow = {
-    "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............",
-    "...............", "000111222333444"};
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "000111222333444"};
 // One group of two and a lone box: removing the pair ends the game.
 const std::array<const char*, 10> kLastPair = {
-    "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............",
-    "...............", "1.........00..."};
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "1.........00..."};
 
-const QPoint kNewGameAt{120, 350}, kUndoAt{150, 350}, kOptionsAt{180, 350},
-    kRecordsAt{215, 350}, kHelpAt{245, 350}, kCloseAt{280, 350};
+const QPoint kNewGameAt{120, 350}, kUndoAt{150, 350}, kOptionsAt{180, 350}, kRecordsAt{215, 350},
+    kHelpAt{245, 350}, kCloseAt{280, 350};
 
 std::vector<std::string> Messages(const Log& log) {
   std::vector<std::string> out;
@@ -359,7 +357,10 @@ TEST(GameFormActivation, SoundFollowsActivationAndBossKeyMinimises) {
     Log onLeave, onPaint, onReturn;
   };
   for (const Case& c : {
-           Case{true, true, {"StopBackgroundSound"}, {"StartBackgroundSound"},
+           Case{true,
+                true,
+                {"StopBackgroundSound"},
+                {"StartBackgroundSound"},
                 {"StartBackgroundSound"}},
            Case{false, true, {}, {}, {}},
            Case{true, false, {"StopBackgroundSound"}, {}, {"StartBackgroundSound"}},

@@ -29,8 +29,8 @@ TEST(GameFormOnDenseScreen, FourHundredGamePixelsOnEightHundredDevicePixelsCutTo
   // The circle in game pixels; Qt takes it to the device pixels.
   const QRegion mask = form.mask();
   EXPECT_EQ(mask.boundingRect(), QRect(0, 0, 400, 400));
-  for (QPoint inside : {QPoint(200, 200), QPoint(200, 1), QPoint(1, 200), QPoint(398, 200),
-                        QPoint(59, 59)})
+  for (QPoint inside :
+       {QPoint(200, 200), QPoint(200, 1), QPoint(1, 200), QPoint(398, 200), QPoint(59, 59)})
     EXPECT_TRUE(mask.contains(inside)) << inside.x() << "," << inside.y();
   for (QPoint outside : {QPoint(3, 3), QPoint(396, 396), QPoint(396, 3), QPoint(57, 57)})
     EXPECT_FALSE(mask.contains(outside)) << outside.x() << "," << outside.y();
@@ -74,9 +74,8 @@ TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
 
   // With the tooltip down, the well holds nothing but blocks.
   f.form().TrackPointer(0, 0);
-  EXPECT_EQ(MixedBlocks(picture, QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight),
-                        kScale),
-            0);
+  EXPECT_EQ(
+      MixedBlocks(picture, QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight), kScale), 0);
 }
 
 // At a ratio of 2 the pointer arrives in half pixels. A position belongs to
@@ -92,8 +91,7 @@ TEST(GameFormOnDenseScreen, HalfPixelPositionsBelongToThePixelTheyLieIn) {
   TGameForm& form = f.form();
   const auto move = [&](QPointF local) {
     const QPointF global = QPointF(form.frameGeometry().topLeft()) + local;
-    QMouseEvent event(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form.windowHandle(), &event);
   };
   const TButton& newGame = *form.draw.Buttons[kNewGameButton];

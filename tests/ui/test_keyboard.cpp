@@ -23,20 +23,17 @@ namespace {
 
 using Rows = std::array<const char*, 10>;
 
-const Rows kBottomRow = {
-    "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............",
-    "...............", "000111222333444"};
+const Rows kBottomRow = {"...............", "...............", "...............", "...............",
+                         "...............", "...............", "...............", "...............",
+                         "...............", "000111222333444"};
 // Lone boxes of every colour up top, pairs of every colour below.
-const Rows kLooks = {
-    "0.1.2.3.4.5....", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............",
-    "...............", "001122334455..."};
+const Rows kLooks = {"0.1.2.3.4.5....", "...............", "...............", "...............",
+                     "...............", "...............", "...............", "...............",
+                     "...............", "001122334455..."};
 // One group of two and a lone box: removing the pair ends the game.
-const Rows kLastPair = {
-    "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............",
-    "...............", "1.........00..."};
+const Rows kLastPair = {"...............", "...............", "...............", "...............",
+                        "...............", "...............", "...............", "...............",
+                        "...............", "1.........00..."};
 
 void Key(TGameForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
          bool autoRepeat = false) {
@@ -177,7 +174,7 @@ TEST(KeyboardCursor, StaysInsideThePlayArea) {
 TEST(KeyboardCursor, SpaceAndReturnRemoveThroughTheClickPathAndTheCursorKeepsItsCell) {
   for (int key : {Qt::Key_Space, Qt::Key_Return}) {
     FormFixture f;
-  f.settings.AdvancedMode = false;  // columns close to the left
+    f.settings.AdvancedMode = false;  // columns close to the left
     f.settings.SoundOn = true;
     f.StartGame(kBottomRow);
     CursorTo(f, 2, 10);
@@ -247,8 +244,8 @@ TEST(KeyboardCursor, FrameStaysOnTopOfTheHighlightAndOfEmptyCells) {
   FormFixture f;
   f.settings.AdvancedMode = false;  // columns close to the left
   f.StartGame(kLooks);
-  const std::pair<int, int> cells[] = {{1, 1}, {3, 1}, {11, 1}, {1, 10}, {9, 10}, {11, 10},
-                                       {15, 5}};
+  const std::pair<int, int> cells[] = {{1, 1},  {3, 1},   {11, 1}, {1, 10},
+                                       {9, 10}, {11, 10}, {15, 5}};
   for (const auto& [column, row] : cells) {
     CursorTo(f, column, row);
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, column, row)) << column << "," << row;
@@ -371,12 +368,18 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
     bool acts;
   };
   for (const Case& c : {
-           Case{Qt::Key_Left, Qt::NoModifier, false}, Case{Qt::Key_Space, Qt::NoModifier, false},
-           Case{Qt::Key_U, Qt::NoModifier, false}, Case{Qt::Key_Y, Qt::ControlModifier, false},
-           Case{Qt::Key_Home, Qt::NoModifier, false}, Case{Qt::Key_R, Qt::ControlModifier, false},
-           Case{Qt::Key_H, Qt::NoModifier, false}, Case{Qt::Key_N, Qt::NoModifier, true},
-           Case{Qt::Key_O, Qt::NoModifier, true}, Case{Qt::Key_R, Qt::NoModifier, true},
-           Case{Qt::Key_F1, Qt::NoModifier, true}, Case{Qt::Key_G, Qt::ControlModifier, true},
+           Case{Qt::Key_Left, Qt::NoModifier, false},
+           Case{Qt::Key_Space, Qt::NoModifier, false},
+           Case{Qt::Key_U, Qt::NoModifier, false},
+           Case{Qt::Key_Y, Qt::ControlModifier, false},
+           Case{Qt::Key_Home, Qt::NoModifier, false},
+           Case{Qt::Key_R, Qt::ControlModifier, false},
+           Case{Qt::Key_H, Qt::NoModifier, false},
+           Case{Qt::Key_N, Qt::NoModifier, true},
+           Case{Qt::Key_O, Qt::NoModifier, true},
+           Case{Qt::Key_R, Qt::NoModifier, true},
+           Case{Qt::Key_F1, Qt::NoModifier, true},
+           Case{Qt::Key_G, Qt::ControlModifier, true},
            Case{Qt::Key_Q, Qt::ControlModifier, true},
        }) {
     FormFixture f({}, true);
@@ -409,7 +412,7 @@ TEST(KeyboardShortcuts, RedoKeysStepForwardWithTheUndoSound) {
                         Case{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 2},
                         Case{Qt::Key_End, Qt::NoModifier, 4}}) {
     FormFixture f;
-  f.settings.AdvancedMode = false;  // columns close to the left
+    f.settings.AdvancedMode = false;  // columns close to the left
     f.StartGame(kBottomRow);
     CursorTo(f, 1, 10);
     for (int i = 0; i < 3; ++i) Key(f.form(), Qt::Key_Space);
@@ -533,7 +536,8 @@ TEST(KeyboardHint, SelectsTheRecommendedGroupAndTellsOncePerGameThatItIsNotRecor
   EXPECT_EQ(f.log, Log{"Message Hint: Hint used: this game will not be recorded [owned]"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
   HintSearch search;
-  const CellPos expected = search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
+  const CellPos expected =
+      search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
   const CursorFrame& c = f.form().draw.Cursor;
   EXPECT_TRUE(c.Shown);
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));

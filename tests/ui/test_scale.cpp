@@ -49,24 +49,30 @@ TEST(SurfaceScale, LoadedBitmapsAreEnlargedBlockForBlock) {
 // Each drawing operation, run on a picture at scale 1 and at scale 2: the
 // second must be the first enlarged, clipping at the edges included.
 TEST(SurfaceScale, CopiesAndRectanglesAreTheScaleOnePictureEnlarged) {
-  using Step = std::function<void(Surface& window, const Surface& skin, const Surface& boxes)>;
+  using Step = std::function<void(Surface & window, const Surface& skin, const Surface& boxes)>;
   struct Case {
     const char* name;
     Step step;
   };
   const Case cases[] = {
-      {"sprite", [](Surface& w, const Surface&, const Surface& b) {
-         BitBlt(w, 50, 100, kCell, kCell, b, kCell, 3 * kCell); }},
-      {"clipped at the top left", [](Surface& w, const Surface&, const Surface& b) {
-         BitBlt(w, -7, -3, 30, 40, b, 2, 5); }},
-      {"clipped at the bottom right", [](Surface& w, const Surface& s, const Surface&) {
-         BitBlt(w, 390, 385, 50, 50, s, 100, 100); }},
-      {"source overrun", [](Surface& w, const Surface&, const Surface& b) {
-         BitBlt(w, 10, 10, 60, 200, b, 15, -8); }},
-      {"rectangle", [](Surface& w, const Surface&, const Surface&) {
-         Rectangle(w, 200, 150, 242, 167, kTipColor, QColor(1, 2, 3)); }},
-      {"thin rectangle over the edge", [](Surface& w, const Surface&, const Surface&) {
-         Rectangle(w, 398, 10, 405, 12, kTipColor, QColor(1, 2, 3)); }},
+      {"sprite", [](Surface& w, const Surface&,
+                    const Surface& b) { BitBlt(w, 50, 100, kCell, kCell, b, kCell, 3 * kCell); }},
+      {"clipped at the top left",
+       [](Surface& w, const Surface&, const Surface& b) { BitBlt(w, -7, -3, 30, 40, b, 2, 5); }},
+      {"clipped at the bottom right",
+       [](Surface& w, const Surface& s, const Surface&) {
+         BitBlt(w, 390, 385, 50, 50, s, 100, 100);
+       }},
+      {"source overrun",
+       [](Surface& w, const Surface&, const Surface& b) { BitBlt(w, 10, 10, 60, 200, b, 15, -8); }},
+      {"rectangle",
+       [](Surface& w, const Surface&, const Surface&) {
+         Rectangle(w, 200, 150, 242, 167, kTipColor, QColor(1, 2, 3));
+       }},
+      {"thin rectangle over the edge",
+       [](Surface& w, const Surface&, const Surface&) {
+         Rectangle(w, 398, 10, 405, 12, kTipColor, QColor(1, 2, 3));
+       }},
   };
   for (const Case& c : cases) {
     Surface one = MakeSurface(400, 400, QColor(9, 9, 9));
@@ -115,8 +121,8 @@ TEST(SurfaceScale, TextIsRenderedAtDeviceResolutionInTheSamePlace) {
   EXPECT_GT(MixedBlocks(two.image, glyphs, kScale), text.size());
   // Same place and size, within a game pixel of rounding.
   const QRect fine = ColourBox(two.image, ink);
-  const QRect inGamePixels(fine.left() / kScale, fine.top() / kScale,
-                           (fine.width() + 1) / kScale, (fine.height() + 1) / kScale);
+  const QRect inGamePixels(fine.left() / kScale, fine.top() / kScale, (fine.width() + 1) / kScale,
+                           (fine.height() + 1) / kScale);
   EXPECT_NEAR(inGamePixels.left(), glyphs.left(), 1);
   EXPECT_NEAR(inGamePixels.top(), glyphs.top(), 1);
   EXPECT_NEAR(inGamePixels.right(), glyphs.right(), 2);

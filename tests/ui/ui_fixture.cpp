@@ -5,7 +5,9 @@
 
 namespace quorvale::test {
 
-QRgb SkinPixel(int x, int y) { return qRgb(x % 256, y % 256, (x / 256) * 100 + (y / 256) * 50 + 5); }
+QRgb SkinPixel(int x, int y) {
+  return qRgb(x % 256, y % 256, (x / 256) * 100 + (y / 256) * 50 + 5);
+}
 
 QImage MakeSkin() {
   QImage img(400, 400, QImage::Format_RGB32);

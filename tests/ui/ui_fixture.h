@@ -53,8 +53,7 @@ using Log = std::vector<std::string>;
 class RecordingPlatform : public Platform {
  public:
   explicit RecordingPlatform(Log& log) : log_(log) {}
-  void ShowMessage(const QString& text, const QString& caption, Icon icon,
-                   QWidget* owner) override;
+  void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override { return helpAvailable; }
   void OpenLocalFile(const QString& path) override;

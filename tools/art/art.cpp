@@ -18,8 +18,8 @@ const QColor kWindowColour = quorvale::kFormColor;
 
 const QColor kRimEdge(12, 20, 44);
 const QColor kGroove(14, 22, 48);
-const QColor kPlate(14, 22, 48);        // frame of the well, number plates, console
-const QColor kDisplay(7, 12, 30);       // behind the numbers
+const QColor kPlate(14, 22, 48);   // frame of the well, number plates, console
+const QColor kDisplay(7, 12, 30);  // behind the numbers
 const QColor kLabel(132, 170, 226);
 const QColor kCellFill(24, 36, 70);
 const QColor kCellLine(17, 26, 54);
@@ -173,7 +173,8 @@ void DrawBox(QPainter& p, QRectF cell, int colour, bool selected) {
   p.setBrush(gloss);
   p.drawRoundedRect(QRectF(3.2, 2.8, 13.6, 7.0), 3.0, 3.0);
 
-  const QColor ink = light ? Mix(base, Qt::black, selected ? 0.70 : 0.62) : Mix(base, Qt::white, selected ? 1.0 : 0.85);
+  const QColor ink = light ? Mix(base, Qt::black, selected ? 0.70 : 0.62)
+                           : Mix(base, Qt::white, selected ? 1.0 : 0.85);
   const QColor relief = light ? QColor(255, 255, 255, 110) : QColor(0, 0, 0, 90);
   DrawMark(p, colour, QPointF(10, 11.0), 1.0, relief);
   DrawMark(p, colour, QPointF(10, 10.2), 1.0, ink);
@@ -250,7 +251,8 @@ void DrawIcon(QPainter& p, Icon icon, const QColor& ink, bool shadow, bool lit) 
           p.setPen(Qt::NoPen);
           p.setBrush(ink);
         } else {
-          const QColor c = lit ? Mix(kBoxColours[tiles[i]], Qt::white, 0.25) : kBoxColours[tiles[i]];
+          const QColor c =
+              lit ? Mix(kBoxColours[tiles[i]], Qt::white, 0.25) : kBoxColours[tiles[i]];
           p.setPen(QPen(Mix(c, Qt::black, 0.6), 1));
           QLinearGradient g(0, r.top(), 0, r.bottom());
           g.setColorAt(0, Mix(c, Qt::white, 0.35));
@@ -377,7 +379,8 @@ void DrawButton(QPainter& p, Icon icon, Look look) {
   const FaceColours fc = FaceFor(icon, look);
 
   if (look == Look::Hover) {
-    p.setPen(QPen(icon == Icon::Close ? QColor(255, 170, 150, 150) : QColor(170, 222, 255, 160), 1.4));
+    p.setPen(
+        QPen(icon == Icon::Close ? QColor(255, 170, 150, 150) : QColor(170, 222, 255, 160), 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(face.adjusted(-1.2, -1.2, 1.2, 1.2), 7, 7);
   }
@@ -491,7 +494,8 @@ QImage Skin() {
   QPainterPath plate;
   plate.addRoundedRect(QRectF(44.5, 95.5, 311, 211), 7, 7);
   // A third tab, with the six boxes, balances the row about the centre.
-  const QRectF scoreTab(84.5, 61.5, 54, 40), bonusTab(174.5, 61.5, 54, 40), setTab(264.5, 61.5, 54, 40);
+  const QRectF scoreTab(84.5, 61.5, 54, 40), bonusTab(174.5, 61.5, 54, 40),
+      setTab(264.5, 61.5, 54, 40);
   QPainterPath tabs;
   tabs.addRoundedRect(scoreTab, 6, 6);
   tabs.addRoundedRect(bonusTab, 6, 6);
@@ -499,7 +503,7 @@ QImage Skin() {
   plate = plate.united(tabs);
   p.setBrush(QColor(150, 190, 246, 90));  // lit lower lip of the recess
   p.drawPath(plate.translated(0, 1.2));
-  p.setBrush(QColor(10, 18, 40, 110));    // shade above it
+  p.setBrush(QColor(10, 18, 40, 110));  // shade above it
   p.drawPath(plate.translated(0, -1.0));
   p.setBrush(kPlate);
   p.setPen(QPen(QColor(6, 10, 26), 1));
@@ -520,8 +524,10 @@ QImage Skin() {
   }
 
   for (int c = 0; c < kColours; ++c)
-    DrawBox(p, QRectF(setTab.left() + 8.5 + 12.5 * (c % 3), setTab.top() + 6.5 + 12.5 * (c / 3), 12, 12), c,
-            false);
+    DrawBox(
+        p,
+        QRectF(setTab.left() + 8.5 + 12.5 * (c % 3), setTab.top() + 6.5 + 12.5 * (c / 3), 12, 12),
+        c, false);
 
   // The well: one identical tile per cell, so a cell restored from here
   // matches its neighbours and the margins of the box sprites.
@@ -572,8 +578,10 @@ QImage Splash() {
   bg.setColorAt(1, QColor(12, 20, 46));
   p.fillRect(img.rect(), bg);
   // The well's grid, faintly, so the splash sits in the board's place.
-  for (int x = 0; x < kSplashWidth; x += kCell) p.fillRect(QRect(x, 0, 1, kSplashHeight), QColor(0, 0, 0, 40));
-  for (int y = 0; y < kSplashHeight; y += kCell) p.fillRect(QRect(0, y, kSplashWidth, 1), QColor(0, 0, 0, 40));
+  for (int x = 0; x < kSplashWidth; x += kCell)
+    p.fillRect(QRect(x, 0, 1, kSplashHeight), QColor(0, 0, 0, 40));
+  for (int y = 0; y < kSplashHeight; y += kCell)
+    p.fillRect(QRect(0, y, kSplashWidth, 1), QColor(0, 0, 0, 40));
   QRadialGradient glow(QPointF(150, 60), 150);
   glow.setColorAt(0, QColor(140, 190, 255, 70));
   glow.setColorAt(1, QColor(140, 190, 255, 0));
@@ -582,7 +590,8 @@ QImage Splash() {
   DrawTitle(p, 150, 62, 42);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(170, 204, 246));
-  p.drawPath(CentredText(QStringLiteral("clear the board, one colour at a time"), Font(11, false), 150, 86));
+  p.drawPath(CentredText(QStringLiteral("clear the board, one colour at a time"), Font(11, false),
+                         150, 86));
 
   // A little landscape of boxes with one group lit, as in play.
   const int heights[] = {1, 2, 3, 2, 1, 2, 3, 3, 2, 1};
@@ -598,7 +607,8 @@ QImage Splash() {
   p.setBrush(QColor(150, 190, 246, 70));
   p.drawRoundedRect(QRectF(left - 6, bottom + 1, 10 * size + 12, 2), 1, 1);
 
-  const QPainterPath call = CentredText(QStringLiteral("Click New game to start"), Font(14, true), 150, 182);
+  const QPainterPath call =
+      CentredText(QStringLiteral("Click New game to start"), Font(14, true), 150, 182);
   p.setBrush(QColor(8, 14, 36, 170));
   p.drawPath(call.translated(0, 1.5));
   p.setBrush(QColor(255, 240, 184));
@@ -615,7 +625,8 @@ QImage ButtonStrip(const QImage& skin, Icon icon, int left) {
   QPainter p(&img);
   const Look looks[3] = {Look::Normal, Look::Hover, Look::Pressed};
   for (int i = 0; i < 3; ++i) {
-    p.drawImage(QPoint(i * kButtonWidth, 0), skin, QRect(left, kButtonTop, kButtonWidth, kButtonHeight));
+    p.drawImage(QPoint(i * kButtonWidth, 0), skin,
+                QRect(left, kButtonTop, kButtonWidth, kButtonHeight));
     p.save();
     p.setClipRect(QRect(i * kButtonWidth, 0, kButtonWidth, kButtonHeight));
     p.translate(i * kButtonWidth, 0);
@@ -660,7 +671,8 @@ QImage Preview(bool splash) {
     int colour[kWellCols][kWellRows];
     for (int x = 0; x < kWellCols; ++x) {
       const int height = x >= 13 ? 0 : 4 + rng.Next(7);
-      for (int y = 0; y < kWellRows; ++y) colour[x][y] = (kWellRows - y <= height) ? rng.Next(kColours) : -1;
+      for (int y = 0; y < kWellRows; ++y)
+        colour[x][y] = (kWellRows - y <= height) ? rng.Next(kColours) : -1;
     }
     // Light the group under (5, 7) the way the game would.
     bool lit[kWellCols][kWellRows] = {};
@@ -672,7 +684,8 @@ QImage Preview(bool splash) {
     while (!stack.empty()) {
       auto [x, y] = stack.back();
       stack.pop_back();
-      if (x < 0 || y < 0 || x >= kWellCols || y >= kWellRows || lit[x][y] || colour[x][y] != target) continue;
+      if (x < 0 || y < 0 || x >= kWellCols || y >= kWellRows || lit[x][y] || colour[x][y] != target)
+        continue;
       lit[x][y] = true;
       stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
     }
@@ -699,8 +712,10 @@ QImage Preview(bool splash) {
       p.setPen(colour);
       p.drawText(QRect(at, QSize(80, 20)), Qt::AlignLeft | Qt::AlignTop, text);
     };
-    shadowed({kScoreLeft, kScoreTop}, QStringLiteral("1234"), QColor(67, 122, 179), QColor(223, 243, 249));
-    shadowed({kBonusLeft, kBonusTop}, QStringLiteral("+16"), QColor(67, 122, 179), QColor(223, 243, 249));
+    shadowed({kScoreLeft, kScoreTop}, QStringLiteral("1234"), QColor(67, 122, 179),
+             QColor(223, 243, 249));
+    shadowed({kBonusLeft, kBonusTop}, QStringLiteral("+16"), QColor(67, 122, 179),
+             QColor(223, 243, 249));
     const QFontMetrics fm(f);
     const QRect tip(165, 225, 5 * fm.averageCharWidth(), fm.height() + 2);
     p.fillRect(tip, QColor(234, 250, 249));

@@ -46,8 +46,8 @@ enum class Icon { NewGame, Undo, Options, Records, Help, Close };
 
 struct ButtonSpec {
   Icon icon;
-  int left;            // left edge on the window
-  const char* file;    // name under images/
+  int left;          // left edge on the window
+  const char* file;  // name under images/
 };
 
 constexpr int LeftOf(quorvale::ButtonIndex button) { return quorvale::kButtonPlaces[button].left; }

@@ -38,7 +38,8 @@ IconPaint Vertical(double top, double bottom, std::vector<std::pair<double, QCol
   return p;
 }
 
-IconShape Rounded(QRectF box, double corner, IconPaint fill, QColor stroke = QColor(), double width = 0) {
+IconShape Rounded(QRectF box, double corner, IconPaint fill, QColor stroke = QColor(),
+                  double width = 0) {
   IconShape s;
   s.kind = IconShape::Kind::RoundedRect;
   s.box = box;
@@ -51,14 +52,16 @@ IconShape Rounded(QRectF box, double corner, IconPaint fill, QColor stroke = QCo
 
 // A box of the well, shaded like the sprites: light top, dark foot, gloss.
 void AddBox(std::vector<IconShape>& out, QRectF cell, const QColor& base) {
-  out.push_back(Rounded(cell, 9,
-                        Vertical(cell.top(), cell.bottom(),
-                                 {{0, Mix(base, Qt::white, 0.22)}, {0.5, base}, {1, Mix(base, Qt::black, 0.30)}}),
-                        Mix(base, Qt::black, 0.62), 3));
+  out.push_back(Rounded(
+      cell, 9,
+      Vertical(cell.top(), cell.bottom(),
+               {{0, Mix(base, Qt::white, 0.22)}, {0.5, base}, {1, Mix(base, Qt::black, 0.30)}}),
+      Mix(base, Qt::black, 0.62), 3));
   const QRectF gloss(cell.left() + 6, cell.top() + 4.5, cell.width() - 12, cell.height() * 0.42);
-  out.push_back(Rounded(gloss, 6,
-                        Vertical(gloss.top(), gloss.bottom(),
-                                 {{0, QColor(255, 255, 255, 110)}, {1, QColor(255, 255, 255, 0)}})));
+  out.push_back(
+      Rounded(gloss, 6,
+              Vertical(gloss.top(), gloss.bottom(),
+                       {{0, QColor(255, 255, 255, 110)}, {1, QColor(255, 255, 255, 0)}})));
 }
 
 QString Num(double v) { return QString::number(v, 'g', 6); }
@@ -77,8 +80,7 @@ QString SvgOpacity(const char* attribute, const QColor& c) {
 
 QBrush Brush(const IconPaint& paint) {
   switch (paint.kind) {
-    case IconPaint::Kind::Solid:
-      return QBrush(paint.colour);
+    case IconPaint::Kind::Solid: return QBrush(paint.colour);
     case IconPaint::Kind::Linear: {
       QLinearGradient g(paint.from, paint.to);
       for (const auto& [at, colour] : paint.stops) g.setColorAt(at, colour);
@@ -111,20 +113,21 @@ std::vector<IconShape> IconShapes() {
   out.push_back(disc);
 
   // A soft sheen across the top of the face.
-  out.push_back(Rounded(QRectF(64, 16, 128, 44), 22,
-                        Vertical(16, 60, {{0, QColor(255, 255, 255, 70)}, {1, QColor(255, 255, 255, 0)}})));
+  out.push_back(
+      Rounded(QRectF(64, 16, 128, 44), 22,
+              Vertical(16, 60, {{0, QColor(255, 255, 255, 70)}, {1, QColor(255, 255, 255, 0)}})));
 
   // The well with a game under way: boxes have fallen, the top row is thin.
   const QRectF well(50, 64, 156, 156);
   out.push_back(Rounded(well, 14, Solid(kWell), QColor(70, 104, 170), 3));
   const double cell = 46, gap = 4, left = well.left() + 6, top = well.top() + 6;
-  const QColor* grid[3][3] = {{&kBlue, nullptr, nullptr},
-                              {&kBlue, &kYellow, &kRed},
-                              {&kGreen, &kYellow, &kYellow}};
+  const QColor* grid[3][3] = {
+      {&kBlue, nullptr, nullptr}, {&kBlue, &kYellow, &kRed}, {&kGreen, &kYellow, &kYellow}};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
       if (grid[row][col])
-        AddBox(out, QRectF(left + col * (cell + gap), top + row * (cell + gap), cell, cell), *grid[row][col]);
+        AddBox(out, QRectF(left + col * (cell + gap), top + row * (cell + gap), cell, cell),
+               *grid[row][col]);
   return out;
 }
 
@@ -155,7 +158,8 @@ QString IconSvg() {
   for (const IconShape& s : IconShapes()) {
     QString fill;
     if (s.fill.kind == IconPaint::Kind::Solid) {
-      fill = QStringLiteral("fill=\"%1\"%2").arg(SvgColour(s.fill.colour), SvgOpacity("fill-opacity", s.fill.colour));
+      fill = QStringLiteral("fill=\"%1\"%2")
+                 .arg(SvgColour(s.fill.colour), SvgOpacity("fill-opacity", s.fill.colour));
     } else {
       const QString id = QStringLiteral("g%1").arg(gradients++);
       QString stops;
@@ -163,34 +167,40 @@ QString IconSvg() {
         stops += QStringLiteral("      <stop offset=\"%1\" stop-color=\"%2\"%3/>\n")
                      .arg(Num(at), SvgColour(colour), SvgOpacity("stop-opacity", colour));
       if (s.fill.kind == IconPaint::Kind::Linear)
-        defs += QStringLiteral("    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
-                               "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">\n%6    </linearGradient>\n")
+        defs += QStringLiteral(
+                    "    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                    "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">\n%6    </linearGradient>\n")
                     .arg(id, Num(s.fill.from.x()), Num(s.fill.from.y()), Num(s.fill.to.x()),
                          Num(s.fill.to.y()), stops);
       else
-        defs += QStringLiteral("    <radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
-                               "cx=\"%2\" cy=\"%3\" r=\"%4\" fx=\"%5\" fy=\"%6\">\n%7    </radialGradient>\n")
+        defs += QStringLiteral(
+                    "    <radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                    "cx=\"%2\" cy=\"%3\" r=\"%4\" fx=\"%5\" fy=\"%6\">\n%7    </radialGradient>\n")
                     .arg(id, Num(s.fill.centre.x()), Num(s.fill.centre.y()), Num(s.fill.radius),
                          Num(s.fill.focal.x()), Num(s.fill.focal.y()), stops);
       fill = QStringLiteral("fill=\"url(#%1)\"").arg(id);
     }
     QString stroke;
     if (s.stroke.isValid() && s.strokeWidth > 0)
-      stroke = QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"%3")
-                   .arg(SvgColour(s.stroke), Num(s.strokeWidth), SvgOpacity("stroke-opacity", s.stroke));
+      stroke =
+          QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"%3")
+              .arg(SvgColour(s.stroke), Num(s.strokeWidth), SvgOpacity("stroke-opacity", s.stroke));
     if (s.kind == IconShape::Kind::Circle)
       body += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" %4%5/>\n")
-                  .arg(Num(s.box.center().x()), Num(s.box.center().y()), Num(s.box.width() / 2), fill, stroke);
-    else
-      body += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" %6%7/>\n")
-                  .arg(Num(s.box.x()), Num(s.box.y()), Num(s.box.width()), Num(s.box.height()), Num(s.corner),
+                  .arg(Num(s.box.center().x()), Num(s.box.center().y()), Num(s.box.width() / 2),
                        fill, stroke);
+    else
+      body +=
+          QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" %6%7/>\n")
+              .arg(Num(s.box.x()), Num(s.box.y()), Num(s.box.width()), Num(s.box.height()),
+                   Num(s.corner), fill, stroke);
   }
-  return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-                        "viewBox=\"0 0 %1 %1\">\n"
-                        "  <title>Quorvale</title>\n"
-                        "  <defs>\n%2  </defs>\n%3</svg>\n")
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+             "viewBox=\"0 0 %1 %1\">\n"
+             "  <title>Quorvale</title>\n"
+             "  <defs>\n%2  </defs>\n%3</svg>\n")
       .arg(QString::number(kIconUnits), defs, body);
 }
 

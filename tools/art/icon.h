@@ -21,20 +21,20 @@ inline constexpr int kIconUnits = 256;
 struct IconPaint {
   enum class Kind { Solid, Linear, Radial };
   Kind kind = Kind::Solid;
-  QColor colour;                 // Solid
-  QPointF from, to;              // Linear, in icon units
-  QPointF centre, focal;         // Radial
-  double radius = 0;             // Radial
+  QColor colour;                                 // Solid
+  QPointF from, to;                              // Linear, in icon units
+  QPointF centre, focal;                         // Radial
+  double radius = 0;                             // Radial
   std::vector<std::pair<double, QColor>> stops;  // Linear and Radial, offsets 0..1
 };
 
 struct IconShape {
   enum class Kind { Circle, RoundedRect };
   Kind kind = Kind::Circle;
-  QRectF box;                    // the circle's bounding square or the rectangle
-  double corner = 0;             // RoundedRect corner radius
+  QRectF box;         // the circle's bounding square or the rectangle
+  double corner = 0;  // RoundedRect corner radius
   IconPaint fill;
-  QColor stroke;                 // invalid: no outline
+  QColor stroke;  // invalid: no outline
   double strokeWidth = 0;
 };
 

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: quorvale_make_art <assets dir> | --preview <file.png> [--splash] | --icons <dir>\n");
+    std::fprintf(stderr,
+                 "usage: quorvale_make_art <assets dir> | --preview <file.png> [--splash] | "
+                 "--icons <dir>\n");
     return 2;
   }
   QString failed;
