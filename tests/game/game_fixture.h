@@ -14,6 +14,17 @@ namespace quorvale::testing {
 
 using Rows = std::vector<std::string>;
 
+// A play area with no box, and fixtures built on it one row at a time
+// (y = 1 is the top row, 10 the bottom one).
+inline const Rows kBlank(10, std::string(15, '.'));
+
+inline Rows WithRow(Rows rows, int y, const std::string& line) {
+  rows[y - 1] = line;
+  return rows;
+}
+
+inline Rows BottomRow(const std::string& row) { return WithRow(kBlank, 10, row); }
+
 // Sees every call the rules make, in order, as short strings.
 class Recorder : public GameView {
  public:

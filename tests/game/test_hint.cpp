@@ -20,19 +20,12 @@ namespace {
 
 constexpr int64_t kSmallWork = 20'000;  // enough for real answers, small enough for a fast suite
 
-const Rows kBlank(10, std::string(15, '.'));
-
 // Boxes in the air, a hole inside a column and an empty column between full
 // ones: what a hand-made board file can hold before its first move.
 const Rows kRagged = {
     "0011..22.3.....", "0.1...22.3..4..", "...2..3..0..4..", "1..2..3..0.....", "1.....0..0..5..",
     "22.......1..5..", "2...0....1.....", "31..0..00......", "31.44..11...1..", "3344...22..11.0",
 };
-
-Rows WithRow(Rows rows, int y, const std::string& line) {
-  rows[y - 1] = line;
-  return rows;
-}
 
 Rows SearchGrid(const SearchBoard& b) {
   Rows rows(10, std::string(15, '.'));

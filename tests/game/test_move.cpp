@@ -13,13 +13,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const Rows kBlank(10, std::string(15, '.'));
-
-Rows WithRow(Rows rows, int y, const std::string& line) {
-  rows[y - 1] = line;
-  return rows;
-}
-
 // n boxes of colour 0 from the left of the bottom row, then boxes without
 // partners, then a pair of 1s that keeps the game going.
 Rows BottomRowGroup(int n) {

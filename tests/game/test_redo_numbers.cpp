@@ -14,14 +14,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const Rows kBlank(10, std::string(15, '.'));
-
-Rows BottomRow(const std::string& row) {
-  Rows rows = kBlank;
-  rows[9] = row;
-  return rows;
-}
-
 const Rows kStart = BottomRow("000011111223355");
 // What three clicks at (1, 10) leave, and the score after each.
 const Rows kAfter[] = {BottomRow("11111223355...."), BottomRow("223355........."),

@@ -10,14 +10,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const Rows kBlank(10, std::string(15, '.'));
-
-Rows BottomRow(const std::string& row) {
-  Rows rows = kBlank;
-  rows[9] = row;
-  return rows;
-}
-
 TEST_F(GameTest, StartGameLeavesExactlyTheDealtPosition) {
   Load(BottomRow("001122334545454"));
   game.Score = 0;
