@@ -284,8 +284,17 @@ e2e_desktop_shown() {
 }
 
 # Weston draws the pointer into its output; it rests in the top right corner,
-# away from any window, whenever a screenshot is to be searched.
-e2e_park_pointer() { xdotool mousemove 1015 5; }
+# away from any window, whenever a screenshot is to be searched. Weston's X11
+# backend moves its pointer by the difference to the last X position it saw,
+# which need not be where its pointer stands (its output may have come up
+# with the pointer already inside, and a move to where the X pointer already
+# is sends nothing). So the pointer goes to the bottom left first and then
+# right across and up by nearly the whole screen: from anywhere, weston's
+# pointer ends in the top right corner, which the window search leaves out.
+e2e_park_pointer() {
+  xdotool mousemove 5 760
+  xdotool mousemove 1019 0
+}
 
 # The WxH+X+Y box of what is not the desktop in the screenshot $1: the
 # pointer's corner left out, and the desktop under weston's shadow around X11
@@ -309,8 +318,8 @@ e2e_game_on_desktop() {
 # Waits for the game's window to stand still on weston's desktop; sets x0, y0.
 e2e_find_on_desktop() {
   local last=""
-  e2e_park_pointer
   for _ in $(seq 300); do
+    e2e_park_pointer
     if e2e_shot found.png && e2e_game_on_desktop found.png; then
       # Twice at the same place: the desktop has finished putting it there.
       [ "$last" = "$x0 $y0" ] && return 0
