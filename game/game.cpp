@@ -80,34 +80,38 @@ void Game::InitWalls() {
 
 void Game::NewBoard(const std::string& source, const std::string& difficulty) {
   if (source == "random") {
+    // The clock picks the board number; dealing it draws as any numbered deal.
     random_->Randomize();
-    BoardNumber = static_cast<int32_t>(random_->seed());
-    DealColors(ColorsFor(difficulty));
-  } else {
-    BoardNumber = -1;
-    std::string path = BaseDir;
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += "boards/" + source + ".brd";
-    // Read the whole file before touching the board, so a bad file leaves no half-loaded board.
-    BoardLines lines;
-    if (!ReadBoardLines(path, lines) || lines.count < kPlayRows) {
-      view_->ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
-      view_->ExitProgram(1);
-      return;
-    }
-    for (int y = 1; y <= kPlayRows; ++y) {
-      for (int x = 1; x <= kPlayCols; ++x) {
-        TCell& c = Board[x][y];
-        c.Dirty = 1;
-        if (x > lines.length[y - 1]) continue;  // a short line leaves the rest as it was
-        const unsigned char ch = lines.text[y - 1][x - 1];
-        if (ch >= '1' && ch <= '6') {
-          c.Color = static_cast<uint8_t>(ch - '1');
-          c.State = kStateNormal;
-        }
+    DealNumber(static_cast<int32_t>(random_->seed()), difficulty);
+    return;
+  }
+  BoardNumber = -1;
+  std::string path = BaseDir;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += "boards/" + source + ".brd";
+  // Read the whole file before touching the board, so a bad file leaves no half-loaded board.
+  BoardLines lines;
+  if (!ReadBoardLines(path, lines) || lines.count < kPlayRows) {
+    view_->ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+    view_->ExitProgram(1);
+    return;
+  }
+  for (int y = 1; y <= kPlayRows; ++y) {
+    for (int x = 1; x <= kPlayCols; ++x) {
+      TCell& c = Board[x][y];
+      c.Dirty = 1;
+      if (x > lines.length[y - 1]) continue;  // a short line leaves the rest as it was
+      const unsigned char ch = lines.text[y - 1][x - 1];
+      if (ch >= '1' && ch <= '6') {
+        c.Color = static_cast<uint8_t>(ch - '1');
+        c.State = kStateNormal;
       }
     }
   }
+  FinishDeal(difficulty);
+}
+
+void Game::FinishDeal(const std::string& difficulty) {
   InitWalls();
   Score = 0;
   BoardDifficulty = difficulty;
@@ -131,11 +135,7 @@ void Game::DealNumber(int32_t number, const std::string& difficulty) {
   random_->Seed(static_cast<uint32_t>(number));
   BoardNumber = number;
   DealColors(ColorsFor(difficulty));
-  InitWalls();
-  Score = 0;
-  BoardDifficulty = difficulty;
-  HintUsed = false;
-  view_->PositionChanged(true);
+  FinishDeal(difficulty);
 }
 
 void Game::StartNumberedGame(int32_t number, const std::string& difficulty) {

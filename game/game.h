@@ -192,6 +192,7 @@ class Game {
   bool FallPass(uint32_t& columns);
   bool SlidePass(uint32_t& rows);
   void DealColors(int colors);
+  void FinishDeal(const std::string& difficulty);  // walls, score and the new game's flags
   void RestoreEntry(int32_t index);  // the position of an undo entry onto the board, drawn
 
   Settings* settings_;

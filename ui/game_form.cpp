@@ -329,10 +329,36 @@ bool TGameForm::NewGameCommand() {
   game.UndoTop = 0;
   game.PushUndo();
   game.GameOver = false;
+  ShowNewDeal();
+  return true;
+}
+
+void TGameForm::ShowNewDeal() {
   draw.DrawBoard();
   draw.DrawScore();
   if (settings.SoundOn) PlayEffect(kEffectNewGame);
-  return true;
+}
+
+void TGameForm::OptionsCommand() {
+  FreezeScreen();
+  if (settings.SoundOn) PlayEffect(kEffectOptions);
+  services_.dialogs.ShowOptions();
+  ThawAfterDialog();
+}
+
+void TGameForm::RecordsCommand() {
+  FreezeScreen();
+  services_.dialogs.ShowRecords();
+  ThawAfterDialog();
+}
+
+void TGameForm::UndoCommand() {
+  if (settings.SoundOn) PlayEffect(kEffectUndo);
+  game.Undo();
+}
+
+void TGameForm::OpenHelp() {
+  services_.platform.OpenLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.html")));
 }
 
 void TGameForm::FormMouseUp(int32_t x, int32_t y) {
@@ -349,25 +375,13 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   }
   b[kNewGameButton]->MouseUp();
 
-  if (b[kOptionsButton]->Clicked()) {
-    FreezeScreen();
-    if (settings.SoundOn) PlayEffect(kEffectOptions);
-    services_.dialogs.ShowOptions();
-    ThawAfterDialog();
-  }
+  if (b[kOptionsButton]->Clicked()) OptionsCommand();
   b[kOptionsButton]->MouseUp();
 
-  if (b[kRecordsButton]->Clicked()) {
-    FreezeScreen();
-    services_.dialogs.ShowRecords();
-    ThawAfterDialog();
-  }
+  if (b[kRecordsButton]->Clicked()) RecordsCommand();
   b[kRecordsButton]->MouseUp();
 
-  if (b[kUndoButton]->Clicked()) {
-    if (settings.SoundOn) PlayEffect(kEffectUndo);
-    game.Undo();
-  }
+  if (b[kUndoButton]->Clicked()) UndoCommand();
   b[kUndoButton]->MouseUp();
 
   if (b[kHelpButton]->Clicked()) {
@@ -375,7 +389,7 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
       b[kHelpButton]->MouseUp();
       return;
     }
-    services_.platform.OpenLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.html")));
+    OpenHelp();
   }
   b[kHelpButton]->MouseUp();
 

@@ -143,6 +143,12 @@ class TGameForm : public QWidget, public GameView {
   void FormCreate();
   void FormDestroy();
   bool NewGameCommand();  // false: the player said No, the release ends here
+  // The rest of the skin buttons' commands, shared by the clicks and the keys.
+  void ShowNewDeal();  // draws a freshly dealt board and score, with the new-game sound
+  void OptionsCommand();
+  void RecordsCommand();
+  void UndoCommand();
+  void OpenHelp();
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
   void SelectAt(int32_t x, int32_t y);
   void RepaintNow();  // the whole picture, drawn and shown

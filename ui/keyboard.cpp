@@ -1,6 +1,5 @@
 #include "ui/keyboard.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -13,9 +12,6 @@
 namespace quorvale {
 
 namespace {
-constexpr int kEffectNewGame = 9;
-constexpr int kEffectOptions = 10;
-constexpr int kEffectUndo = 12;
 
 QPoint CellMiddle(int32_t column, int32_t row) {
   return {CellLeft(column) + kCell / 2, CellTop(row) + kCell / 2};
@@ -100,13 +96,7 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
     case KeyCommand::Down: MoveCursor(0, 1); break;
     case KeyCommand::Remove: RemoveUnderCursor(); break;
     case KeyCommand::NewGame: NewGame(); break;
-    case KeyCommand::Undo: {
-      form_.draw.HideBonusTip();
-      if (form_.settings.SoundOn) form_.PlayEffect(kEffectUndo);
-      form_.game.Undo();
-      Reselect();
-      break;
-    }
+    case KeyCommand::Undo: History([this] { form_.UndoCommand(); }); break;
     case KeyCommand::Options: Options(); break;
     case KeyCommand::Records: Records(); break;
     case KeyCommand::Help: Help(); break;
@@ -224,33 +214,24 @@ void KeyboardPlay::DealAnew(const std::function<void()>& deal) {
     }
   }
   deal();
-  form_.draw.DrawBoard();
-  form_.draw.DrawScore();
-  if (form_.settings.SoundOn) form_.PlayEffect(kEffectNewGame);
+  form_.ShowNewDeal();
   Reselect();
 }
 
 void KeyboardPlay::Options() {
   form_.draw.HideBonusTip();
-  form_.FreezeScreen();
-  if (form_.settings.SoundOn) form_.PlayEffect(kEffectOptions);
-  form_.services_.dialogs.ShowOptions();
-  form_.ThawAfterDialog();
+  form_.OptionsCommand();
   Reselect();
 }
 
 void KeyboardPlay::Records() {
   form_.draw.HideBonusTip();
-  form_.FreezeScreen();
-  form_.services_.dialogs.ShowRecords();
-  form_.ThawAfterDialog();
+  form_.RecordsCommand();
   Reselect();
 }
 
 void KeyboardPlay::Help() {
-  if (!form_.HelpAvailable) return;
-  form_.services_.platform.OpenLocalFile(
-      QDir::current().absoluteFilePath(QStringLiteral("help.html")));
+  if (form_.HelpAvailable) form_.OpenHelp();
 }
 
 void KeyboardPlay::History(const std::function<void()>& step) {
