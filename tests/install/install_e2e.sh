@@ -75,7 +75,7 @@ else
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || e2e_fail "Depends lacks $lib: $depends"
   done
   check "package is in section games" test "$(dpkg-deb -f "$package" Section)" = games
-  check "package recommends xdg-utils" grep -q xdg-utils <<<"$(dpkg-deb -f "$package" Recommends)"
+  check "package depends on xdg-utils (the help page, and with it the sound)" grep -q xdg-utils <<<"$depends"
   root="$work/root dir"
   dpkg-deb -x "$package" "$root"
   prefix="$root/usr"
@@ -106,10 +106,12 @@ check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry is a logic game" grep -qx 'Categories=Game;LogicGame;' "$desktop"
 check "desktop entry starts the installed launcher" grep -qxF "Exec=\"$menu_exec\"" "$desktop"
 check "desktop entry names the themed icon" grep -qx 'Icon=quorvale' "$desktop"
+check "desktop entry names the window's X11 class" grep -qx 'StartupWMClass=Quorvale' "$desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; e2e_fail "metainfo does not validate"; }
 echo "ok: metainfo validates"
+check "metainfo names the licences" grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
 check "metainfo launches the desktop entry" \
   grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
 # Its newest release comes from CHANGELOG.md: the changelog and project()
@@ -184,6 +186,52 @@ for f in "${shipped[@]}"; do
   cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || e2e_fail "player folder seeded with $f"
 done
 echo "ok: player folder seeded"
+
+# An upgrade reaches a folder that release 1.0 seeded, which kept no record of
+# what it copied: its help page, pictures and sounds give way to this
+# release's, but a picture the player edited, and every file the game writes
+# or does not ship, stay as they are. 1.0's files come from the history: the
+# assets of the commit whose CHANGELOG.md first names release 1.0.
+source_dir=$(readlink -f -- "$here/../..")
+if git -C "$source_dir" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
+  release_1_0=$(git -C "$source_dir" log --reverse --format=%H -G '^## \[1\.0\] - ' -- CHANGELOG.md | head -1)
+  [ -n "$release_1_0" ] || e2e_fail "no commit names release 1.0 in CHANGELOG.md"
+  old_home="$work/home of 1.0"
+  old="$old_home/.local/share/quorvale"
+  while read -r path; do
+    mkdir -p -- "$(dirname -- "$old/${path#assets/}")"
+    git -C "$source_dir" show "$release_1_0:$path" >"$old/${path#assets/}"
+  done < <(git -C "$source_dir" ls-tree -r --name-only "$release_1_0" -- assets)
+  cmp -s "$old/help.html" "$share/help.html" && e2e_fail "1.0's help page is this release's"
+  # The player's own: an edited picture, settings, a save, and a changed table.
+  printf 'edited' | dd of="$old/images/splash.bmp" bs=1 seek=4000 conv=notrunc status=none
+  printf '%s\r\n' 10 20 FALSE hard TRUE FALSE TRUE >"$old/config.cfg"
+  printf 'a game in progress\n' >"$old/game.sav"
+  printf 'mine\r\n' >>"$old/records.dat"
+  mkdir -p -- "$work/player's"
+  cp -- "$old/images/splash.bmp" "$old/config.cfg" "$old/game.sav" "$old/records.dat" "$work/player's/"
+  HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on 1.0's folder"
+  check "help.html after the upgrade from 1.0 is this release's" cmp -s "$share/help.html" "$old/help.html"
+  for f in "${shipped[@]}"; do
+    case $f in images/splash.bmp | records.dat) continue ;; esac
+    cmp -s "$share/$f" "$old/$f" || e2e_fail "$f after the upgrade from 1.0 is not this release's"
+  done
+  echo "ok: 1.0's pictures and sounds replaced by this release's"
+  for f in images/splash.bmp config.cfg game.sav records.dat; do
+    cmp -s "$work/player's/${f#images/}" "$old/$f" || e2e_fail "the player's $f was touched"
+  done
+  echo "ok: the player's picture, config.cfg, records.dat and save kept"
+  check "no half-written file left" test -z "$(find "$old" -name '*.part.*')"
+  # The next upgrade knows this release's files from the folder's record, even
+  # where its own list of earlier releases would lack them.
+  printf '<!-- a newer release -->\n' >>"$moved/share/quorvale/help.html"
+  printf 'newer' | dd of="$moved/share/quorvale/images/splash.bmp" bs=1 seek=100 conv=notrunc status=none
+  HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on the upgraded folder"
+  check "the next release's help page replaces this one's" cmp -s "$moved/share/quorvale/help.html" "$old/help.html"
+  check "the player's picture is still theirs" cmp -s "$work/player's/splash.bmp" "$old/images/splash.bmp"
+else
+  echo "ok: no git history here, the upgrade from 1.0 is left out"
+fi
 rm -rf -- "$moved"
 
 # ---- the real game under X ---------------------------------------------------
@@ -224,6 +272,8 @@ close_game() {  # closes through the skin's close button and expects exit code 0
 # First start: an empty folder is seeded; closing writes config.cfg.
 start_game
 check "window is 400 x 400" test "$WIDTH x $HEIGHT" = "400 x 400"
+# The menu entry's StartupWMClass names this class.
+check "the window's X11 class is Quorvale" grep -q ', "Quorvale"$' <<<"$(xprop -id "$wid" WM_CLASS)"
 if [ -n "$screenshot" ]; then
   click_skin new
   # Over the board, so a group lights up as in play.
