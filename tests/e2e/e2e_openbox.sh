@@ -112,6 +112,6 @@ if [ -n "$outdir" ]; then cp moved.png "$outdir/e2e_openbox.png" || true; fi
 e2e_same zero.png moved.png "$score" ||
   e2e_fail "after the next pointer move the SCORE field differs from 0 in $(e2e_diff_pixels zero.png moved.png "$score") pixels"
 
-e2e_press_skin close 0.3
+e2e_press_skin close
 e2e_expect_exit 100 "the close button did not end the program"
 echo "e2e_openbox: passed"
