@@ -98,7 +98,7 @@ light_button new
 xdotool click 1
 e2e_wait_for 100 e2e_window "New game" || e2e_fail "the new-game question did not open"
 question=$(e2e_window "New game")
-e2e_wait_for 50 eval '[ "$(xdotool getwindowfocus)" = "$question" ]' ||
+e2e_wait_for 50 e2e_has_focus "$question" ||
   e2e_fail "the question never took the keyboard"
 xdotool key Return   # Yes, the default button
 e2e_wait_for 100 e2e_window_gone "New game" || e2e_fail "the question did not close"
