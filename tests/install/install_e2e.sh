@@ -37,6 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 E2E_LOG="$work/game.log"
+cd -- "$work"  # the screenshots the waits take land here
 
 check() {  # check <description> <command...>
   local what=$1
@@ -239,29 +240,41 @@ rm -rf -- "$moved"
 export XDG_DATA_HOME="$work/data home"
 folder="$XDG_DATA_HOME/quorvale"
 
-start_game() {  # start_game [env assignments...]; sets pid, wid, X, Y, WIDTH, HEIGHT
+start_game() {  # start_game [env assignments...]; sets pid, wid, x0, y0, WIDTH, HEIGHT
   env "$@" "$launcher" >"$E2E_LOG" 2>&1 &
   pid=$!
   pids+=("$pid")
   # The launcher execs the game, so the window belongs to the launcher's process.
   wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -1) || true
   [ -n "$wid" ] || e2e_fail "the game's window did not appear"
-  sleep 1  # first paint
   eval "$(xdotool getwindowgeometry --shell "$wid")"
+  x0=$X y0=$Y
+  rm -f -- "$work/window.png"
+  e2e_wait_for 100 window_painted || e2e_fail "the window never painted"
 }
 
-click() {  # click <x> <y> in the window's logical pixels, scale <s>
-  local s=${3:-1}
-  xdotool mousemove $((X + s * $1)) $((Y + s * $2))
-  sleep 0.3
-  xdotool click 1
-  sleep 0.3
+# True when the window's picture shows more than one colour and has stopped
+# changing; it is left in $work/window.png.
+window_painted() {
+  e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" &&
+    [ "$(identify -format %k "$work/window.png")" -gt 1 ]
 }
 
-click_skin() {  # click_skin <button> [<scale>]
-  local x y
+# True when the board of the window at scale $1 differs from that of
+# $work/window.png in more than $2 pixels; the screenshot is left in $work/now.png.
+board_differs() {
+  local s=$1
+  e2e_shot "$work/now.png" "${WIDTH}x$HEIGHT+$x0+$y0" &&
+    [ "$(e2e_diff_pixels "$work/window.png" "$work/now.png" "$((300 * s))x$((200 * s))+$((50 * s))+$((100 * s))")" -gt "$2" ]
+}
+
+click_skin() {  # click_skin <button> [<scale>]: clicks it once it is lit under the pointer
+  local x y s=${2:-1}
   read -r x y <<<"$(e2e_skin_button "$1")"
-  click "$x" "$y" "${2:-1}"
+  xdotool mousemove $((x0 + s * x)) $((y0 + s * y))
+  E2E_IMAGES="$share/images" e2e_wait_for 50 e2e_skin_button_shows "$1" 1 "$s" ||
+    e2e_fail "the $1 button did not light up under the pointer"
+  xdotool click 1
 }
 
 close_game() {  # closes through the skin's close button and expects exit code 0
@@ -276,13 +289,15 @@ check "window is 400 x 400" test "$WIDTH x $HEIGHT" = "400 x 400"
 check "the window's X11 class is Quorvale" grep -q ', "Quorvale"$' <<<"$(xprop -id "$wid" WM_CLASS)"
 if [ -n "$screenshot" ]; then
   click_skin new
-  # Over the board, so a group lights up as in play.
-  for at in "150 290" "152 292" "190 270" "192 272"; do
+  e2e_wait_for 50 board_differs 1 1000 || e2e_fail "New game did not deal a board"
+  e2e_wait_for 50 e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" || e2e_fail "the deal never settled"
+  # Over the board until a group lights up, as in play.
+  for at in "190 270" "150 290" "230 250" "110 230" "270 290" "170 210"; do
     read -r px py <<<"$at"
-    xdotool mousemove $((X + px)) $((Y + py))
-    sleep 0.3
+    xdotool mousemove $((x0 + px)) $((y0 + py))
+    e2e_wait_for 10 board_differs 1 50 && break
   done
-  sleep 0.5
+  e2e_wait_for 50 e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" || e2e_fail "the lit group never settled"
   import -window "$wid" "$work/shot.png"
   # Outside the circle the desktop shows through: make it transparent.
   convert "$work/shot.png" \( +clone -alpha transparent -fill white -draw 'circle 199.5,199.5 199.5,0' \) \
@@ -305,7 +320,7 @@ printf 'upgrade\r\n' >>"$share/records.dat"
 rm -- "$folder/help.html" "$folder/sounds/new.wav"
 
 start_game
-check "the game reads config.cfg from the player folder" test "$X,$Y" = "37,41"
+check "the game reads config.cfg from the player folder" test "$x0,$y0" = "37,41"
 close_game
 check "records.dat kept" cmp -s "$work/records.before" "$folder/records.dat"
 check "config.cfg kept" cmp -s "$work/config.before" "$folder/config.cfg"
@@ -326,9 +341,10 @@ start_game QT_SCALE_FACTOR=2
 check "window is 800 x 800 screen pixels at scale 2" test "$WIDTH x $HEIGHT" = "800 x 800"
 click_skin new 2       # boxes in the well
 xdotool mousemove 0 0
-sleep 1
+e2e_wait_for 50 board_differs 2 4000 || e2e_fail "New game did not deal a board at scale 2"
+e2e_wait_for 50 e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" || e2e_fail "the deal never settled at scale 2"
 e2e_shot "$work/screen.png"
-convert "$work/screen.png" -crop "800x800+$X+$Y" +repage "$work/hidpi.png"
+convert "$work/screen.png" -crop "800x800+$x0+$y0" +repage "$work/hidpi.png"
 pixel() { e2e_pixel "$work/hidpi.png" "$1" "$2"; }
 corner=$(pixel 8 8)
 # The window stands at (74, 82) from config.cfg: the screen's corner is bare.
