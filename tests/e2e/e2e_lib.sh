@@ -208,15 +208,15 @@ e2e_skin_button_image() {
 # True when the skin button $1 shows cell $2 of its strip (0 normal, 1 lit
 # under the pointer, 2 pressed), on a window at a device-pixel ratio of $3
 # (default 1) whose pictures are in E2E_IMAGES (default images/). Only its
-# left ten columns are compared: a desktop that draws the pointer into the
-# picture (weston) draws it right of and below the button's middle, where the
-# pointer rests.
+# top eight rows are compared: a desktop that draws the pointer into the
+# picture (weston) draws it below the pointer's place, the button's middle,
+# give or take the few pixels by which weston's pointer may stray from X's.
 e2e_skin_button_shows() {
   local xy x y image s=${3:-1}
   xy=$(e2e_skin_button "$1") && image=$(e2e_skin_button_image "$1") || return 1
   read -r x y <<<"$xy"
-  e2e_shot button.png "$((10 * s))x$((42 * s))+$((x0 + s * (x - 16)))+$((y0 + s * (y - 21)))" &&
-    convert "${E2E_IMAGES:-images}/$image" -crop "10x42+$((32 * $2))+0" +repage -sample "$((100 * s))%" \
+  e2e_shot button.png "$((32 * s))x$((8 * s))+$((x0 + s * (x - 16)))+$((y0 + s * (y - 21)))" &&
+    convert "${E2E_IMAGES:-images}/$image" -crop "32x8+$((32 * $2))+0" +repage -sample "$((100 * s))%" \
       button-cell.png &&
     e2e_same button.png button-cell.png
 }
