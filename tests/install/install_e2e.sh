@@ -211,6 +211,25 @@ if git -C "$source_dir" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
   printf 'mine\r\n' >>"$old/records.dat"
   mkdir -p -- "$work/player's"
   cp -- "$old/images/splash.bmp" "$old/config.cfg" "$old/game.sav" "$old/records.dat" "$work/player's/"
+  # A power cut in the middle of the upgrade: the first copy writes half its
+  # file, and the launcher is gone. Every file is still whole, 1.0's or this
+  # release's, and the next start finishes the upgrade.
+  cp -a -- "$old" "$work/1.0 folder"
+  mkdir -p -- "$work/cut"
+  cat >"$work/cut/cp" <<'CUT'
+#!/bin/bash
+from=${*: -2:1} to=${*: -1}
+head -c $(($(stat -c %s -- "$from") / 2)) -- "$from" >"$to"
+kill -9 "$PPID"
+CUT
+  chmod +x -- "$work/cut/cp"
+  rc=0
+  HOME="$old_home" PATH="$work/cut:$PATH" "$moved/$bindir/quorvale" || rc=$?
+  [ "$rc" = 137 ] || e2e_fail "the launcher with a cut copy ended with $rc"
+  for f in "${shipped[@]}"; do
+    cmp -s "$work/1.0 folder/$f" "$old/$f" || cmp -s "$share/$f" "$old/$f" || e2e_fail "$f is half-written after a cut"
+  done
+  echo "ok: an upgrade cut short leaves every file whole"
   HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on 1.0's folder"
   check "help.html after the upgrade from 1.0 is this release's" cmp -s "$share/help.html" "$old/help.html"
   for f in "${shipped[@]}"; do
@@ -222,7 +241,7 @@ if git -C "$source_dir" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
     cmp -s "$work/player's/${f#images/}" "$old/$f" || e2e_fail "the player's $f was touched"
   done
   echo "ok: the player's picture, config.cfg, records.dat and save kept"
-  check "no half-written file left" test -z "$(find "$old" -name '*.part.*')"
+  check "no temporary file left, not even the cut one's" test -z "$(find "$old" -name '*.part.*')"
   # The next upgrade knows this release's files from the folder's record, even
   # where its own list of earlier releases would lack them.
   printf '<!-- a newer release -->\n' >>"$moved/share/quorvale/help.html"
