@@ -165,6 +165,13 @@ board_group() { awk -v mode=group "$board_awk" <<<"$1"; }
 board_move() { awk -v mode=move -v col="$2" -v row="$3" "$board_awk" <<<"$1"; }
 board_left() { awk -v mode=left "$board_awk" <<<"$1"; }
 
+# True when the screen shows the board $expected, or the game has ended;
+# what it shows is left in $seen.
+move_shown() {
+  e2e_shot shot.png && seen=$(read_board shot.png) &&
+    { [ "$seen" = "$expected" ] || [ -n "$(e2e_window 'New Record!')" ]; }
+}
+
 show_board() {  # board -> ten rows for a failure message
   local r c line
   for r in $(seq 10); do
@@ -198,13 +205,8 @@ dialog_gone Records
 e2e_press_skin new
 e2e_rest
 board=""
-for _ in $(seq 30); do
-  sleep 0.1
-  e2e_shot shot.png
-  board=$(read_board shot.png)
-  [[ "$board" =~ ^[0-5]{150}$ ]] && break
-done
-[[ "$board" =~ ^[0-5]{150}$ ]] || e2e_fail "New game did not deal a full board:
+full_board() { e2e_shot shot.png && board=$(read_board shot.png) && [[ "$board" =~ ^[0-5]{150}$ ]]; }
+e2e_wait_for 30 full_board || e2e_fail "New game did not deal a full board:
 $(show_board "$board")"
 
 # Play: remove the largest group until none is left.
@@ -223,13 +225,7 @@ while :; do
   # The removal is drawn in one go (no animation); the tooltip of the next
   # group may cover cells until the pointer's rest is seen.
   seen=""
-  for _ in $(seq 40); do
-    sleep 0.05
-    e2e_shot shot.png
-    seen=$(read_board shot.png)
-    [ "$seen" = "$expected" ] && break
-    [ -n "$(e2e_window 'New Record!')" ] && break
-  done
+  e2e_wait_for 40 move_shown || true
   if [ "$seen" != "$expected" ] && [ -z "$(e2e_window 'New Record!')" ]; then
     e2e_fail "move $moves (column $column, row $row, $size boxes) left a board other than the rules give;
   before:
