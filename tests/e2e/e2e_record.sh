@@ -129,6 +129,7 @@ read_board() {  # screenshot -> board string
 # that size), or "none". mode=move with col, row: the board after removing
 # the group there, boxes falling and empty columns closing to the left (the
 # game's normal mode). mode=left: how many boxes are on the board.
+# shellcheck disable=SC2016  # an awk program: its $ are awk's
 board_awk='
 function at(c, r) { return (c < 1 || c > 15 || r < 1 || r > 10) ? "." : g[c, r] }
 function fill(c, r, colour,    n) {
