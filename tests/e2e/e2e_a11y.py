@@ -267,6 +267,71 @@ wait_for("the cell under the cursor announced after the move",
          lambda: any(line.startswith("focus:") for line in heard[mark:]))
 print(f"{TAG}: took a group of {size} with Space; the reader hears \"{score.name}\"")
 
+# ---- the rest of the game, played as a blind player would ----------------------------------
+# Read the board, walk the cursor to a group, take it; until "GAME OVER".
+def read_board():
+    return [[table.getAccessibleAt(r, c).name for c in range(15)] for r in range(10)]
+
+
+def a_group(names):
+    for r in range(9, -1, -1):
+        for c in range(15):
+            name = names[r][c]
+            if name != "empty" and ((c < 14 and names[r][c + 1] == name) or (r > 0 and names[r - 1][c] == name)):
+                return (c + 1, r + 1)
+    return None
+
+
+heard.append("--- the rest of the game: walk to a group, Space, again")
+cursor = target
+moves = 1
+while True:
+    names = read_board()
+    aim = a_group(names)
+    if aim is None:
+        break
+    moves += 1
+    if moves > 80 or time.monotonic() - started > 100:
+        fail(f"the game is not over after {moves - 1} moves")
+    dc, dr = aim[0] - cursor[0], aim[1] - cursor[1]
+    steps = (["Right"] * dc if dc > 0 else ["Left"] * -dc) + (["Down"] * dr if dr > 0 else ["Up"] * -dr)
+    if steps:
+        keys(*steps)
+    wait_for(f"the cursor on {aim}", lambda: (focused_cell() or (0, 0))[:2] == aim)
+    cursor = aim
+    mark = len(heard)
+    keys("space")
+    wait_for("the cell announced after the move", lambda: any(line.startswith("focus:") for line in heard[mark:]))
+print(f"{TAG}: no group left after {moves} moves")
+
+
+answered = False
+
+
+def showing(obj):
+    return obj is not None and obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def game_over():
+    global answered
+    record = child_named(app, pyatspi.ROLE_DIALOG, "New Record!")
+    if showing(record) and not answered:
+        if find(record, pyatspi.ROLE_TEXT, "Your name") is None:
+            fail("the name field of \"New Record!\" has no name")
+        heard.append("--- Escape: no name for the records")
+        keys("Escape")
+        answered = True
+        return None
+    if showing(record):
+        return None
+    # Heard, not read now: some seconds after the end the splash comes back.
+    return next((line for line in heard if line.startswith("object:property-change:accessible-description")
+                 and "(GAME OVER, final score " in line), None)
+
+
+over = wait_for("\"GAME OVER\" on the window", game_over, 30)
+print(f"{TAG}: the window said {over.split(' frame ', 1)[1]}")
+
 # ---- Close through its action --------------------------------------------------------------
 heard.append("--- press \"Close\"")
 press("Close")
