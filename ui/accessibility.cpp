@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
@@ -132,7 +133,12 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
     const KeyCommand command = kButtonCommands[button_].command;
     TGameForm* form = form_.data();
     QMetaObject::invokeMethod(
-        form, [form, command] { form->Keys().RunCommand(command); }, Qt::QueuedConnection);
+        form,
+        [form, command] {
+          // A click cannot reach the window while a dialog holds it; nor can this.
+          if (QApplication::activeModalWidget() == nullptr) form->Keys().RunCommand(command);
+        },
+        Qt::QueuedConnection);
   }
 
  private:
@@ -347,7 +353,8 @@ QAccessibleInterface* AccessibleCell::table() const { return board_; }
 // announced once more after it.
 class RefocusWatcher : public QObject {
  public:
-  explicit RefocusWatcher(TGameForm& form) : QObject(&form), form_(form) {}
+  explicit RefocusWatcher(TGameForm& form) : QObject(&form), form_(form) { setObjectName(kName); }
+  static constexpr const char* kName = "RefocusWatcher";
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &form_ && event->type() == QEvent::FocusIn)
       QTimer::singleShot(0, &form_, [form = &form_] { AnnounceChanges(*form, true); });
@@ -408,10 +415,8 @@ class AccessibleGameWindow : public QAccessibleWidget {
   }
 
   void Announce(bool refocus) {
-    if (!watching_) {
+    if (form_->findChild<QObject*>(RefocusWatcher::kName, Qt::FindDirectChildrenOnly) == nullptr)
       form_->installEventFilter(new RefocusWatcher(*form_));
-      watching_ = true;
-    }
     const Told now = Now();
     const bool newPosition = now.colours != told_.colours;
     // The boxes now in the cells are new objects to a screen reader, so it
@@ -469,7 +474,6 @@ class AccessibleGameWindow : public QAccessibleWidget {
   TGameForm* form_;  // lives as long as this interface: Qt deletes it with the window
   mutable std::array<QAccessible::Id, kChildCount> children_{};
   Told told_;
-  bool watching_ = false;
 };
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
