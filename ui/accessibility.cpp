@@ -72,8 +72,6 @@ QRect OnScreen(const TGameForm& form, QRect windowRect) {
   return QRect(form.mapToGlobal(windowRect.topLeft()), windowRect.size());
 }
 
-class AccessibleGameWindow;
-
 // The parts of the window that are not widgets of their own.
 class WindowPart : public QAccessibleInterface {
  public:
