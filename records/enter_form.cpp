@@ -58,6 +58,8 @@ Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* c
   winner = new QLineEdit(QStringLiteral("Anonymous"), this);
   winner->setObjectName(QStringLiteral("winner"));
   winner->setGeometry(16, 64, 241, 21);
+  // No label stands beside the field; a screen reader says what it is for.
+  winner->setAccessibleName(tr("Your name"));
 
   BEnter = new QPushButton(QStringLiteral("Enter"), this);
   BEnter->setObjectName(QStringLiteral("BEnter"));

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "ui/accessibility.h"
 #include "ui/keyboard.h"
 
 namespace quorvale {
@@ -174,6 +175,7 @@ void TGameForm::FormDestroy() {
 void TGameForm::Present() {
   const QRect damage = draw.WindowDC.TakeDamage();
   if (!damage.isEmpty()) update(damage);
+  AnnounceChanges(*this);
 }
 
 void TGameForm::paintEvent(QPaintEvent* event) {

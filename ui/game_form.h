@@ -108,7 +108,8 @@ class TGameForm : public QWidget, public GameView {
   void ExitProgram(int code) override;
   void PositionChanged(bool newDeal) override;  // keyboard.cpp
 
-  // Shows what was drawn since the last call (asynchronously).
+  // Shows what was drawn since the last call (asynchronously), and tells a
+  // listening screen reader what changed.
   void Present();
   // Brings the surfaces to the device pixels of the window's screen; true
   // when they changed and the whole picture has to be drawn again.

@@ -85,6 +85,11 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
   // A held key repeats only the cursor's steps: a held Space or N must not
   // take a second group or ask a second question.
   if (event.isAutoRepeat() && !cursorKey) return true;
+  RunCommand(command);
+  return true;
+}
+
+void KeyboardPlay::RunCommand(KeyCommand command) {
   // A command may deal a new board after a dialog closed and the window was
   // repainted; as in a release, the tooltip goes up only at the end, so it
   // never saves pixels (the old score) that are about to be drawn over.
@@ -110,7 +115,6 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
     case KeyCommand::None: break;
   }
   form_.Present();
-  return true;
 }
 
 // ---- the cursor ------------------------------------------------------------------

@@ -51,6 +51,9 @@ class KeyboardPlay {
 
   // True when the key was one of the game's.
   bool KeyPress(const QKeyEvent& event);
+  // Runs a command as its key does, whatever the phase of the game; a
+  // screen reader presses the skin buttons through this.
+  void RunCommand(KeyCommand command);
 
   // The pointer moved to window pixel p (not in the drag zone). Real movement
   // hands the board back to the pointer; the frame goes until the next arrow key.

@@ -14,6 +14,7 @@
 #include "sound/fp_environment.h"
 #include "sound/mymusic.h"
 #include "sound/sdl_sound_library.h"
+#include "ui/accessibility.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   // the task bar then shows; Wayland desktops match them by this alone.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
   QApplication::setWindowIcon(GameIcon());
+  // A screen reader finds the buttons, the board and the score in the window.
+  InstallAccessibility();
 
   Settings settings;
   Random random;

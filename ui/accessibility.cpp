@@ -1,0 +1,526 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <iterator>
+#include <utility>
+
+#include "ui/drawing.h"
+#include "ui/game_form.h"
+#include "ui/keyboard.h"
+
+namespace quorvale {
+
+namespace {
+
+class Accessibility {
+  Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
+// Colour and mark of each box colour, as the box art draws them.
+const char* const kBoxNames[] = {
+    QT_TRANSLATE_NOOP("Accessibility", "red dot"),
+    QT_TRANSLATE_NOOP("Accessibility", "green diamond"),
+    QT_TRANSLATE_NOOP("Accessibility", "blue ring"),
+    QT_TRANSLATE_NOOP("Accessibility", "yellow star"),
+    QT_TRANSLATE_NOOP("Accessibility", "purple cross"),
+    QT_TRANSLATE_NOOP("Accessibility", "sky blue bar"),
+};
+static_assert(std::size(kBoxNames) == kWallColor);
+
+// What each skin button does, and the key that does the same.
+struct ButtonCommand {
+  KeyCommand command;
+  QKeyCombination key;
+};
+const ButtonCommand kButtonCommands[kButtonCount] = {
+    {KeyCommand::Close, Qt::CTRL | Qt::Key_Q},
+    {KeyCommand::NewGame, QKeyCombination(Qt::Key_N)},
+    {KeyCommand::Options, QKeyCombination(Qt::Key_O)},
+    {KeyCommand::Records, QKeyCombination(Qt::Key_R)},
+    {KeyCommand::Undo, QKeyCombination(Qt::Key_U)},
+    {KeyCommand::Help, QKeyCombination(Qt::Key_F1)},
+};
+
+// The window's children, in reading order: the two fields above the board,
+// the board, then the buttons from left to right as they stand on the skin.
+enum Child {
+  kScoreChild,
+  kBonusChild,
+  kBoardChild,
+  kFirstButtonChild,
+  kChildCount = kFirstButtonChild + kButtonCount
+};
+constexpr ButtonIndex kButtonsLeftToRight[kButtonCount] = {
+    kNewGameButton, kUndoButton, kOptionsButton, kRecordsButton, kHelpButton, kCloseButton};
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+  QAccessibleEvent event(iface, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+// A rectangle of window pixels on the screen, where a screen reader's
+// magnifier and mouse review look for it.
+QRect OnScreen(const TGameForm& form, QRect windowRect) {
+  return QRect(form.mapToGlobal(windowRect.topLeft()), windowRect.size());
+}
+
+// The parts of the window that are not widgets of their own.
+class WindowPart : public QAccessibleInterface {
+ public:
+  explicit WindowPart(TGameForm* form) : form_(form) {}
+  bool isValid() const override { return !form_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(form_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = form_.isNull() || !form_->isVisible();
+    return s;
+  }
+
+ protected:
+  QPointer<TGameForm> form_;
+};
+
+class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterface {
+ public:
+  AccessibleSkinButton(TGameForm* form, ButtonIndex button) : WindowPart(form), button_(button) {}
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? ButtonName(button_) : QString();
+  }
+  QRect rect() const override {
+    if (!form_) return {};
+    return OnScreen(*form_,
+                    QRect(kButtonPlaces[button_].left, kButtonTop, kButtonWidth, kButtonHeight));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = WindowPart::state();
+    s.pressed = form_ && form_->draw.Buttons[button_] && form_->draw.Buttons[button_]->Face == 3;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    if (name != pressAction()) return {};
+    return {QKeySequence(kButtonCommands[button_].key).toString(QKeySequence::NativeText)};
+  }
+  void doAction(const QString& name) override {
+    if (name != pressAction() || !form_) return;
+    // Later, from the event loop, as Qt's own buttons click: the command may
+    // open a modal dialog, and the screen reader's call must not wait for it.
+    const KeyCommand command = kButtonCommands[button_].command;
+    TGameForm* form = form_.data();
+    QMetaObject::invokeMethod(
+        form,
+        [form, command] {
+          // A click cannot reach the window while a dialog holds it; nor can this.
+          if (QApplication::activeModalWidget() == nullptr) form->Keys().RunCommand(command);
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  ButtonIndex button_;
+};
+
+// SCORE or BONUS: a label that carries its number.
+class AccessibleField : public WindowPart, public QAccessibleValueInterface {
+ public:
+  AccessibleField(TGameForm* form, bool score) : WindowPart(form), score_(score) {}
+  int32_t Value() const {
+    if (!form_) return 0;
+    return score_ ? form_->game.Score : form_->game.Bonus;
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        return score_ ? Accessibility::tr("Score: %1").arg(Value())
+                      : Accessibility::tr("Bonus: %1").arg(Value());
+      case QAccessible::Value: return QString::number(Value());
+      default: return {};
+    }
+  }
+  QRect rect() const override {
+    if (!form_) return {};
+    return OnScreen(*form_,
+                    QRect(score_ ? kScoreLeft : kBonusLeft, kFieldTop, kFieldWidth, kFieldHeight));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = WindowPart::state();
+    s.readOnly = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                               : nullptr;
+  }
+
+  QVariant currentValue() const override { return Value(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return {}; }
+  QVariant minimumValue() const override { return {}; }
+  QVariant minimumStepSize() const override { return {}; }
+
+ private:
+  bool score_;
+};
+
+class AccessibleBoard;
+
+// One play cell. Made when first asked for, and made anew once the position
+// changes, so a screen reader takes the box now there for a new object and reads it.
+class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
+ public:
+  AccessibleCell(TGameForm* form, AccessibleBoard* board, int column, int row)
+      : WindowPart(form), board_(board), column_(column), row_(row) {}
+  QAccessibleInterface* parent() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  bool HasCursor() const {
+    return form_ && form_->draw.Cursor.Shown && form_->draw.Cursor.Column == column_ &&
+           form_->draw.Cursor.Row == row_;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (!form_) return {};
+    const Game& game = form_->game;
+    const TCell& cell = game.Cell(column_, row_);
+    if (t == QAccessible::Name) return CellName(cell);
+    if (t != QAccessible::Description) return {};
+    if (cell.State == kStateSelected) return GroupDescription(game.SelectedCount, game.Bonus);
+    // Where the player is when the last move ends the game.
+    if (HasCursor() && game.GameOver) return GameStatus(game);
+    return {};
+  }
+  QRect rect() const override {
+    if (!form_) return {};
+    return OnScreen(*form_, QRect(CellLeft(column_), CellTop(row_), kCell, kCell));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = WindowPart::state();
+    if (!form_) return s;
+    s.invisible = s.invisible || form_->game.SplashShown;
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = isSelected();
+    s.focused = HasCursor();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override {
+    return form_ && form_->game.Cell(column_, row_).State == kStateSelected;
+  }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_ - 1; }
+  int rowIndex() const override { return row_ - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+ private:
+  AccessibleBoard* board_;
+  int column_, row_;  // 1..15, 1..10
+};
+
+class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
+ public:
+  explicit AccessibleBoard(TGameForm* form) : WindowPart(form) {}
+  ~AccessibleBoard() override { Forget(cells_); }
+
+  // row 1..10, column 1..15
+  QAccessibleInterface* Cell(int column, int row) const {
+    QAccessible::Id& id = cells_[(row - 1) * kPlayCols + (column - 1)];
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(
+          new AccessibleCell(form_.data(), const_cast<AccessibleBoard*>(this), column, row));
+    return QAccessible::accessibleInterface(id);
+  }
+  using CellIds = std::array<QAccessible::Id, kPlayCells>;
+  // The cells made so far, which the board no longer hands out: the next
+  // ones asked for are new. Give them to Forget once the new ones are made,
+  // so no new cell takes an id a screen reader knew for an old one.
+  CellIds TakeCells() { return std::exchange(cells_, CellIds{}); }
+  static void Forget(const CellIds& ids) {
+    for (QAccessible::Id id : ids)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Accessibility::tr("Board") : QString();
+  }
+  QRect rect() const override {
+    if (!form_) return {};
+    return OnScreen(*form_, QRect(CellLeft(1), CellTop(1), kPlayCols * kCell, kPlayRows * kCell));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = WindowPart::state();
+    s.invisible = s.invisible || (form_ && form_->game.SplashShown);  // the splash covers it
+    s.multiSelectable = true;                                         // a group is many cells
+    return s;
+  }
+  int childCount() const override { return kPlayCells; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= kPlayCells || !form_) return nullptr;
+    return Cell(index % kPlayCols + 1, index / kPlayCols + 1);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* cell = dynamic_cast<const AccessibleCell*>(child);
+    if (cell == nullptr) return -1;
+    return cell->rowIndex() * kPlayCols + cell->columnIndex();
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (!form_) return nullptr;
+    const QPoint p = form_->mapFromGlobal(QPoint(x, y));
+    const CellPos cell = CellAt(p.x(), p.y());
+    if (p.x() < CellLeft(1) || p.y() < CellTop(1) || !IsPlayCell(cell.column, cell.row))
+      return nullptr;
+    return Cell(cell.column, cell.row);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : nullptr;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= kPlayRows || column < 0 || column >= kPlayCols || !form_) return nullptr;
+    return Cell(column + 1, row + 1);
+  }
+  int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    QList<QAccessibleInterface*> cells;
+    if (!form_) return cells;
+    for (int row = 1; row <= kPlayRows; ++row)
+      for (int column = 1; column <= kPlayCols; ++column)
+        if (form_->game.Cell(column, row).State == kStateSelected) cells.append(Cell(column, row));
+    return cells;
+  }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return kPlayCols; }
+  int rowCount() const override { return kPlayRows; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  // The player selects by pointing, not through the table.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable CellIds cells_{};
+};
+
+QAccessibleInterface* AccessibleCell::parent() const { return board_; }
+QAccessibleInterface* AccessibleCell::table() const { return board_; }
+
+// The window gets the keyboard back (a dialog closed, the player came back to
+// it): the screen reader then hears the window, so the cursor's cell is
+// announced once more after it.
+class RefocusWatcher : public QObject {
+ public:
+  explicit RefocusWatcher(TGameForm& form) : QObject(&form), form_(form) { setObjectName(kName); }
+  static constexpr const char* kName = "RefocusWatcher";
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &form_ && event->type() == QEvent::FocusIn)
+      QTimer::singleShot(0, &form_, [form = &form_] { AnnounceChanges(*form, true); });
+    return false;
+  }
+
+ private:
+  TGameForm& form_;
+};
+
+// What the screen reader was last told.
+struct Told {
+  std::array<uint8_t, kPlayCells> colours{};
+  int32_t score = 0;
+  int32_t bonus = 0;
+  QString status;
+  bool cursorShown = false;
+  int32_t column = 0, row = 0;
+};
+
+class AccessibleGameWindow : public QAccessibleWidget {
+ public:
+  explicit AccessibleGameWindow(TGameForm* form)
+      : QAccessibleWidget(form, QAccessible::Window), form_(form), told_(Now()) {}
+  ~AccessibleGameWindow() override {
+    // The board takes its cells with it.
+    for (QAccessible::Id id : children_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return GameStatus(form_->game);
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return kChildCount; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= kChildCount) return nullptr;
+    MakeChildren();
+    return QAccessible::accessibleInterface(children_[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    MakeChildren();
+    for (int i = 0; i < kChildCount; ++i)
+      if (QAccessible::accessibleInterface(children_[i]) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < kChildCount; ++i) {
+      QAccessibleInterface* part = child(i);
+      if (part->rect().contains(x, y)) return part;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!form_->draw.Cursor.Shown) return nullptr;
+    return Board()->Cell(form_->draw.Cursor.Column, form_->draw.Cursor.Row);
+  }
+
+  void Announce(bool refocus) {
+    if (form_->findChild<QObject*>(RefocusWatcher::kName, Qt::FindDirectChildrenOnly) == nullptr)
+      form_->installEventFilter(new RefocusWatcher(*form_));
+    const Told now = Now();
+    const bool newPosition = now.colours != told_.colours;
+    // The boxes now in the cells are new objects to a screen reader, so it
+    // reads the cursor's cell again even where its name stayed the same.
+    const AccessibleBoard::CellIds old =
+        newPosition ? Board()->TakeCells() : AccessibleBoard::CellIds{};
+    if (now.score != told_.score) Changed(kScoreChild, now.score);
+    if (now.bonus != told_.bonus) Changed(kBonusChild, now.bonus);
+    if (now.status != told_.status) {
+      QAccessibleEvent event(form_, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+    const bool cursorMoved = now.cursorShown && (!told_.cursorShown || now.column != told_.column ||
+                                                 now.row != told_.row);
+    if (now.cursorShown && (cursorMoved || newPosition || refocus))
+      Send(focusChild(), QAccessible::Focus);
+    AccessibleBoard::Forget(old);
+    told_ = now;
+  }
+
+ private:
+  Told Now() const {
+    const Game& game = form_->game;
+    Told now;
+    for (int column = 1; column <= kPlayCols; ++column)
+      for (int row = 1; row <= kPlayRows; ++row)
+        now.colours[(row - 1) * kPlayCols + (column - 1)] = game.Cell(column, row).Color;
+    now.score = game.Score;
+    now.bonus = game.Bonus;
+    now.status = GameStatus(game);
+    now.cursorShown = form_->draw.Cursor.Shown;
+    now.column = form_->draw.Cursor.Column;
+    now.row = form_->draw.Cursor.Row;
+    return now;
+  }
+  void Changed(int field, int32_t value) {
+    QAccessibleInterface* label = child(field);
+    Send(label, QAccessible::NameChanged);
+    QAccessibleValueChangeEvent event(label, value);
+    QAccessible::updateAccessibility(&event);
+  }
+  AccessibleBoard* Board() const { return static_cast<AccessibleBoard*>(child(kBoardChild)); }
+  void MakeChildren() const {
+    if (children_[0] != 0) return;
+    children_[kScoreChild] =
+        QAccessible::registerAccessibleInterface(new AccessibleField(form_, true));
+    children_[kBonusChild] =
+        QAccessible::registerAccessibleInterface(new AccessibleField(form_, false));
+    children_[kBoardChild] = QAccessible::registerAccessibleInterface(new AccessibleBoard(form_));
+    for (int i = 0; i < kButtonCount; ++i)
+      children_[kFirstButtonChild + i] = QAccessible::registerAccessibleInterface(
+          new AccessibleSkinButton(form_, kButtonsLeftToRight[i]));
+  }
+
+  TGameForm* form_;  // lives as long as this interface: Qt deletes it with the window
+  mutable std::array<QAccessible::Id, kChildCount> children_{};
+  Told told_;
+};
+
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
+  // Only the finished window: while QWidget's constructor runs, the class is still QWidget.
+  if (className != QLatin1String(TGameForm::staticMetaObject.className())) return nullptr;
+  auto* form = qobject_cast<TGameForm*>(object);
+  return form ? new AccessibleGameWindow(form) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(MakeInterface); }
+
+bool ScreenReaderListening() { return QAccessible::isActive(); }
+
+void AnnounceChanges(TGameForm& form, bool refocus) {
+  if (!ScreenReaderListening()) return;
+  auto* window = dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(&form));
+  if (window != nullptr) window->Announce(refocus);
+}
+
+QString ButtonName(int button) {
+  switch (button) {
+    case kCloseButton: return Accessibility::tr("Close");
+    case kNewGameButton: return Accessibility::tr("New game");
+    case kOptionsButton: return Accessibility::tr("Options");
+    case kRecordsButton: return Accessibility::tr("Records");
+    case kUndoButton: return Accessibility::tr("Undo");
+    case kHelpButton: return Accessibility::tr("Help");
+    default: return {};
+  }
+}
+
+QString CellName(const TCell& cell) {
+  if (cell.State == kStateEmpty || cell.Color >= kWallColor) return Accessibility::tr("empty");
+  return QCoreApplication::translate("Accessibility", kBoxNames[cell.Color]);
+}
+
+QString GroupDescription(int32_t count, int32_t points) {
+  if (points == 1) return Accessibility::tr("group of %1, 1 point").arg(count);
+  return Accessibility::tr("group of %1, %2 points").arg(count).arg(points);
+}
+
+QString GameStatus(const Game& game) {
+  if (game.SplashShown)
+    return Accessibility::tr(
+        "Quorvale: clear the board, one colour at a time. Click New game to start");
+  if (game.GameOver) return Accessibility::tr("GAME OVER, final score %1").arg(game.Score);
+  return {};
+}
+
+}  // namespace quorvale
