@@ -156,7 +156,7 @@ TEST_F(AccessibilityTest, TheWindowShowsItsFieldsBoardAndButtonsInReadingOrder) 
 TEST_F(AccessibilityTest, CellsNameTheBoxesOfADealtBoardNumber) {
   const char* const names[] = {"red dot",     "green diamond", "blue ring",
                                "yellow star", "purple cross",  "sky blue bar"};
-  fx_.game.StartNumberedGame(4'242'424, "expert");
+  fx_.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4'242'424}, "expert");
   QAccessibleInterface* board = Child(QAccessible::Table);
   EXPECT_FALSE(board->state().invisible);
   std::array<int, 6> seen{};
