@@ -70,6 +70,17 @@ constexpr bool IsPlayCell(int32_t column, int32_t row) {
 // any other word deals three, like "easy".
 int ColorsFor(const std::string& difficulty);
 
+// How a game left the board, for whoever keeps count of games.
+struct GameOutcome {
+  enum class Kind { Finished, Discarded };
+  Kind kind = Kind::Finished;  // Finished: no move left; Discarded: replaced while it ran
+  std::string difficulty;      // the word the board was dealt for
+  bool advanced = false;       // AdvancedMode while it was played
+  int32_t score = 0;           // the final score, or the score when it was discarded
+  bool cleared = false;        // the play area was emptied
+  bool hinted = false;         // a hint was taken in it
+};
+
 // What the rules call out for. The main window implements it; tests record it.
 class GameView {
  public:
@@ -91,6 +102,9 @@ class GameView {
   // The position was replaced (a deal, a move, an undo or a redo), so
   // anything worked out for the old one is stale. newDeal: a fresh board.
   virtual void PositionChanged(bool /*newDeal*/) {}
+  // A game finished or was discarded (a new deal replaced it while it ran).
+  // Each game reaches this once; a continued game is the same game.
+  virtual void GameEnded(const GameOutcome& /*outcome*/) {}
 };
 
 // A view that does nothing: for benchmarks and for a Game before its window exists.
