@@ -129,12 +129,18 @@ TEST_F(StatisticsDialogTest, TheWidestTableFitsWithoutScrolling) {
       EXPECT_LE(needed.width(), label->contentsRect().width()) << label->text().toStdString();
       EXPECT_LE(needed.height(), label->contentsRect().height()) << label->text().toStdString();
     }
-    if (auto* button = qobject_cast<QPushButton*>(w))
-      EXPECT_LE(button->sizeHint().width(), button->width());
-    for (QWidget* other : children)
-      if (other != w)
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      // Qt's own hint asks for 80 pixels whatever the text; the caption is what must fit.
+      constexpr int kBevelAndPadding = 12;
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + kBevelAndPadding,
+                button->width());
+    }
+    for (QWidget* other : children) {
+      if (other != w) {
         EXPECT_FALSE(w->geometry().intersects(other->geometry()))
             << other->objectName().toStdString();
+      }
+    }
   }
   dialog.hide();
 }
