@@ -70,8 +70,9 @@ e2e_wait_for 50 copied || e2e_fail "Ctrl+C put no table on the clipboard"
 # The row "easy": started, finished, then the other figures.
 row=$(grep -P '^easy\t' table.txt) || e2e_fail "no row \"easy\" in the table: $(cat table.txt)"
 IFS=$'\t' read -r -a figures <<<"$row"
-[ "${figures[1]}" = 1 ] && [ "${figures[2]}" = 1 ] ||
+if [ "${figures[1]}" != 1 ] || [ "${figures[2]}" != 1 ]; then
   e2e_fail "the row \"easy\" does not show 1 started, 1 finished: $row"
+fi
 # Every other row is still empty.
 others=$(grep -cP '^[^\t]+\t0\t0\t0\t' table.txt) || true
 [ "$others" = 7 ] || e2e_fail "rows other than \"easy\" count games: $(cat table.txt)"
