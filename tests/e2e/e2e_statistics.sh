@@ -48,7 +48,7 @@ e2e_main_window 300 110 "from config.cfg"
 board=$(e2e_board_area)
 painted() { e2e_shot splash.png && [ "$(e2e_diff_pixels empty.png splash.png "$board")" -gt 1000 ]; }
 e2e_wait_for 50 painted || e2e_fail "the window never painted"
-e2e_shot splash.png
+e2e_wait_for 50 e2e_settled splash.png || e2e_fail "the window's picture never settled"
 
 [ ! -e statistics.dat ] || e2e_fail "statistics.dat was there before any game"
 e2e_keys n
@@ -65,6 +65,7 @@ echo "$E2E_TAG: the game ended after $sweeps sweeps"
 e2e_keys s
 e2e_wait_for 50 e2e_window Statistics || e2e_fail "S did not open \"Statistics\""
 dialog=$(e2e_window Statistics)
+e2e_wait_for 50 e2e_has_focus "$dialog" || e2e_fail "\"Statistics\" never took the keyboard"
 copied() { e2e_keys ctrl+c && "$clipboard" >table.txt && [ -s table.txt ]; }
 e2e_wait_for 50 copied || e2e_fail "Ctrl+C put no table on the clipboard"
 # The row "easy": started, finished, then the other figures.
@@ -78,10 +79,13 @@ others=$(grep -cP '^[^\t]+\t0\t0\t0\t' table.txt) || true
 [ "$others" = 7 ] || e2e_fail "rows other than \"easy\" count games: $(cat table.txt)"
 
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-e2e_shot "$artifacts/statistics.png" "${WIDTH}x${HEIGHT}+${X}+${Y}"
+e2e_wait_for 50 e2e_settled dialog.png "${WIDTH}x${HEIGHT}+${X}+${Y}" ||
+  e2e_fail "the dialog's picture never settled"
+cp dialog.png "$artifacts/statistics.png"
 
 e2e_keys Escape
 e2e_wait_for 50 e2e_window_gone Statistics || e2e_fail "Escape did not close \"Statistics\""
+e2e_wait_for 50 e2e_has_focus "$wid" || e2e_fail "the main window did not get the keyboard back"
 e2e_keys ctrl+q
 e2e_expect_exit 100 "Ctrl+Q did not end the program"
 echo "$E2E_TAG: passed in $((SECONDS - started)) s: $row"
