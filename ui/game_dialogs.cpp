@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "records/enter_form.h"
 #include "records/record_form.h"
+#include "records/statistics_dialog.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
 
@@ -25,6 +26,8 @@ void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t window
   records->move(OffsetPlace(windowLeft, kRecordsLeft), OffsetPlace(windowTop, kRecordsTop));
   enter = std::make_unique<Tenter>(settings_, random_, *records, &mainWindow);
   enter->move(OffsetPlace(windowLeft, kEnterLeft), OffsetPlace(windowTop, kEnterTop));
+  statisticsStore.Load();
+  statistics = std::make_unique<StatisticsDialog>(statisticsStore, &mainWindow);
 }
 
 void GameDialogs::ShowOptions() { Options->exec(); }
@@ -33,10 +36,15 @@ void GameDialogs::ShowRecords() { records->exec(); }
 
 void GameDialogs::CheckNewRecord(int32_t score) { enter->CheckNewRecord(score); }
 
+void GameDialogs::GameEnded(const GameOutcome& outcome) { statisticsStore.Count(outcome); }
+
+void GameDialogs::ShowStatistics() { statistics->exec(); }
+
 void GameDialogs::Free() {
   Options.reset();
   records.reset();
   enter.reset();
+  statistics.reset();
 }
 
 }  // namespace quorvale

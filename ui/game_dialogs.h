@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "records/statistics_file.h"
 #include "ui/game_form.h"
 
 namespace quorvale {
@@ -14,6 +15,7 @@ class Random;
 class TOptions;
 class Trecords;
 class Tenter;
+class StatisticsDialog;
 struct Settings;
 
 class GameDialogs : public Dialogs {
@@ -32,12 +34,17 @@ class GameDialogs : public Dialogs {
   void ShowOptions() override;
   void ShowRecords() override;
   void CheckNewRecord(int32_t score) override;
+  void GameEnded(const GameOutcome& outcome) override;
+  void ShowStatistics() override;
   void Free() override;
 
   // Between Create and Free; empty otherwise.
   std::unique_ptr<TOptions> Options;
   std::unique_ptr<Trecords> records;
   std::unique_ptr<Tenter> enter;
+  std::unique_ptr<StatisticsDialog> statistics;
+  // Loaded from statistics.dat in the working folder by Create.
+  StatisticsStore statisticsStore;
 
  private:
   Settings& settings_;

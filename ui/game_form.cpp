@@ -286,6 +286,8 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption,
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
+void TGameForm::GameEnded(const GameOutcome& outcome) { services_.dialogs.GameEnded(outcome); }
+
 // ---- handlers --------------------------------------------------------------------
 
 void TGameForm::SelectAt(int32_t x, int32_t y) {
@@ -340,6 +342,12 @@ void TGameForm::OptionsCommand() {
 void TGameForm::RecordsCommand() {
   FreezeScreen();
   services_.dialogs.ShowRecords();
+  ThawAfterDialog();
+}
+
+void TGameForm::StatisticsCommand() {
+  FreezeScreen();
+  services_.dialogs.ShowStatistics();
   ThawAfterDialog();
 }
 

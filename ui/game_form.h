@@ -58,7 +58,9 @@ class Dialogs {
   virtual void ShowOptions() {}                      // modal
   virtual void ShowRecords() {}                      // modal
   virtual void CheckNewRecord(int32_t /*score*/) {}  // may run the new-record dialog modally
-  virtual void Free() {}                             // Options, records, enter, in this order
+  virtual void GameEnded(const GameOutcome& /*outcome*/) {}  // counts it in the statistics
+  virtual void ShowStatistics() {}                           // modal
+  virtual void Free() {}  // Options, records, enter, in this order
 };
 
 // Everything outside the window that it talks to.
@@ -107,6 +109,7 @@ class TGameForm : public QWidget, public GameView {
   void ShowMessage(const std::string& text, const std::string& caption, Owner owner) override;
   void ExitProgram(int code) override;
   void PositionChanged(bool newDeal) override;  // keyboard.cpp
+  void GameEnded(const GameOutcome& outcome) override;
 
   // Shows what was drawn since the last call (asynchronously), and tells a
   // listening screen reader what changed.
@@ -152,6 +155,7 @@ class TGameForm : public QWidget, public GameView {
   void ShowNewDeal();  // draws a freshly dealt board and score, with the new-game sound
   void OptionsCommand();
   void RecordsCommand();
+  void StatisticsCommand();
   void UndoCommand();
   void OpenHelp();
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);

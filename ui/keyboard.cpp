@@ -37,6 +37,7 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
       case Qt::Key_Home: return KeyCommand::UndoAll;
       case Qt::Key_End: return KeyCommand::RedoAll;
       case Qt::Key_H: return KeyCommand::Hint;
+      case Qt::Key_S: return KeyCommand::Statistics;
       default: return KeyCommand::None;
     }
   }
@@ -62,6 +63,7 @@ bool ActsOverSplash(KeyCommand command) {
     case KeyCommand::Records:
     case KeyCommand::Help:
     case KeyCommand::BoardNumber:
+    case KeyCommand::Statistics:
     case KeyCommand::Close: return true;
     default: return false;
   }
@@ -112,6 +114,7 @@ void KeyboardPlay::RunCommand(KeyCommand command) {
     case KeyCommand::Replay: NewGame({.from = Game::NewDeal::From::SameBoard}); break;
     case KeyCommand::BoardNumber: BoardNumber(); break;
     case KeyCommand::Hint: Hint(); break;
+    case KeyCommand::Statistics: Statistics(); break;
     case KeyCommand::None: break;
   }
   form_.Present();
@@ -214,6 +217,12 @@ void KeyboardPlay::Options() {
 void KeyboardPlay::Records() {
   form_.draw.HideBonusTip();
   form_.RecordsCommand();
+  Reselect();
+}
+
+void KeyboardPlay::Statistics() {
+  form_.draw.HideBonusTip();
+  form_.StatisticsCommand();
   Reselect();
 }
 

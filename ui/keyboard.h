@@ -38,6 +38,7 @@ enum class KeyCommand {
   Replay,
   BoardNumber,
   Hint,
+  Statistics,
 };
 // key: a Qt::Key. The keypad's flag is not a held modifier: its arrows,
 // Home, End and Enter act like the others.
@@ -86,6 +87,7 @@ class KeyboardPlay {
   void NewGame(const Game::NewDeal& deal);
   void Options();
   void Records();
+  void Statistics();
   void Help();
   void History(const std::function<void()>& step);  // a step through the undo history
   void BoardNumber();

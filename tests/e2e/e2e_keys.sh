@@ -51,7 +51,7 @@ painted() { e2e_shot splash.png && [ "$(e2e_diff_pixels empty.png splash.png "$b
 e2e_wait_for 50 painted || e2e_fail "the window never painted"
 e2e_wait_for 50 e2e_settled splash.png || e2e_fail "the window's picture never settled"
 
-keys() { xdotool key --delay 4 "$@"; }
+keys() { e2e_keys "$@"; }
 ended() { [ -n "$(e2e_window 'New Record!' 2>/dev/null)" ]; }
 
 # N: a game from the splash, without a question.
@@ -64,31 +64,7 @@ keys Up
 cursor_shown() { e2e_shot cursor.png && [ "$(e2e_diff_pixels dealt.png cursor.png "$board")" -gt 0 ]; }
 e2e_wait_for 30 cursor_shown || e2e_fail "the first arrow key drew no cursor"
 
-# One row: Space on each of its fifteen cells, walking left or right.
-row_keys() {  # direction
-  local out=()
-  for _ in $(seq 14); do out+=(space "$1"); done
-  out+=(space)
-  echo "${out[@]}"
-}
-east=$(row_keys Right) west=$(row_keys Left)
-
-sweeps=0
-until ended; do
-  sweeps=$((sweeps + 1))
-  [ "$sweeps" -le 40 ] || e2e_fail "the game is not over after 40 sweeps over the board"
-  [ $((SECONDS - started)) -lt 110 ] || e2e_fail "the game is not over after $sweeps sweeps"
-  # From (1, 10): rows 10 to 1, east then west, and back down to (1, 10).
-  for row in $(seq 10 -1 1); do
-    # shellcheck disable=SC2086  # one key per word
-    if [ $((row % 2)) = 0 ]; then keys $east; else keys $west; fi
-    [ "$row" = 1 ] || keys Up
-    ended && break 2
-  done
-  keys Down Down Down Down Down Down Down Down Down
-  # Keys are handled in order; a key that changes nothing shows the sweep is done.
-  e2e_wait_for 20 ended || true
-done
+e2e_play_out $((110 - (SECONDS - started))) ended
 echo "$E2E_TAG: the game ended after $sweeps sweeps"
 
 e2e_wait_for 50 ended || e2e_fail "\"New Record!\" did not open at the end of the game"

@@ -15,6 +15,7 @@
 #   pid            e2e_start_game: the game's process
 #   wid x0 y0      e2e_main_window: the game's window and its top left corner
 #   x0 y0          e2e_find_on_desktop: the same, found in a screenshot
+#   sweeps         e2e_play_out: the sweeps over the board a game took
 #   wayland_socket xwayland_display  e2e_start_weston: where its clients connect
 
 # ---- outside the X server ----------------------------------------------------
@@ -231,6 +232,35 @@ e2e_press_skin() {
   e2e_point "$x" "$y"
   e2e_wait_for 50 e2e_skin_button_shows "$1" 1 || e2e_fail "the $1 button did not light up under the pointer"
   xdotool click 1
+}
+
+# Presses the keys in the arguments (xdotool key names) one after another.
+e2e_keys() { xdotool key --delay 4 "$@"; }
+
+# Plays the running game out from the keyboard, the cursor shown on the
+# bottom-left cell (1, 10): walks it over the board row by row from the
+# bottom, east then west, with Space on every cell, and back down, sweep after
+# sweep, until the command in the arguments succeeds (asked after every row).
+# Fails after 40 sweeps or $1 seconds; sets sweeps to how many it took.
+e2e_play_out() {
+  local seconds=$1 began=$SECONDS row east=() west=()
+  shift
+  sweeps=0
+  for _ in $(seq 14); do east+=(space Right) west+=(space Left); done
+  east+=(space) west+=(space)
+  until "$@" >/dev/null 2>&1; do
+    sweeps=$((sweeps + 1))
+    [ "$sweeps" -le 40 ] || e2e_fail "the game is not over after 40 sweeps over the board"
+    [ $((SECONDS - began)) -lt "$seconds" ] || e2e_fail "the game is not over after $sweeps sweeps"
+    for row in $(seq 10 -1 1); do
+      if [ $((row % 2)) = 0 ]; then e2e_keys "${east[@]}"; else e2e_keys "${west[@]}"; fi
+      [ "$row" = 1 ] || e2e_keys Up
+      "$@" >/dev/null 2>&1 && break 2
+    done
+    e2e_keys Down Down Down Down Down Down Down Down Down
+    # Keys are handled in order; a key that changes nothing shows the sweep is done.
+    e2e_wait_for 20 "$@" || true
+  done
 }
 
 # The pointer's resting place between moves: inside the circle, left of the

@@ -1,8 +1,8 @@
-// records.dat must survive the game being killed in the middle of a save. A
-// child process saves the table and is killed with SIGKILL at each step of a
-// save in turn; after every kill the file must read back as one complete
-// table: the one before the save, or, once the save has renamed its file, the
-// one after it.
+// records.dat and statistics.dat must survive the game being killed in the
+// middle of a save. A child process saves the file and is killed with SIGKILL
+// at each step of a save in turn; after every kill the file must read back
+// whole: what it held before the save, or, once the save has renamed its
+// file, what the save wrote.
 //
 // The kills land where they are meant to by construction, not by timing: this
 // binary is linked with --wrap=write and --wrap=rename (see CMakeLists.txt), so
@@ -16,10 +16,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/kodirovka.h"
 #include "records/records_file.h"
+#include "records/statistics_file.h"
+#include "settings/text_file.h"
 #include "tests/files/file_fixture.h"
 
 namespace {
@@ -99,70 +104,118 @@ RecordTable Table(char tag) {
 constexpr int kStepTimeoutMs = 60'000;
 constexpr size_t kWholeFileBytes = kRecordLines * (kStoredLineLength + 2);  // 84 lines, CR LF each
 
-class InterruptedSaveTest : public test::FileTest {};
+// A file the kill series saves: two contents that differ throughout, so a mix
+// of the two cannot pass for either.
+struct SavedFile {
+  std::string name;
+  std::function<void(bool contentA, const std::string& path)> save;
+  // Which of the two the file at `path` holds whole; nullopt: neither.
+  std::function<std::optional<bool>(const std::string& path)> holdsA;
+};
 
-// Every kill of a series stops a save at one of its steps, after 0 to 2 whole
-// saves of the same child. The temporary file of a killed save stays behind
-// until the next save of records.dat clears it.
-TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) {
-  const RecordTable a = Table('A'), b = Table('B');
-  const std::string path = Path("records.dat");
-  Random random([] { return 4242u; });
-  WriteRecords(a, random, path);
+class InterruptedSaveTest : public test::FileTest {
+ protected:
+  // Every kill of a series stops a save at one of its steps, after 0 to 2
+  // whole saves of the same child. The temporary file of a killed save stays
+  // behind until the next save of the file clears it.
+  void KillSeries(const SavedFile& file) {
+    const std::string path = Path(file.name);
+    file.save(true, path);
 
-  constexpr int kKills = 120;
-  for (int kill = 0; kill < kKills; ++kill) {
-    const Step stopAt = static_cast<Step>(kill % kSteps);
-    const int wholeSaves = (kill / kSteps) % 3;
-    SCOPED_TRACE("kill " + std::to_string(kill) + ", step " + std::to_string(kill % kSteps) +
-                 " of save " + std::to_string(wholeSaves + 1));
-    // The child alternates the two tables, starting with the one the file
-    // does not hold; so does this expectation.
-    const bool holdsA = ReadRecords(path) == a;
-    const bool beforeIsA = holdsA == (wholeSaves % 2 == 0);
-    const bool afterIsA = stopAt == Step::Renamed ? !beforeIsA : beforeIsA;
+    constexpr int kKills = 120;
+    for (int kill = 0; kill < kKills; ++kill) {
+      const Step stopAt = static_cast<Step>(kill % kSteps);
+      const int wholeSaves = (kill / kSteps) % 3;
+      SCOPED_TRACE("kill " + std::to_string(kill) + ", step " + std::to_string(kill % kSteps) +
+                   " of save " + std::to_string(wholeSaves + 1));
+      // The child alternates the two contents, starting with the one the file
+      // does not hold; so does this expectation.
+      const std::optional<bool> held = file.holdsA(path);
+      ASSERT_TRUE(held.has_value()) << ReadBytes(path);
+      const bool holdsA = *held;
+      const bool beforeIsA = holdsA == (wholeSaves % 2 == 0);
+      const bool afterIsA = stopAt == Step::Renamed ? !beforeIsA : beforeIsA;
 
-    int toParent[2];
-    ASSERT_EQ(pipe(toParent), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(toParent[0]);
-      g_toParent = toParent[1];
-      g_stopAt = stopAt;
-      Random childRandom;
-      for (int n = 0;; ++n) {
-        g_armed = n == wholeSaves;
-        WriteRecords((n % 2 == 0) != holdsA ? a : b, childRandom, path);
+      int toParent[2];
+      ASSERT_EQ(pipe(toParent), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(toParent[0]);
+        g_toParent = toParent[1];
+        g_stopAt = stopAt;
+        for (int n = 0;; ++n) {
+          g_armed = n == wholeSaves;
+          file.save((n % 2 == 0) != holdsA, path);
+        }
       }
-    }
-    ::close(toParent[1]);
-    // Bounded only against a saver that never reaches its step (a broken
-    // wrap); a save reaches any of them in milliseconds, however busy the machine.
-    pollfd ready{toParent[0], POLLIN, 0};
-    char byte = 0;
-    const ssize_t got = ::poll(&ready, 1, kStepTimeoutMs) == 1 ? ::read(toParent[0], &byte, 1) : -1;
-    ::close(toParent[0]);
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(got, 1) << "the save never reached its step";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the saver stopped by itself";
+      ::close(toParent[1]);
+      // Bounded only against a saver that never reaches its step (a broken
+      // wrap); a save reaches any of them in milliseconds, however busy the machine.
+      pollfd ready{toParent[0], POLLIN, 0};
+      char byte = 0;
+      const ssize_t got =
+          ::poll(&ready, 1, kStepTimeoutMs) == 1 ? ::read(toParent[0], &byte, 1) : -1;
+      ::close(toParent[0]);
+      ASSERT_EQ(::kill(child, SIGKILL), 0);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_EQ(got, 1) << "the save never reached its step";
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+          << "the saver stopped by itself";
 
-    ASSERT_EQ(ReadBytes(path).size(), kWholeFileBytes);
-    ASSERT_EQ(ReadRecords(path), afterIsA ? a : b);
+      ASSERT_EQ(file.holdsA(path), std::optional<bool>(afterIsA));
 
-    // The child's first save cleared what the previous kill left; only its own
-    // temporary file can be there, and only if it was killed before the rename.
-    int temporaries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
-      if (entry.path().filename() == "records.dat") continue;
-      ASSERT_EQ(entry.path().extension(), ".tmp") << entry.path();
-      ++temporaries;
+      // The child's first save cleared what the previous kill left; only its own
+      // temporary file can be there, and only if it was killed before the rename.
+      int temporaries = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        if (entry.path().filename() == file.name) continue;
+        ASSERT_EQ(entry.path().extension(), ".tmp") << entry.path();
+        ++temporaries;
+      }
+      ASSERT_EQ(temporaries, stopAt == Step::Renamed ? 0 : 1);
     }
-    ASSERT_EQ(temporaries, stopAt == Step::Renamed ? 0 : 1);
   }
+};
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfARecordsSave_FileIsAlwaysOneWholeTable) {
+  const RecordTable a = Table('A'), b = Table('B');
+  KillSeries({"records.dat",
+              [&](bool contentA, const std::string& path) {
+                Random random([] { return 4242u; });
+                WriteRecords(contentA ? a : b, random, path);
+              },
+              [&](const std::string& path) -> std::optional<bool> {
+                if (ReadBytes(path).size() != kWholeFileBytes) return std::nullopt;
+                const RecordTable read = ReadRecords(path);
+                if (read != a && read != b) return std::nullopt;
+                return read == a;
+              }});
+}
+
+// Two sets of figures differing in every row.
+Statistics Figures(int games) {
+  Statistics s;
+  for (const std::string_view word : kDifficultyWords)
+    for (bool advanced : {false, true})
+      for (int g = 0; g < games; ++g)
+        s.Count({GameOutcome::Kind::Finished, std::string(word), advanced, 1000 + g, true, false});
+  return s;
+}
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfAStatisticsSave_FileIsAlwaysOneWholeSet) {
+  const Statistics a = Figures(3), b = Figures(5);
+  KillSeries({"statistics.dat",
+              [&](bool contentA, const std::string& path) {
+                // What the store writes after every counted game and reset.
+                WriteFileReplacing(path, FormatStatistics(contentA ? a : b));
+              },
+              [&](const std::string& path) -> std::optional<bool> {
+                const std::optional<Statistics> read = ParseStatistics(ReadBytes(path));
+                if (read != a && read != b) return std::nullopt;
+                return read == a;
+              }});
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(KeyCommands, EachKeyAndModifierMeansOneCommand) {
            Case{Qt::Key_F1, none, KeyCommand::Help},
            Case{Qt::Key_Q, ctrl, KeyCommand::Close},
            Case{Qt::Key_H, none, KeyCommand::Hint},
+           Case{Qt::Key_S, none, KeyCommand::Statistics},
            // Not the game's: other modifiers, other keys.
            Case{Qt::Key_Z, none, KeyCommand::None},
            Case{Qt::Key_N, ctrl, KeyCommand::None},
@@ -326,6 +327,7 @@ TEST(KeyboardShortcuts, DoWhatTheirSkinButtonsDo) {
            Case{Qt::Key_Z, Qt::ControlModifier, {"PlayEffect 12"}, false},
            Case{Qt::Key_O, Qt::NoModifier, {"PlayEffect 10", "ShowOptions"}, true},
            Case{Qt::Key_R, Qt::NoModifier, {"ShowRecords"}, true},
+           Case{Qt::Key_S, Qt::NoModifier, {"ShowStatistics"}, true},
            Case{Qt::Key_F1, Qt::NoModifier, {"Open <help>"}, false},
        }) {
     FormFixture f({}, true);
@@ -378,6 +380,7 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
            Case{Qt::Key_N, Qt::NoModifier, true},
            Case{Qt::Key_O, Qt::NoModifier, true},
            Case{Qt::Key_R, Qt::NoModifier, true},
+           Case{Qt::Key_S, Qt::NoModifier, true},
            Case{Qt::Key_F1, Qt::NoModifier, true},
            Case{Qt::Key_G, Qt::ControlModifier, true},
            Case{Qt::Key_Q, Qt::ControlModifier, true},

@@ -133,6 +133,10 @@ void RecordingDialogs::ShowRecords() {
   log_.push_back("ShowRecords");
   if (whileShown) whileShown();
 }
+void RecordingDialogs::ShowStatistics() {
+  log_.push_back("ShowStatistics");
+  if (whileShown) whileShown();
+}
 void RecordingDialogs::CheckNewRecord(int32_t score) {
   log_.push_back("CheckNewRecord " + std::to_string(score));
   if (whileShown) whileShown();

@@ -88,6 +88,7 @@ class RecordingDialogs : public Dialogs {
   void Create(QWidget&, int32_t left, int32_t top) override;
   void ShowOptions() override;
   void ShowRecords() override;
+  void ShowStatistics() override;
   void CheckNewRecord(int32_t score) override;
   void Free() override { log_.push_back("FreeDialogs"); }
 

@@ -1,0 +1,205 @@
+#include "records/statistics_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorvale {
+
+namespace {
+
+// Pixels of the client area. The rows of one difficulty stand together, a
+// small gap apart from the next difficulty's.
+constexpr int kMargin = 8;
+constexpr int kRowNameWidth = 104;
+constexpr int kColumnLeft = kMargin + kRowNameWidth;
+constexpr int kColumnWidth = 52;
+constexpr int kHeadingTop = 8;
+constexpr int kHeadingHeight = 26;  // two lines
+constexpr int kRuleTop = 36;
+constexpr int kFirstRowTop = 40;
+constexpr int kRowPitch = 16;
+constexpr int kDifficultyGap = 4;
+constexpr int kLabelHeight = 13;
+constexpr int kNoteTop = 184;
+constexpr int kBevelTop = 204;
+constexpr int kButtonTop = 214;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+
+const char* const kRowNames[kStatisticsRows] = {
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "easy"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "easy, advanced"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "normal"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "normal, advanced"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "hard"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "hard, advanced"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "expert"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "expert, advanced"),
+};
+
+const char* const kHeadings[StatisticsDialog::kColumns] = {
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Started"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Finished"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Cleared"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Cleared\nshare"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Average\nscore"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Best\nscore"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Current\nrun"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Longest\nrun"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Hinted"),
+};
+
+constexpr const char16_t* kNone = u"\u2013";  // an en dash: no figure yet
+
+int RowTop(int row) { return kFirstRowTop + kRowPitch * row + kDifficultyGap * (row / 2); }
+
+QLabel* PlainLabel(QWidget* parent, const QString& objectName) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(objectName);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// The texts of one row's figures, in the order of the headings.
+std::array<QString, StatisticsDialog::kColumns> FigureTexts(const StatisticsRow& r) {
+  const QString none = QString::fromUtf16(kNone);
+  const std::optional<int> share = r.ClearedPercent();
+  const std::optional<int64_t> average = r.AverageScore();
+  return {QString::number(r.started),
+          QString::number(r.finished),
+          QString::number(r.cleared),
+          share ? QStringLiteral("%1%").arg(*share) : none,
+          average ? QString::number(*average) : none,
+          r.finished > 0 ? QString::number(r.best) : none,
+          QString::number(r.currentRun),
+          QString::number(r.longestRun),
+          QString::number(r.hinted)};
+}
+
+QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(StatisticsStore& store, QWidget* centreOver)
+    : TFixedDialog(tr("Statistics"), kClientWidth, kClientHeight, centreOver), store_(store) {
+  setObjectName(QStringLiteral("statistics"));
+  setAccessibleName(tr("Statistics"));
+
+  for (int c = 0; c < kColumns; ++c) {
+    QLabel* h = PlainLabel(this, QStringLiteral("heading%1").arg(c + 1));
+    h->setText(tr(kHeadings[c]));
+    h->setAccessibleName(OneLine(tr(kHeadings[c])));
+    h->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    h->setGeometry(kColumnLeft + kColumnWidth * c, kHeadingTop, kColumnWidth, kHeadingHeight);
+    heading[c] = h;
+  }
+  auto* rule = new QFrame(this);
+  rule->setObjectName(QStringLiteral("rule"));
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  rule->setGeometry(kMargin, kRuleTop, kClientWidth - 2 * kMargin, 2);
+
+  for (int r = 0; r < kStatisticsRows; ++r) {
+    QLabel* name = PlainLabel(this, QStringLiteral("row%1").arg(r + 1));
+    name->setText(tr(kRowNames[r]));
+    name->setAccessibleName(tr(kRowNames[r]));
+    name->setGeometry(kMargin, RowTop(r), kRowNameWidth, kLabelHeight);
+    rowName[r] = name;
+    for (int c = 0; c < kColumns; ++c) {
+      QLabel* f = PlainLabel(this, QStringLiteral("figure%1_%2").arg(r + 1).arg(c + 1));
+      f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      f->setGeometry(kColumnLeft + kColumnWidth * c, RowTop(r), kColumnWidth, kLabelHeight);
+      figure[r][c] = f;
+    }
+  }
+
+  note = PlainLabel(this, QStringLiteral("note"));
+  note->setText(tr("A game with a hint counts only under \"Hinted\"."));
+  note->setAccessibleName(note->text());
+  note->setGeometry(kMargin, kNoteTop, kClientWidth - 2 * kMargin, kLabelHeight);
+
+  gl = new QFrame(this);
+  gl->setObjectName(QStringLiteral("gl"));
+  gl->setFrameShape(QFrame::HLine);
+  gl->setFrameShadow(QFrame::Sunken);
+  gl->setGeometry(0, kBevelTop, kClientWidth, 2);
+
+  BReset = new QPushButton(tr("Reset"), this);
+  BReset->setObjectName(QStringLiteral("BReset"));
+  BReset->setAccessibleName(tr("Reset"));
+  BReset->setGeometry(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+  BReset->setAutoDefault(false);
+
+  BClose = new QPushButton(tr("Ok"), this);
+  BClose->setObjectName(QStringLiteral("BClose"));
+  BClose->setAccessibleName(tr("Ok"));
+  BClose->setGeometry(kClientWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth,
+                      kButtonHeight);
+  BClose->setAutoDefault(false);
+  setTabOrder(BClose, BReset);
+
+  connect(BReset, &QPushButton::clicked, this, &StatisticsDialog::BResetClick);
+  connect(BClose, &QPushButton::clicked, this, &StatisticsDialog::BCloseClick);
+
+  AskReset = [this] {
+    QMessageBox box(QMessageBox::Question, tr("Statistics"),
+                    tr("Set every figure of the statistics back to 0?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
+}
+
+void StatisticsDialog::FormShow() {
+  ShowFigures();
+  BClose->setFocus();
+}
+
+void StatisticsDialog::ShowFigures() {
+  for (int r = 0; r < kStatisticsRows; ++r) {
+    const std::array<QString, kColumns> texts =
+        FigureTexts(store_.Figures().rows[static_cast<size_t>(r)]);
+    for (int c = 0; c < kColumns; ++c) {
+      figure[r][c]->setText(texts[c]);
+      const QString value = texts[c] == QString::fromUtf16(kNone) ? tr("none") : texts[c];
+      figure[r][c]->setAccessibleName(
+          tr("%1, %2: %3").arg(tr(kRowNames[r]), OneLine(tr(kHeadings[c])), value));
+    }
+  }
+}
+
+QString StatisticsDialog::TableText() const {
+  QString text;
+  for (int c = 0; c < kColumns; ++c) text += QLatin1Char('\t') + OneLine(heading[c]->text());
+  text += QLatin1Char('\n');
+  for (int r = 0; r < kStatisticsRows; ++r) {
+    text += rowName[r]->text();
+    for (int c = 0; c < kColumns; ++c) text += QLatin1Char('\t') + figure[r][c]->text();
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+void StatisticsDialog::BResetClick() {
+  if (!AskReset || !AskReset()) return;
+  store_.Reset();
+  ShowFigures();
+}
+
+void StatisticsDialog::BCloseClick() { accept(); }
+
+void StatisticsDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QApplication::clipboard()->setText(TableText());
+    return;
+  }
+  TFixedDialog::keyPressEvent(event);
+}
+
+}  // namespace quorvale
