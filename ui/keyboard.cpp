@@ -37,6 +37,7 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
       case Qt::Key_Home: return KeyCommand::UndoAll;
       case Qt::Key_End: return KeyCommand::RedoAll;
       case Qt::Key_H: return KeyCommand::Hint;
+      case Qt::Key_C: return KeyCommand::Continue;
       default: return KeyCommand::None;
     }
   }
@@ -62,6 +63,7 @@ bool ActsOverSplash(KeyCommand command) {
     case KeyCommand::Records:
     case KeyCommand::Help:
     case KeyCommand::BoardNumber:
+    case KeyCommand::Continue:
     case KeyCommand::Close: return true;
     default: return false;
   }
@@ -107,8 +109,12 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
     case KeyCommand::Replay: NewGame({.from = Game::NewDeal::From::SameBoard}); break;
     case KeyCommand::BoardNumber: BoardNumber(); break;
     case KeyCommand::Hint: Hint(); break;
+    case KeyCommand::Continue:
+      if (form_.ContinueCommand()) Reselect();
+      break;
     case KeyCommand::None: break;
   }
+  form_.SaveChangedGame();
   form_.Present();
   return true;
 }
@@ -282,6 +288,9 @@ void TGameForm::TakeKeyboardFocus() {
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TGameForm::PositionChanged(bool newDeal) { keys_->PositionChanged(newDeal); }
+void TGameForm::PositionChanged(bool newDeal) {
+  keys_->PositionChanged(newDeal);
+  NotePositionChanged(newDeal);
+}
 
 }  // namespace quorvale

@@ -38,6 +38,7 @@ enum class KeyCommand {
   Replay,
   BoardNumber,
   Hint,
+  Continue,  // the game saved last time, from the splash
 };
 // key: a Qt::Key. The keypad's flag is not a held modifier: its arrows,
 // Home, End and Enter act like the others.

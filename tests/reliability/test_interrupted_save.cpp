@@ -1,8 +1,8 @@
-// records.dat must survive the game being killed in the middle of a save. A
-// child process saves the table and is killed with SIGKILL at each step of a
-// save in turn; after every kill the file must read back as one complete
-// table: the one before the save, or, once the save has renamed its file, the
-// one after it.
+// records.dat and the saved game must survive the game being killed in the
+// middle of a save. A child process saves the file and is killed with SIGKILL
+// at each step of a save in turn; after every kill the file must read back as
+// one complete content: the one before the save, or, once the save has
+// renamed its file, the one after it.
 //
 // The kills land where they are meant to by construction, not by timing: this
 // binary is linked with --wrap=write and --wrap=rename (see CMakeLists.txt), so
@@ -16,10 +16,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "game/snapshot.h"
 #include "records/kodirovka.h"
 #include "records/records_file.h"
+#include "settings/saved_game_file.h"
 #include "tests/files/file_fixture.h"
 
 namespace {
@@ -101,24 +104,26 @@ constexpr size_t kWholeFileBytes = kRecordLines * (kStoredLineLength + 2);  // 8
 
 class InterruptedSaveTest : public test::FileTest {};
 
-// Every kill of a series stops a save at one of its steps, after 0 to 2 whole
-// saves of the same child. The temporary file of a killed save stays behind
-// until the next save of records.dat clears it.
-TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) {
-  const RecordTable a = Table('A'), b = Table('B');
-  const std::string path = Path("records.dat");
-  Random random([] { return 4242u; });
-  WriteRecords(a, random, path);
-
+// Kills a child that saves one of two contents in turn to `path`, once at each
+// step of a save in turn, after 0 to 2 whole saves of the same child. After
+// every kill `holds` must find one whole content at `path`: the one before the
+// save, or, once the save has renamed its file, the one after it. The
+// temporary file of a killed save stays behind until the next save clears it.
+// save(first): writes the first content, or the second.
+// holds(): 1 for the first content, 2 for the second, 0 for anything else.
+void KillAtEveryStepOfASave(const std::filesystem::path& dir, const std::string& path,
+                            const std::function<void(bool first)>& save,
+                            const std::function<int()>& holds) {
+  save(true);
   constexpr int kKills = 120;
   for (int kill = 0; kill < kKills; ++kill) {
     const Step stopAt = static_cast<Step>(kill % kSteps);
     const int wholeSaves = (kill / kSteps) % 3;
     SCOPED_TRACE("kill " + std::to_string(kill) + ", step " + std::to_string(kill % kSteps) +
                  " of save " + std::to_string(wholeSaves + 1));
-    // The child alternates the two tables, starting with the one the file
+    // The child alternates the two contents, starting with the one the file
     // does not hold; so does this expectation.
-    const bool holdsA = ReadRecords(path) == a;
+    const bool holdsA = holds() == 1;
     const bool beforeIsA = holdsA == (wholeSaves % 2 == 0);
     const bool afterIsA = stopAt == Step::Renamed ? !beforeIsA : beforeIsA;
 
@@ -130,10 +135,9 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) 
       ::close(toParent[0]);
       g_toParent = toParent[1];
       g_stopAt = stopAt;
-      Random childRandom;
       for (int n = 0;; ++n) {
         g_armed = n == wholeSaves;
-        WriteRecords((n % 2 == 0) != holdsA ? a : b, childRandom, path);
+        save((n % 2 == 0) != holdsA);
       }
     }
     ::close(toParent[1]);
@@ -150,19 +154,74 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_FileIsAlwaysOneWholeTable) 
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the saver stopped by itself";
 
-    ASSERT_EQ(ReadBytes(path).size(), kWholeFileBytes);
-    ASSERT_EQ(ReadRecords(path), afterIsA ? a : b);
+    ASSERT_EQ(holds(), afterIsA ? 1 : 2);
 
     // The child's first save cleared what the previous kill left; only its own
     // temporary file can be there, and only if it was killed before the rename.
+    const std::string name = std::filesystem::path(path).filename().string();
     int temporaries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
-      if (entry.path().filename() == "records.dat") continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.path().filename() == name) continue;
       ASSERT_EQ(entry.path().extension(), ".tmp") << entry.path();
       ++temporaries;
     }
     ASSERT_EQ(temporaries, stopAt == Step::Renamed ? 0 : 1);
   }
+}
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_RecordsAreAlwaysOneWholeTable) {
+  const RecordTable a = Table('A'), b = Table('B');
+  const std::string path = Path("records.dat");
+  KillAtEveryStepOfASave(
+      dir_, path,
+      [&](bool first) {
+        Random random([] { return 4242u; });
+        WriteRecords(first ? a : b, random, path);
+      },
+      [&] {
+        if (ReadBytes(path).size() != kWholeFileBytes) return 0;
+        const RecordTable read = ReadRecords(path);
+        return read == a ? 1 : read == b ? 2 : 0;
+      });
+}
+
+// Two games that differ in every line of the file but the version, of
+// different lengths, so neither a mix nor a cut can pass for either.
+GameSnapshot SavedGame(bool first) {
+  GameSnapshot s;
+  s.Difficulty = first ? "easy" : "expert";
+  s.Advanced = !first;
+  s.BoardNumber = first ? 12345 : 86'399'999;
+  s.HintUsed = !first;
+  const int entries = first ? 3 : 40;
+  s.UndoTop = first ? 2 : 31;
+  s.RedoTop = entries;
+  for (int i = 0; i < entries; ++i) {
+    PlayColors p;
+    // Entry i: the first 2i cells, column by column, empty (two boxes fewer
+    // each time), the rest in one colour a column, so a move is always left.
+    for (int x = 1; x <= kPlayCols; ++x)
+      for (int y = 1; y <= kPlayRows; ++y) {
+        const bool gone = (x - 1) * kPlayRows + (y - 1) < 2 * i;
+        p.At(x, y) = gone ? kWallColor : static_cast<uint8_t>(first ? x % 3 : 5 - x % 6);
+      }
+    s.Boards.push_back(p);
+    s.Scores.push_back(0);  // each entry took two boxes: (2 - 2)^2 points
+  }
+  return s;
+}
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_TheSavedGameIsAlwaysOneWholeGame) {
+  const GameSnapshot a = SavedGame(true), b = SavedGame(false);
+  ASSERT_TRUE(IsPlayable(a));
+  ASSERT_TRUE(IsPlayable(b));
+  const std::string path = Path(kSavedGameFile);
+  KillAtEveryStepOfASave(
+      dir_, path, [&](bool first) { WriteSavedGame(first ? a : b, path); },
+      [&] {
+        const auto read = ParseSavedGame(ReadBytes(path));
+        return !read ? 0 : *read == a ? 1 : *read == b ? 2 : 0;
+      });
 }
 
 }  // namespace
