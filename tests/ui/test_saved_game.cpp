@@ -90,16 +90,17 @@ TEST_F(SavedGameWindow, EachMoveUndoAndRedoIsSavedAndTheEndRemovesTheFile) {
       {"undo", [&] { Key(Qt::Key_U); }, 1, 2},
       {"redo", [&] { Key(Qt::Key_Y, Qt::ControlModifier); }, 2, 2},
       {"second move", [&] { Click(CellCentre(1, 10)); }, 3, 3},
+      {"hint", [&] { Key(Qt::Key_H); }, 3, 3},  // the mark is kept at once
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);
     s.act();
-
     ASSERT_TRUE(Saved());
     const GameSnapshot saved = SavedGame();
     EXPECT_EQ(saved, f.game.Snapshot());
     EXPECT_EQ(saved.UndoTop, s.undoTop);
     EXPECT_EQ(saved.RedoTop, s.redoTop);
+    EXPECT_EQ(saved.HintUsed, s.step == std::string("hint"));
   }
   // Pointer moves never write: the file stays as the last command left it.
   std::filesystem::remove(kSavedGameFile);
