@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "game/game.h"
+#include "game/snapshot.h"
 #include "records/kodirovka.h"
 #include "records/records_file.h"
+#include "settings/saved_game_file.h"
 
 namespace {
 
@@ -54,5 +57,46 @@ void EncodeDecodeName(benchmark::State& state) {
   }
 }
 BENCHMARK(EncodeDecodeName);
+
+// What the window does after a move: the running game's snapshot, written
+// crash-safely (synced to disk) over the previous save. A long game on
+// "easy": twenty moves in, with their undo history. base: a directory on the
+// file system to measure; on a disk the sync is most of the time.
+void BM_SaveGame(benchmark::State& state, const char* base) {
+  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) {
+    state.SkipWithError("cannot create a directory");
+    return;
+  }
+  Settings settings;
+  settings.SoundOn = settings.VertAnimation = settings.HorizAnimation = false;
+  Random random([] { return 0u; });
+  NullView view;
+  Game game(settings, random, view);
+  game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "easy");
+  for (int moves = 0; moves < 20; ++moves) {
+    bool moved = false;
+    for (int x = 1; x <= kPlayCols && !moved; ++x)
+      for (int y = kPlayRows; y >= 1 && !moved; --y) {
+        game.SelectGroup(x, y);
+        game.UpdateBonus();
+        if (game.SelectedCount < 2) continue;
+        game.ResolveMove();
+        moved = true;
+      }
+  }
+  if (game.GameOver) {
+    state.SkipWithError("the game ended before the save");
+    return;
+  }
+  const std::string path = dir + "/" + kSavedGameFile;
+  for (auto _ : state) {
+    if (!WriteSavedGame(game.Snapshot(), path)) state.SkipWithError("the save failed");
+  }
+  state.counters["entries"] = game.UndoTop;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(BM_SaveGame, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveGame, ram_devshm, "/dev/shm")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

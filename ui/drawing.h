@@ -88,7 +88,10 @@ class Drawing {
   void ShowFrozenScreen();
   void ThawScreen();
   void RepaintAll();
-  void ShowSplash();  // the splash picture over the play area
+  void ShowSplash();  // the splash picture over the play area, with SplashNote
+  // A line the splash picture carries while it is up (the offer of a saved
+  // game); empty: the picture alone.
+  QString SplashNote;
   // Holds every surface, the buttons' strips included, at another number of
   // device pixels per game pixel; the pictures are kept, block for block.
   void Rescale(int scale);

@@ -142,6 +142,7 @@ void TGameForm::FormCreate() {
 
   game.AttachView(*this);
   game.BeginGame({.hidden = true}, settings.Difficulty);
+  OfferSavedGame();
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
@@ -151,6 +152,7 @@ void TGameForm::FormCreate() {
 }
 
 void TGameForm::FormDestroy() {
+  SaveGameAtClose();
   services_.sound.ShutdownSound();
   HelpAvailable = false;
   draw.SkinDC.Release();
@@ -399,8 +401,15 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   }
   b[kHelpButton]->MouseUp();
 
-  if (!game.GameOver) game.ResolveMove();
+  const bool onSplash = game.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
+                        y >= kSplashTop && y < kSplashTop + kSplashHeight;
+  if (onSplash && ContinueCommand()) {
+    // The click was the continue command's; it takes no group.
+  } else if (!game.GameOver) {
+    game.ResolveMove();
+  }
   SelectAt(x, y);
+  SaveChangedGame();
 }
 
 void TGameForm::FormPaint() {

@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/game.h"
+#include "game/snapshot.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
 
@@ -70,6 +73,8 @@ struct FormServices {
   Dialogs& dialogs;
   std::function<void(Settings&)> loadSettings;
   std::function<void(const Settings&, int32_t windowLeft, int32_t windowTop)> saveSettings;
+  // The unfinished game's file (saved_game_file.h); empty: no game is kept.
+  std::string savedGamePath = {};
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -119,6 +124,15 @@ class TGameForm : public QWidget, public GameView {
   bool ScaleToScreen();
 
   KeyboardPlay& Keys() { return *keys_; }
+
+  // The unfinished game (saved_game.cpp). At start the splash offers the
+  // game saved last time, if it can be continued; C or a click on the splash
+  // continues it. A running game is saved after each command that changed it
+  // and when the window goes; a deal or the end of the game removes the file.
+  bool ContinueCommand();  // false: no game on offer
+  const std::optional<GameSnapshot>& OfferedGame() const { return offeredGame_; }
+  // The line the splash shows under an offered game.
+  QString ContinueText() const;
 
   Game& game;
   Settings& settings;
@@ -178,7 +192,16 @@ class TGameForm : public QWidget, public GameView {
   // where the desktop places windows itself.
   QPoint Place() const;
 
+  void OfferSavedGame();   // at start, after the first deal
+  void SaveChangedGame();  // at the end of each command
+  void SaveGameAtClose();
+  void NotePositionChanged(bool newDeal);
+
   FormServices services_;
+  std::optional<GameSnapshot> offeredGame_;
+  // What the commands since the last save did to the game.
+  bool dealt_ = false, moved_ = false;
+  bool hintSaved_ = false;  // the hint mark the file holds
   // Keyboard play: the keys, the cell cursor and the hint. It drives the
   // handlers above as the mouse does, so it reaches into them.
   friend class KeyboardPlay;

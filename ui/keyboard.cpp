@@ -38,6 +38,7 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
       case Qt::Key_End: return KeyCommand::RedoAll;
       case Qt::Key_H: return KeyCommand::Hint;
       case Qt::Key_S: return KeyCommand::Statistics;
+      case Qt::Key_C: return KeyCommand::Continue;
       default: return KeyCommand::None;
     }
   }
@@ -64,6 +65,7 @@ bool ActsOverSplash(KeyCommand command) {
     case KeyCommand::Help:
     case KeyCommand::BoardNumber:
     case KeyCommand::Statistics:
+    case KeyCommand::Continue:
     case KeyCommand::Close: return true;
     default: return false;
   }
@@ -115,8 +117,12 @@ void KeyboardPlay::RunCommand(KeyCommand command) {
     case KeyCommand::BoardNumber: BoardNumber(); break;
     case KeyCommand::Hint: Hint(); break;
     case KeyCommand::Statistics: Statistics(); break;
+    case KeyCommand::Continue:
+      if (form_.ContinueCommand()) Reselect();
+      break;
     case KeyCommand::None: break;
   }
+  form_.SaveChangedGame();
   form_.Present();
 }
 
@@ -295,6 +301,9 @@ void TGameForm::TakeKeyboardFocus() {
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TGameForm::PositionChanged(bool newDeal) { keys_->PositionChanged(newDeal); }
+void TGameForm::PositionChanged(bool newDeal) {
+  keys_->PositionChanged(newDeal);
+  NotePositionChanged(newDeal);
+}
 
 }  // namespace quorvale

@@ -39,6 +39,7 @@ enum class KeyCommand {
   BoardNumber,
   Hint,
   Statistics,
+  Continue,  // the game saved last time, from the splash
 };
 // key: a Qt::Key. The keypad's flag is not a held modifier: its arrows,
 // Home, End and Enter act like the others.

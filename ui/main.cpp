@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "settings/saved_game_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "sound/fp_environment.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
                        FormServices{platform, sound, dialogs, [](Settings& s) { LoadSettings(s); },
                                     [](const Settings& s, int32_t left, int32_t top) {
                                       SaveSettings(s, left, top);
-                                    }});
+                                    },
+                                    kSavedGameFile});
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go

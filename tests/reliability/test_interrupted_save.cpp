@@ -1,4 +1,4 @@
-// records.dat and statistics.dat must survive the game being killed in the
+// records.dat, statistics.dat and the saved game must survive the game being killed in the
 // middle of a save. A child process saves the file and is killed with SIGKILL
 // at each step of a save in turn; after every kill the file must read back
 // whole: what it held before the save, or, once the save has renamed its
@@ -24,6 +24,7 @@
 #include "records/kodirovka.h"
 #include "records/records_file.h"
 #include "records/statistics_file.h"
+#include "settings/saved_game_file.h"
 #include "settings/text_file.h"
 #include "tests/files/file_fixture.h"
 
@@ -216,6 +217,46 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfAStatisticsSave_FileIsAlwaysOneWh
                 if (read != a && read != b) return std::nullopt;
                 return read == a;
               }});
+}
+
+// Two games that differ in every line of the file but the version, of
+// different lengths, so neither a mix nor a cut can pass for either.
+GameSnapshot SavedGame(bool first) {
+  GameSnapshot s;
+  s.Difficulty = first ? "easy" : "expert";
+  s.Advanced = !first;
+  s.BoardNumber = first ? 12345 : 86'399'999;
+  s.HintUsed = !first;
+  const int entries = first ? 3 : 40;
+  s.UndoTop = first ? 2 : 31;
+  s.RedoTop = entries;
+  for (int i = 0; i < entries; ++i) {
+    PlayColors p;
+    // Entry i: the first 2i cells, column by column, empty (two boxes fewer
+    // each time), the rest in one colour a column, so a move is always left.
+    for (int x = 1; x <= kPlayCols; ++x)
+      for (int y = 1; y <= kPlayRows; ++y) {
+        const bool gone = (x - 1) * kPlayRows + (y - 1) < 2 * i;
+        p.At(x, y) = gone ? kWallColor : static_cast<uint8_t>(first ? x % 3 : 5 - x % 6);
+      }
+    s.Boards.push_back(p);
+    s.Scores.push_back(0);  // each entry took two boxes: (2 - 2)^2 points
+  }
+  return s;
+}
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_TheSavedGameIsAlwaysOneWholeGame) {
+  const GameSnapshot a = SavedGame(true), b = SavedGame(false);
+  ASSERT_TRUE(IsPlayable(a));
+  ASSERT_TRUE(IsPlayable(b));
+  KillSeries(
+      {kSavedGameFile,
+       [&](bool contentA, const std::string& path) { WriteSavedGame(contentA ? a : b, path); },
+       [&](const std::string& path) -> std::optional<bool> {
+         const auto read = ParseSavedGame(ReadBytes(path));
+         if (read != a && read != b) return std::nullopt;
+         return read == a;
+       }});
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+#include "settings/saved_game_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "settings/set_aside.h"
+#include "settings/text_file.h"
+
+namespace quorvale {
+
+namespace {
+
+// Twice the longest file a game can leave (80 entries): anything larger is not ours.
+constexpr size_t kLargestFile = 32 * 1024;
+constexpr char kEmptyCell = '.';
+
+const char* Bool(bool b) { return b ? "TRUE" : "FALSE"; }
+
+// Walks the text one LF-ended line at a time.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+
+  // The next line, without its LF; nullopt when none is left or the last
+  // one has no LF.
+  std::optional<std::string_view> Next() {
+    const size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    return line;
+  }
+  bool AtEnd() const { return rest_.empty(); }
+
+  // The rest of the next line after `key` and one space.
+  std::optional<std::string_view> Field(std::string_view key) {
+    const auto line = Next();
+    if (!line || line->size() <= key.size() || line->substr(0, key.size()) != key ||
+        (*line)[key.size()] != ' ')
+      return std::nullopt;
+    return line->substr(key.size() + 1);
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// A plain decimal number as the writer writes it: an optional '-', digits,
+// no leading zero (but "0" itself), within int32_t.
+std::optional<int32_t> Number(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+  for (const char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (negative && value == 0) return std::nullopt;  // "-0"
+  return value;
+}
+
+std::optional<bool> Boolean(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  if (*text == "TRUE") return true;
+  if (*text == "FALSE") return false;
+  return std::nullopt;
+}
+
+std::optional<PlayColors> Position(Lines& lines) {
+  PlayColors p;
+  for (int y = 1; y <= kPlayRows; ++y) {
+    const auto line = lines.Next();
+    if (!line || line->size() != static_cast<size_t>(kPlayCols)) return std::nullopt;
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const char c = (*line)[static_cast<size_t>(x) - 1];
+      if (c == kEmptyCell)
+        p.At(x, y) = kWallColor;
+      else if (c >= '1' && c <= '6')
+        p.At(x, y) = static_cast<uint8_t>(c - '1');
+      else
+        return std::nullopt;
+    }
+  }
+  return p;
+}
+
+std::optional<GameSnapshot> Parse(std::string_view text) {
+  Lines lines(text);
+  if (lines.Next() != std::string_view(kSavedGameVersion)) return std::nullopt;
+  GameSnapshot s;
+  const auto difficulty = lines.Field("difficulty");
+  if (!difficulty) return std::nullopt;
+  s.Difficulty = std::string(*difficulty);
+  const auto advanced = Boolean(lines.Field("advanced"));
+  if (!advanced) return std::nullopt;
+  s.Advanced = *advanced;
+  const auto board = lines.Field("board");
+  if (!board) return std::nullopt;
+  if (board->substr(0, 5) == "file ") {
+    s.BoardNumber = -1;
+    s.BoardSource = std::string(board->substr(5));
+  } else {
+    const auto number = Number(*board);
+    if (!number || *number < 0) return std::nullopt;
+    s.BoardNumber = *number;
+  }
+  const auto hint = Boolean(lines.Field("hint"));
+  if (!hint) return std::nullopt;
+  s.HintUsed = *hint;
+  const auto undo = lines.Field("undo");
+  if (!undo) return std::nullopt;
+  const size_t of = undo->find(" of ");
+  if (of == std::string_view::npos) return std::nullopt;
+  const auto undoTop = Number(undo->substr(0, of));
+  const auto redoTop = Number(undo->substr(of + 4));
+  // Bounded before anything is read into memory for them.
+  if (!undoTop || !redoTop || *redoTop < 1 || *redoTop > kUndoCapacity) return std::nullopt;
+  s.UndoTop = *undoTop;
+  s.RedoTop = *redoTop;
+  for (int32_t i = 1; i <= s.RedoTop; ++i) {
+    const auto head = lines.Field("entry");
+    const std::string expected = std::to_string(i) + " score ";
+    if (!head || head->substr(0, expected.size()) != expected) return std::nullopt;
+    const auto score = Number(head->substr(expected.size()));
+    if (!score) return std::nullopt;
+    const auto position = Position(lines);
+    if (!position) return std::nullopt;
+    s.Scores.push_back(*score);
+    s.Boards.push_back(*position);
+  }
+  if (!lines.AtEnd() || !IsPlayable(s)) return std::nullopt;
+  return s;
+}
+
+bool ReadWhole(const std::string& path, std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  text.resize(kLargestFile + 1);
+  const size_t got = std::fread(text.data(), 1, text.size(), f);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  text.resize(got);
+  return !failed;
+}
+
+}  // namespace
+
+std::string SavedGameText(const GameSnapshot& s) {
+  std::string text;
+  text.reserve(160 + static_cast<size_t>(s.RedoTop) * 200);
+  text += kSavedGameVersion;
+  text += "\ndifficulty ";
+  text += s.Difficulty;
+  text += "\nadvanced ";
+  text += Bool(s.Advanced);
+  text += "\nboard ";
+  text += s.BoardNumber < 0 ? "file " + s.BoardSource : std::to_string(s.BoardNumber);
+  text += "\nhint ";
+  text += Bool(s.HintUsed);
+  text += "\nundo ";
+  text += std::to_string(s.UndoTop);
+  text += " of ";
+  text += std::to_string(s.RedoTop);
+  text += '\n';
+  for (size_t i = 0; i < s.Boards.size(); ++i) {
+    text += "entry ";
+    text += std::to_string(i + 1);
+    text += " score ";
+    text += std::to_string(s.Scores[i]);
+    text += '\n';
+    for (int y = 1; y <= kPlayRows; ++y) {
+      for (int x = 1; x <= kPlayCols; ++x) {
+        const uint8_t c = s.Boards[i].At(x, y);
+        text += c == kWallColor ? kEmptyCell : static_cast<char>('1' + c);
+      }
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+std::optional<GameSnapshot> ParseSavedGame(std::string_view text) {
+  if (text.size() > kLargestFile) return std::nullopt;
+  return Parse(text);
+}
+
+bool WriteSavedGame(const GameSnapshot& snapshot, const std::string& path) {
+  return WriteFileReplacing(path, SavedGameText(snapshot));
+}
+
+std::optional<GameSnapshot> LoadSavedGame(const Settings& settings, const std::string& boardSource,
+                                          const std::string& path) {
+  std::string text;
+  if (!ReadWhole(path, text)) {
+    // Missing is the usual case; a file there that cannot be read is set aside.
+    if (errno == ENOENT) return std::nullopt;
+  }
+  std::optional<GameSnapshot> s = ParseSavedGame(text);
+  const bool fits = s && s->Difficulty == settings.Difficulty &&
+                    s->Advanced == settings.AdvancedMode &&
+                    (s->BoardNumber >= 0 || s->BoardSource == boardSource);
+  if (fits) return s;
+  SetAside(path);
+  return std::nullopt;
+}
+
+void RemoveSavedGame(const std::string& path) { std::remove(path.c_str()); }
+
+}  // namespace quorvale
