@@ -115,7 +115,10 @@ void Game::FinishDeal(const std::string& difficulty) {
   InitWalls();
   Score = 0;
   BoardDifficulty = difficulty;
-  HintUsed = false;
+  // A game left with a hint (one continued from a save included) marks its
+  // board before the next is dealt.
+  if (HintUsed) RememberHintedDeal();
+  HintUsed = hintedDeals_.count(BoxesOf(Board)) != 0;
   view_->PositionChanged(true);
 }
 
@@ -491,9 +494,26 @@ void Game::RestoreEntry(int32_t index) {
 }
 
 void Game::UseHint() {
-  if (HintUsed) return;
   HintUsed = true;
-  view_->ShowMessage(kHintUsedText, kHintUsedCaption, GameView::Owner::MainWindow);
+  RememberHintedDeal();
+}
+
+Game::DealtBoxes Game::BoxesOf(const TBoard& board) {
+  DealtBoxes boxes{};
+  size_t i = 0;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const TCell& c = board[x][y];
+      boxes[i++] = c.State == kStateEmpty ? kWallColor : c.Color;
+    }
+  }
+  return boxes;
+}
+
+void Game::RememberHintedDeal() {
+  // A running game's first undo entry is its deal; before the first push
+  // the board itself is still the deal.
+  hintedDeals_.insert(BoxesOf(UndoTop >= 1 ? UndoBoards[1] : Board));
 }
 
 uint32_t Game::HintSeed() const {

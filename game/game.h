@@ -2,7 +2,9 @@
 // The rules core: the board, the game state, the deal, group selection, move
 // resolution and the undo history. Knows nothing of Qt or SDL; everything it
 // needs from the screen, the speakers and the records goes through GameView.
+#include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "game/random.h"
@@ -31,10 +33,6 @@ inline constexpr int kClearBonus = 1000;  // for an emptied play area
 // A random deal's board number is the clock reading it was seeded with:
 // milliseconds since midnight, so 0..86,399,999.
 inline constexpr int32_t kLastBoardNumber = 86'399'999;
-// What the player is told the first time they ask for a hint in a game.
-inline constexpr const char* kHintUsedText = "Hint used: this game will not be recorded";
-inline constexpr const char* kHintUsedCaption = "Hint";
-
 inline constexpr uint8_t kWallColor = 6;  // colour of walls and empty cells; boxes are 0..5
 inline constexpr uint8_t kStateNormal = 0;
 inline constexpr uint8_t kStateSelected = 1;
@@ -155,7 +153,9 @@ class Game {
 
   int32_t BoardNumber = -1;     // the current random deal's number; -1: a board file
   std::string BoardDifficulty;  // what the current board was dealt for
-  bool HintUsed = false;        // this game asked for a hint; its end is not recorded
+  // This game took a hint; its end is not recorded. A deal of a board that
+  // took a hint earlier in the run starts with it set.
+  bool HintUsed = false;
 
   // Selection. column/row may be anything; off-board clears the selection.
   void SelectGroup(int32_t column, int32_t row);
@@ -178,8 +178,10 @@ class Game {
   void RedoAll();
   void UndoAll();  // back to the deal, with the undo effect; refused as Undo is
 
-  // Marks this game as hinted. The first time in a game it tells the player,
-  // in a message box owned by the main window, that it will not be recorded.
+  // Marks this game as hinted, and its board with it: however the board
+  // comes back in this run (replayed, dealt by its number, read from its
+  // file again), its games are not recorded either. The window asks the
+  // player before it calls this.
   void UseHint();
   // The hint search's seed: the same for every hint of a game on the same board.
   uint32_t HintSeed() const;
@@ -194,6 +196,12 @@ class Game {
   void DealColors(int colors);
   void FinishDeal(const std::string& difficulty);  // walls, score and the new game's flags
   void RestoreEntry(int32_t index);  // the position of an undo entry onto the board, drawn
+  // The boxes a board was dealt with, column by column: what makes two deals the same board.
+  using DealtBoxes = std::array<uint8_t, kPlayCells>;
+  static DealtBoxes BoxesOf(const TBoard& board);
+  void RememberHintedDeal();  // the running game's deal, from the first undo entry
+
+  std::set<DealtBoxes> hintedDeals_;  // every deal that took a hint in this run
 
   Settings* settings_;
   Random* random_;

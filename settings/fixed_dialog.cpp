@@ -44,7 +44,8 @@ void FillDifficultyList(QComboBox& list) {
 
 TFixedDialog::TFixedDialog(const QString& caption, int clientWidth, int clientHeight,
                            QWidget* centreOver)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QDialog(centreOver, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       centreOver_(centreOver) {
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
