@@ -115,7 +115,11 @@ void Game::FinishDeal(const std::string& difficulty) {
   InitWalls();
   Score = 0;
   BoardDifficulty = difficulty;
-  HintUsed = false;
+  // A game left with a hint (one continued from a save included) marks its
+  // board before the next is dealt.
+  if (HintUsed) RememberHintedDeal();
+  HintUsed =
+      std::find(hintedDeals_.begin(), hintedDeals_.end(), ColorsOf(Board)) != hintedDeals_.end();
   view_->PositionChanged(true);
 }
 
@@ -452,11 +456,7 @@ void Game::PushUndo() {
   // A game needs at most 76 entries; should a caller ever push more, the count
   // still rises (Undo reports it) but nothing is written past the stack.
   if (UndoTop > kUndoCapacity) return;
-  PlayColors& entry = UndoBoards[UndoTop];
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y)
-      entry.At(x, y) = Board[x][y].State == kStateEmpty ? kWallColor : Board[x][y].Color;
-  }
+  UndoBoards[UndoTop] = ColorsOf(Board);
   UndoScores[UndoTop] = Score;
   RedoTop = UndoTop;  // a new move forgets what could be redone
 }
@@ -519,9 +519,25 @@ void Game::RestoreEntry(int32_t index) {
 }
 
 void Game::UseHint() {
-  if (HintUsed) return;
   HintUsed = true;
-  view_->ShowMessage(kHintUsedText, kHintUsedCaption, GameView::Owner::MainWindow);
+  RememberHintedDeal();
+}
+
+PlayColors Game::ColorsOf(const TBoard& board) {
+  PlayColors colors;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y)
+      colors.At(x, y) = board[x][y].State == kStateEmpty ? kWallColor : board[x][y].Color;
+  }
+  return colors;
+}
+
+void Game::RememberHintedDeal() {
+  // A running game's first undo entry is its deal; before the first push
+  // the board itself is still the deal.
+  const PlayColors deal = UndoTop >= 1 ? UndoBoards[1] : ColorsOf(Board);
+  if (std::find(hintedDeals_.begin(), hintedDeals_.end(), deal) == hintedDeals_.end())
+    hintedDeals_.push_back(deal);
 }
 
 uint32_t Game::HintSeed() const {

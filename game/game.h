@@ -32,10 +32,6 @@ inline constexpr int kClearBonus = 1000;  // for an emptied play area
 // A random deal's board number is the clock reading it was seeded with:
 // milliseconds since midnight, so 0..86,399,999.
 inline constexpr int32_t kLastBoardNumber = 86'399'999;
-// What the player is told the first time they ask for a hint in a game.
-inline constexpr const char* kHintUsedText = "Hint used: this game will not be recorded";
-inline constexpr const char* kHintUsedCaption = "Hint";
-
 inline constexpr uint8_t kWallColor = 6;  // colour of walls and empty cells; boxes are 0..5
 inline constexpr uint8_t kStateNormal = 0;
 inline constexpr uint8_t kStateSelected = 1;
@@ -208,7 +204,9 @@ class Game {
   int32_t BoardNumber = -1;     // the current random deal's number; -1: a board file
   std::string BoardDifficulty;  // what the current board was dealt for
   bool BoardAdvanced = false;   // AdvancedMode when the current game began
-  bool HintUsed = false;        // this game asked for a hint; its end is not recorded
+  // This game took a hint; its end is not recorded. A deal of a board that
+  // took a hint earlier in the run starts with it set.
+  bool HintUsed = false;
 
   // Selection. column/row may be anything; off-board clears the selection.
   void SelectGroup(int32_t column, int32_t row);
@@ -231,8 +229,10 @@ class Game {
   void RedoAll();
   void UndoAll();  // back to the deal, with the undo effect; refused as Undo is
 
-  // Marks this game as hinted. The first time in a game it tells the player,
-  // in a message box owned by the main window, that it will not be recorded.
+  // Marks this game as hinted, and its board with it: however the board
+  // comes back in this run (replayed, dealt by its number, read from its
+  // file again), its games are not recorded either. The window asks the
+  // player before it calls this.
   void UseHint();
   // The hint search's seed: the same for every hint of a game on the same board.
   uint32_t HintSeed() const;
@@ -250,6 +250,13 @@ class Game {
   // Puts a position on the board: every play cell normal or empty, and dirty.
   void PlacePosition(const PlayColors& position);
   GameOutcome Outcome(GameOutcome::Kind kind) const;
+
+  // The colours of the play cells, empty ones as kWallColor: an undo entry,
+  // and what makes two deals the same board.
+  static PlayColors ColorsOf(const TBoard& board);
+  void RememberHintedDeal();  // the running game's deal, from the first undo entry
+
+  std::vector<PlayColors> hintedDeals_;  // every deal that took a hint in this run
 
   Settings* settings_;
   Random* random_;

@@ -27,6 +27,8 @@ void QtPlatform::ShowMessage(const QString& text, const QString& caption, Icon i
 
 bool QtPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+  // Enter answers Yes, whichever button the desktop's layout puts first.
+  box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -17,10 +17,11 @@ class Platform {
   enum class Icon { None, Error, Question };
 
   virtual ~Platform() = default;
-  // A message box with an OK button. owner nullptr: a box of its own.
+  // A message box with an OK button. owner nullptr: a box of its own;
+  // otherwise the box stands over the owner, transient for its window.
   virtual void ShowMessage(const QString& text, const QString& caption, Icon icon,
                            QWidget* owner) = 0;
-  // A question with Yes and No buttons; true only for Yes.
+  // A question with Yes and No buttons, Yes the default; true only for Yes.
   virtual bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) = 0;
   // Whether the desktop can open a local HTML file; decides whether help
   // works and whether the sound is started at all.

@@ -44,7 +44,8 @@ void FillDifficultyList(QComboBox& list) {
 
 TFixedDialog::TFixedDialog(const QString& caption, int clientWidth, int clientHeight,
                            QWidget* centreOver)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QDialog(centreOver, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       centreOver_(centreOver) {
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
@@ -87,7 +88,9 @@ bool TFixedDialog::event(QEvent* event) {
 void TFixedDialog::RecentreOnceFramed() {
   const QRect frame = frameGeometry();
   const QRect client = geometry();
-  if (frame == client || centreOver_ == nullptr) return;  // no frame known yet
+  // No frame known yet; while the window is being mapped Qt may also report
+  // a frame of no size at all, which does not even hold the client area.
+  if (frame == client || !frame.contains(client) || centreOver_ == nullptr) return;
   recentrePending_ = false;
   if (const auto place = RecentredPlace(centreOver_->frameGeometry(), frame, client, centredAt_)) {
     if (*place != frame.topLeft()) move(*place);

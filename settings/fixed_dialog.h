@@ -1,8 +1,8 @@
 #pragma once
-// The small base the game's three dialogs share: a fixed-size, stay-on-top
-// modal window with only a close box, laid out in pixels, that centres itself
-// over the main window the first time it is shown and afterwards reopens
-// wherever it was last closed.
+// The small base the game's dialogs share: a fixed-size, stay-on-top modal
+// window with only a close box (no minimise, no maximise), laid out in pixels,
+// transient for the main window, that centres itself over the main window the
+// first time it is shown and afterwards reopens wherever it was last closed.
 #include <QDialog>
 #include <QPoint>
 #include <cstdint>
@@ -24,8 +24,10 @@ void FillDifficultyList(QComboBox& list);
 class TFixedDialog : public QDialog {
   Q_OBJECT
  public:
-  // centreOver is the main window: only its geometry is read, it is not made
-  // the Qt parent (a parent would drag the dialog along and own its lifetime).
+  // centreOver is the main window, and the dialog's parent: the desktop then
+  // knows the dialog belongs to the game's window (X11's WM_TRANSIENT_FOR,
+  // Wayland's xdg_toplevel parent) and keeps it over that window. The
+  // dialog stays a window of its own; its owner may still delete it first.
   TFixedDialog(const QString& caption, int clientWidth, int clientHeight, QWidget* centreOver);
 
   // The first showing's place: centred over the main window's outer rectangle,

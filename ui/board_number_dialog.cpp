@@ -26,24 +26,32 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
   return static_cast<int32_t>(value);
 }
 
-BoardNumberDialog::BoardNumberDialog(int32_t current, QWidget* centreOver)
+BoardNumberDialog::BoardNumberDialog(int32_t current, const std::string& difficulty, bool advanced,
+                                     QWidget* centreOver)
     : TFixedDialog(QStringLiteral("Board number"), kWidth, kHeight, centreOver),
+      Label(new QLabel(QStringLiteral("Board number:"), this)),
       Field(new QLineEdit(this)),
+      Dealt(new QLabel(this)),
       Problem(new QLabel(this)),
       Ok(new QPushButton(QStringLiteral("Ok"), this)),
       Cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
-  // Laid out in pixels, like the game's other dialogs.
-  auto* label = new QLabel(QStringLiteral("Board number:"), this);
-  label->setGeometry(12, 12, 80, 21);
-  Field->setGeometry(96, 12, 132, 21);
+  // Laid out in pixels, like the game's other dialogs. The label stands on
+  // a line of its own above the field, so no text length can make them meet.
+  Label->setGeometry(12, 10, 216, 16);
+  Field->setGeometry(12, 28, 216, 21);
   Field->setMaxLength(16);
   if (current >= 0) Field->setText(QString::number(current));
   Field->selectAll();
-  Problem->setGeometry(12, 38, 216, 28);
+  const QString word = QString::fromStdString(difficulty);
+  Dealt->setText(advanced ? tr("Dealt at difficulty “%1”, in advanced mode.").arg(word)
+                          : tr("Dealt at difficulty “%1”, in normal mode.").arg(word));
+  Dealt->setGeometry(12, 54, 216, 28);
+  Dealt->setWordWrap(true);
+  Problem->setGeometry(12, 84, 216, 28);
   Problem->setWordWrap(true);
-  Ok->setGeometry(72, 72, 75, 23);
-  Cancel->setGeometry(153, 72, 75, 23);
-  label->setBuddy(Field);
+  Ok->setGeometry(72, 118, 75, 23);
+  Cancel->setGeometry(153, 118, 75, 23);
+  Label->setBuddy(Field);
   Field->setFocus();
   connect(Ok, &QPushButton::clicked, this, &BoardNumberDialog::OkClick);
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,10 +1,12 @@
 #pragma once
 // "Board number": shows the current board's number, selected so it can be
-// copied, and takes another to deal. A text that is no board number gets a
+// copied, and takes another to deal. It says at which difficulty and in
+// which mode that board will be dealt. A text that is no board number gets a
 // message inside the dialog, which then stays open.
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "settings/fixed_dialog.h"
 
@@ -21,15 +23,19 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem = 
 class BoardNumberDialog : public TFixedDialog {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 240, kHeight = 104;
+  static constexpr int kWidth = 240, kHeight = 150;
 
   // current: the number to show, or -1 for a board without one (an empty field).
-  BoardNumberDialog(int32_t current, QWidget* centreOver);
+  // difficulty and advanced: what the new board will be dealt for and played in.
+  BoardNumberDialog(int32_t current, const std::string& difficulty, bool advanced,
+                    QWidget* centreOver);
 
   // After Ok: the number to deal.
   int32_t Number() const { return number_; }
 
+  QLabel* Label;
   QLineEdit* Field;
+  QLabel* Dealt;  // the difficulty and the mode of the deal
   QLabel* Problem;
   QPushButton* Ok;
   QPushButton* Cancel;

@@ -75,6 +75,7 @@ void Drawing::DrawBoard() {
           if (cell.Color <= 5) {
             const int sx = cell.State == kStateSelected ? kSpriteSelectedX : 0;
             BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.Color);
+            if (HintMarkShown && cell.State == kStateSelected) DrawHintMark(WindowDC, x, y);
           }
           break;
         case kStateEmpty: Restore(left, top, kCell, kCell); break;

@@ -14,6 +14,7 @@
 #include "platform/surface.h"
 #include "ui/button.h"
 #include "ui/cursor_frame.h"
+#include "ui/hint_mark.h"
 
 namespace quorvale {
 
@@ -110,6 +111,8 @@ class Drawing {
   QRect TipSaved;
   bool Frozen = false;  // repaints show BackBufferDC
   CursorFrame Cursor;   // the keyboard's cursor; DrawBoard keeps it on top of its cell
+  // The selected group is the hint's answer: DrawBoard flags each of its boxes.
+  bool HintMarkShown = false;
 
  private:
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place

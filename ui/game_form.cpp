@@ -282,8 +282,11 @@ void TGameForm::CheckNewRecord(int32_t score) {
 }
 
 void TGameForm::ShowMessage(const std::string& text, const std::string& caption, Owner owner) {
+  // Once the window is up, every box stands over it: a box of its own floats
+  // wherever the desktop likes (on Wayland, anywhere at all).
+  const bool owned = owner == Owner::MainWindow || isVisible();
   services_.platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
-                                 Platform::Icon::None, owner == Owner::MainWindow ? this : nullptr);
+                                 Platform::Icon::None, owned ? this : nullptr);
 }
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }

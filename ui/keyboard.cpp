@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -74,13 +75,22 @@ bool ActsOverSplash(KeyCommand command) {
 KeyboardPlay::KeyboardPlay(TGameForm& form)
     : form_(form), hints_([this](CellPos cell) { HintAnswered(cell); }) {
   AskBoardNumber = [this](int32_t current) -> std::optional<int32_t> {
-    BoardNumberDialog dialog(current, &form_);
+    BoardNumberDialog dialog(current, form_.settings.Difficulty, form_.settings.AdvancedMode,
+                             &form_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Number();
   };
 }
 
 bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
+  const bool unmarked = DropHintMark();
+  const bool handled = RunKey(event);
+  // A key that drew nothing (or nothing there) still takes the mark away.
+  if (unmarked) RedrawBoard();
+  return handled;
+}
+
+bool KeyboardPlay::RunKey(const QKeyEvent& event) {
   const KeyCommand command = CommandForKey(event.key(), event.modifiers());
   if (command == KeyCommand::None) return false;
   if (form_.game.SplashShown && !ActsOverSplash(command)) return true;
@@ -165,11 +175,14 @@ void KeyboardPlay::PointerMoved(QPoint p) {
   // dialog, on entering) while the player is busy with the keys.
   const bool moved = !lastPointer_ || *lastPointer_ != p;
   lastPointer_ = p;
-  if (moved) HideCursor();
+  if (!moved) return;
+  DropHintMark();  // the pointer's tracking draws the group bare
+  HideCursor();
 }
 
 void KeyboardPlay::PointerPressed(QPoint p) {
   lastPointer_ = p;
+  DropHintMark();
   if (!form_.draw.Cursor.Shown) return;
   HideCursor();
   form_.TrackPointer(p.x(), p.y());
@@ -187,6 +200,7 @@ void KeyboardPlay::Reselect() {
 
 void KeyboardPlay::PositionChanged(bool newDeal) {
   hints_.Cancel();
+  DropHintMark();  // the rules draw the new position next
   if (newDeal) {
     // Every game starts with the cursor on the bottom-left box; a deal
     // repaints every cell, so the old frame needs no erasing.
@@ -258,13 +272,26 @@ void KeyboardPlay::BoardNumber() {
 void KeyboardPlay::Hint() {
   Game& game = form_.game;
   if (game.GameOver || hints_.Running()) return;
+  // Asked once in a game: after a Yes the game is out of the records anyway.
   if (!game.HintUsed) {
-    form_.draw.HideBonusTip();
-    form_.FreezeScreen();
-    game.UseHint();  // tells the player, once in a game
-    form_.ThawAfterDialog();
+    if (!AskToUseHint()) {
+      Reselect();
+      return;
+    }
+    game.UseHint();
   }
   hints_.Start(game.Board, form_.settings.AdvancedMode, game.HintSeed());
+}
+
+bool KeyboardPlay::AskToUseHint() {
+  form_.draw.HideBonusTip();
+  form_.FreezeScreen();
+  const bool yes = form_.services_.platform.AskYesNo(
+      QCoreApplication::translate("KeyboardPlay",
+                                  "Use a hint? This game will then not be recorded."),
+      QCoreApplication::translate("KeyboardPlay", "Hint"), &form_);
+  form_.ThawAfterDialog();
+  return yes;
 }
 
 void KeyboardPlay::HintAnswered(CellPos cell) {
@@ -279,7 +306,34 @@ void KeyboardPlay::HintAnswered(CellPos cell) {
   cursor.Column = cell.column;
   cursor.Row = cell.row;
   cursor.Shown = true;
+  // Boxes already selected may stay so; they take the mark as well.
+  DirtySelection();
+  form_.draw.HintMarkShown = true;
   SelectAtCursor();
+  form_.Present();
+}
+
+bool KeyboardPlay::DropHintMark() {
+  if (!form_.draw.HintMarkShown) return false;
+  form_.draw.HintMarkShown = false;
+  DirtySelection();
+  return true;
+}
+
+void KeyboardPlay::DirtySelection() {
+  for (int32_t x = 1; x <= kPlayCols; ++x)
+    for (int32_t y = 1; y <= kPlayRows; ++y) {
+      TCell& cell = form_.game.Cell(x, y);
+      if (cell.State == kStateSelected) cell.Dirty = 1;
+    }
+}
+
+void KeyboardPlay::RedrawBoard() {
+  Drawing& draw = form_.draw;
+  const bool tip = draw.TipShown;
+  draw.HideBonusTip();
+  draw.DrawBoard();
+  if (tip) draw.ShowBonusTip(draw.TipX, draw.TipY);
   form_.Present();
 }
 

@@ -51,14 +51,15 @@ class KeyboardPlay {
  public:
   explicit KeyboardPlay(TGameForm& form);
 
-  // True when the key was one of the game's.
+  // True when the key was one of the game's. Any key ends the hint's mark.
   bool KeyPress(const QKeyEvent& event);
   // Runs a command as its key does, whatever the phase of the game; a
   // screen reader presses the skin buttons through this.
   void RunCommand(KeyCommand command);
 
   // The pointer moved to window pixel p (not in the drag zone). Real movement
-  // hands the board back to the pointer; the frame goes until the next arrow key.
+  // hands the board back to the pointer; the frame goes until the next arrow
+  // key, the hint's mark for good.
   void PointerMoved(QPoint p);
   // A mouse button went down at p: the click is the pointer's, so whatever
   // the cursor selected gives way to what lies under the pointer first.
@@ -92,8 +93,17 @@ class KeyboardPlay {
   void Help();
   void History(const std::function<void()>& step);  // a step through the undo history
   void BoardNumber();
+  bool RunKey(const QKeyEvent& event);  // KeyPress, less the hint's mark
   void Hint();
+  // The question before the first hint of a game; true: the player takes it.
+  bool AskToUseHint();
   void HintAnswered(CellPos cell);
+  // Takes the mark off the hint's group; true when it was shown. Its boxes
+  // are left dirty for the next drawing of the board.
+  bool DropHintMark();
+  void DirtySelection();
+  // Draws the dirty cells now, the tooltip put back over them as it was.
+  void RedrawBoard();
 
   TGameForm& form_;
   HintRunner hints_;

@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -25,11 +27,13 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "platform/platform.h"
 #include "records/enter_form.h"
 #include "records/record_form.h"
 #include "records/records_file.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
+#include "ui/board_number_dialog.h"
 #include "ui/game_dialogs.h"
 
 namespace quorvale {
@@ -428,21 +432,31 @@ TEST(DialogPlacement, OffsetPlacesStayInTheIntRange) {
   EXPECT_EQ(OffsetPlace(INT32_MIN, -5), INT32_MIN);
 }
 
-TEST(DialogLook, FixedSizesCaptionsAndOnlyACloseBox) {
+// Every dialog is a fixed window of the game's own: the desktop learns that
+// it belongs to the game's window (X11's WM_TRANSIENT_FOR, Wayland's
+// xdg_toplevel parent come from the transient parent), and it offers no
+// minimise or maximise button.
+TEST(DialogLook, FixedSizesCaptionsOnlyACloseBoxAndTransientForTheGame) {
   Settings settings;
   Random random;
   NullView view;
   Game game(settings, random, view);
-  TOptions options(settings, game, {});
-  Trecords records(settings, {});
-  Tenter enter(settings, random, records);
+  QWidget mainWindow;
+  mainWindow.setGeometry(277, 128, 400, 400);
+  mainWindow.show();
+  TOptions options(settings, game, {}, &mainWindow);
+  Trecords records(settings, {}, &mainWindow);
+  Tenter enter(settings, random, records, &mainWindow);
+  BoardNumberDialog boardNumber(7, "easy", false, &mainWindow);
   const struct {
     QDialog* dialog;
     const char* caption;
     QSize client;
-  } cases[] = {{&options, "Options", {219, 367}},
-               {&records, "Records", {266, 219}},
-               {&enter, "New Record!", {272, 137}}};
+  } cases[] = {
+      {&options, "Options", {219, 367}},
+      {&records, "Records", {266, 219}},
+      {&enter, "New Record!", {272, 137}},
+      {&boardNumber, "Board number", {BoardNumberDialog::kWidth, BoardNumberDialog::kHeight}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     EXPECT_EQ(c.dialog->windowTitle(), c.caption);
@@ -454,12 +468,60 @@ TEST(DialogLook, FixedSizesCaptionsAndOnlyACloseBox) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(c.dialog->parentWidget(), nullptr);
+    EXPECT_TRUE(c.dialog->isWindow());
+    EXPECT_EQ(c.dialog->parentWidget(), &mainWindow);
+    WhenShown(*c.dialog, [&] {
+      EXPECT_EQ(c.dialog->windowHandle()->transientParent(), mainWindow.windowHandle());
+      c.dialog->reject();
+    });
+    ExecWith(*c.dialog, [] {});
   }
   EXPECT_EQ(options.findChild<QPushButton*>("BOk")->geometry(), QRect(56, 336, 75, 25));
   EXPECT_EQ(options.findChild<QCheckBox*>("BossBox")->parentWidget()->objectName(), "fchs");
   EXPECT_EQ(enter.findChild<QLineEdit*>("winner")->text(), "Anonymous");
   EXPECT_EQ(enter.findChild<QPushButton*>("Cancel")->parentWidget()->objectName(), "Note");
+}
+
+// ---------------------------------------------------------------- Message boxes
+
+// Runs `act` on the first message box that shows, from inside its modal loop.
+void WhenBoxShows(QObject& context, std::function<void(QMessageBox&)> act) {
+  auto* poll = new QTimer(&context);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*box);
+  });
+  poll->start(1);
+}
+
+// The real boxes: an owned one stands over its owner's window, and Enter
+// answers a question with Yes (the hint's question relies on it), Escape with No.
+TEST(MessageBoxes, OwnedBoxesAreTransientForTheOwnerAndEnterAnswersYes) {
+  QWidget owner;
+  owner.setGeometry(277, 128, 400, 400);
+  owner.show();
+  QtPlatform platform;
+  struct Case {
+    int key;
+    bool yes;
+  };
+  for (const Case& c : {Case{Qt::Key_Return, true}, Case{Qt::Key_Escape, false}}) {
+    WhenBoxShows(owner, [&](QMessageBox& box) {
+      EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
+      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+      QTest::keyClick(&box, static_cast<Qt::Key>(c.key));
+    });
+    EXPECT_EQ(platform.AskYesNo("Use a hint? This game will then not be recorded.", "Hint", &owner),
+              c.yes);
+  }
+  WhenBoxShows(owner, [&](QMessageBox& box) {
+    EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
+    box.accept();
+  });
+  platform.ShowMessage("File I/O error...", "Error!", Platform::Icon::None, &owner);
 }
 
 // ---------------------------------------------------------------- Records

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "tests/game/game_fixture.h"
 
@@ -193,7 +194,7 @@ TEST_F(GameTest, ReplayDealsTheBoardAgainAsAFreshRunningGame) {
   EXPECT_EQ(game.RedoTop, 1);
   EXPECT_FALSE(game.GameOver);
   EXPECT_FALSE(game.SplashShown);
-  EXPECT_FALSE(game.HintUsed);
+  EXPECT_TRUE(game.HintUsed);  // the hint stays with the board
   EXPECT_EQ(UndoGrid(1), dealt);
 }
 
@@ -245,20 +246,56 @@ TEST_F(GameTest, AHintedGameEndsWithoutTheRecordCheckUntilTheNextDeal) {
   }
 }
 
-TEST_F(GameTest, ThePlayerIsToldOncePerGameThatAHintedGameIsNotRecorded) {
-  const std::string told = "ShowMessage(Hint used: this game will not be recorded|Hint|MainWindow)";
-  Play(kStart);
-  game.UseHint();
-  game.UseHint();
-  Click(1, 10);
-  game.UseHint();
-  EXPECT_EQ(view.Count(told), 1);
-  EXPECT_TRUE(game.HintUsed);
-  clock_ms = 99;
-  game.NewBoard("random", "easy");
-  EXPECT_FALSE(game.HintUsed);
-  game.UseHint();
-  EXPECT_EQ(view.Count(told), 2);
+// A board that took a hint stays out of the records for the rest of the run,
+// however it is dealt again; the same number at another difficulty is
+// another board. A game continued with the flag set (as a saved game is
+// restored) counts as well.
+TEST_F(GameTest, ABoardThatTookAHintStaysUnrecordedHoweverItComesBack) {
+  struct Case {
+    const char* name;
+    bool continued;       // the flag set as a restored game has it, not by UseHint
+    bool anotherBetween;  // another board dealt and played before it comes back
+    std::function<void(Game&)> again;
+    bool hinted;
+  };
+  const auto byNumber = [](Game& g) {
+    g.BeginGame({.from = Game::NewDeal::From::Number, .number = 5'000'000}, "hard");
+  };
+  const Case cases[] = {
+      {"replayed", false, false,
+       [](Game& g) { g.BeginGame({.from = Game::NewDeal::From::SameBoard}, "hard"); }, true},
+      {"dealt by its number", false, true, byNumber, true},
+      {"dealt at random on the same clock reading", false, true,
+       [this](Game& g) {
+         clock_ms = 5'000'000;
+         g.NewBoard("random", "hard");
+       },
+       true},
+      {"its number at another difficulty", false, true,
+       [](Game& g) {
+         g.BeginGame({.from = Game::NewDeal::From::Number, .number = 5'000'000}, "easy");
+       },
+       false},
+      {"continued, then replayed", true, false,
+       [](Game& g) { g.BeginGame({.from = Game::NewDeal::From::SameBoard}, "hard"); }, true},
+      {"continued, then dealt by its number", true, true, byNumber, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = std::make_unique<Game>(settings, random, view);
+    g->BeginGame({.from = Game::NewDeal::From::Number, .number = 5'000'000}, "hard");
+    if (c.continued) {
+      g->HintUsed = true;
+    } else {
+      g->UseHint();
+    }
+    if (c.anotherBetween) {
+      g->BeginGame({.from = Game::NewDeal::From::Number, .number = 17}, "hard");
+      EXPECT_FALSE(g->HintUsed);
+    }
+    c.again(*g);
+    EXPECT_EQ(g->HintUsed, c.hinted);
+  }
 }
 
 // Anything worked out for a position (a running hint search) hears when the

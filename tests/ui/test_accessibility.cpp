@@ -314,7 +314,7 @@ TEST(DialogAccessibility, EveryControlHasANameAndFieldsTheirLabels) {
   TOptions options(settings, game, {}, &main);
   Trecords records(settings, {}, &main);
   Tenter enter(settings, random, records, &main);
-  BoardNumberDialog number(123, &main);
+  BoardNumberDialog number(123, "easy", false, &main);
   const std::vector<std::pair<QWidget*, QString>> fields = {
       {options.difficult, "Difficulty"},
       {records.difficult, "Difficulty"},

@@ -460,5 +460,19 @@ TEST_F(DragZoneTest, PressInTheZoneMovesTheWindowAndReachesNoButton) {
   EXPECT_FALSE(f.form().draw.Buttons[kNewGameButton]->Pressed);
 }
 
+// Once the window shows, every message box stands over it, also one the rules
+// ask for without an owner (a board file that cannot be read); before that
+// (the start-up failures) a box has no window to stand over.
+TEST(GameFormMessages, BoxesAreOwnedOnceTheWindowShows) {
+  FormFixture f;
+  f.log.clear();
+  f.form().ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+  f.form().show();
+  f.form().ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+  EXPECT_EQ(Messages(f.log),
+            (std::vector<std::string>{"Message Error!: File I/O error...",
+                                      "Message Error!: File I/O error... [owned]"}));
+}
+
 }  // namespace
 }  // namespace quorvale::test

@@ -15,6 +15,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/board_number_dialog.h"
 #include "ui/cursor_frame.h"
+#include "ui/hint_mark.h"
 #include "ui/hint_runner.h"
 #include "ui/keyboard.h"
 
@@ -504,7 +505,7 @@ TEST(BoardNumberDialog, TellsWhatIsWrongInsideAndTakesOnlyAValidNumber) {
            Case{"-5", std::nullopt, "digits only"},
            Case{"12a", std::nullopt, "digits only"},
        }) {
-    BoardNumberDialog dialog(1234, nullptr);
+    BoardNumberDialog dialog(1234, "normal", false, nullptr);
     EXPECT_EQ(dialog.Field->text(), "1234");
     EXPECT_EQ(dialog.Field->selectedText(), "1234");
     dialog.show();
@@ -521,35 +522,177 @@ TEST(BoardNumberDialog, TellsWhatIsWrongInsideAndTakesOnlyAValidNumber) {
     }
     dialog.reject();
   }
-  BoardNumberDialog none(-1, nullptr);
+  BoardNumberDialog none(-1, "normal", false, nullptr);
   EXPECT_TRUE(none.Field->text().isEmpty());
+}
+
+// The label stands clear of the field, every text fits its place (the
+// longest complaint included), and the dialog says what the deal will be.
+TEST(BoardNumberDialog, SaysTheDifficultyAndModeAndNoTextTouchesAnother) {
+  struct Case {
+    const char* difficulty;
+    bool advanced;
+    const char* said;
+  };
+  for (const Case& c : {Case{"hard", true, "Dealt at difficulty “hard”, in advanced mode."},
+                        Case{"easy", false, "Dealt at difficulty “easy”, in normal mode."}}) {
+    BoardNumberDialog dialog(5, c.difficulty, c.advanced, nullptr);
+    EXPECT_EQ(dialog.Dealt->text(), QString::fromUtf8(c.said));
+  }
+  for (const char* wrong : {"x", "99999999999999999999"}) {
+    BoardNumberDialog dialog(5, "expert", true, nullptr);
+    QString problem;
+    ASSERT_FALSE(ParseBoardNumber(QString::fromLatin1(wrong), &problem));
+    dialog.Problem->setText(problem);
+    const QList<QWidget*> parts = {dialog.Label,   dialog.Field, dialog.Dealt,
+                                   dialog.Problem, dialog.Ok,    dialog.Cancel};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      EXPECT_TRUE(dialog.rect().contains(parts[i]->geometry())) << i;
+      for (qsizetype j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << i << " " << j;
+    }
+    for (QLabel* label : {dialog.Label, dialog.Dealt, dialog.Problem}) {
+      const QRect needed =
+          QFontMetrics(label->font())
+              .boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
+      EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+      EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    }
+  }
 }
 
 // ---- the hint ----
 
-TEST(KeyboardHint, SelectsTheRecommendedGroupAndTellsOncePerGameThatItIsNotRecorded) {
-  FormFixture f;
-  f.StartGame(kBottomRow);
-  f.game.DealNumber(31, "normal");
-  f.game.GameOver = false;
-  f.game.StartGame();
-  f.form().FormPaint();
-  f.log.clear();
-  Key(f.form(), Qt::Key_H);
-  EXPECT_EQ(f.log, Log{"Message Hint: Hint used: this game will not be recorded [owned]"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
-  HintSearch search;
-  const CellPos expected =
-      search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
-  const CursorFrame& c = f.form().draw.Cursor;
-  EXPECT_TRUE(c.Shown);
-  EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
-  EXPECT_EQ(f.game.Cell(expected.column, expected.row).State, kStateSelected);
-  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
+// The first H of a game asks; only Yes takes the hint and keeps the game out
+// of the records. Later hints in the same game take no second question.
+TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
+  const std::string question = "Ask Hint: Use a hint? This game will then not be recorded. [owned]";
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    FormFixture f;
+    f.game.DealNumber(31, "normal");
+    f.game.GameOver = false;
+    f.game.StartGame();
+    f.form().FormPaint();
+    f.log.clear();
+    f.platform.answerYes = yes;
+    Key(f.form(), Qt::Key_H);
+    EXPECT_EQ(f.log, Log{question});
+    EXPECT_EQ(f.game.HintUsed, yes);
+    EXPECT_EQ(f.form().Keys().HintRunning(), yes);
+    if (!yes) continue;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    HintSearch search;
+    const CellPos expected =
+        search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
+    const CursorFrame& c = f.form().draw.Cursor;
+    EXPECT_TRUE(c.Shown);
+    EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
+    EXPECT_EQ(f.game.Cell(expected.column, expected.row).State, kStateSelected);
+    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
 
-  Key(f.form(), Qt::Key_H);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
-  EXPECT_EQ(f.log.size(), 1u);  // told once
+    Key(f.form(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    EXPECT_EQ(f.log, Log{question});  // asked once
+  }
+}
+
+// A board that took a hint comes back hinted, so the question is not asked
+// and its end is not recorded, however it comes back.
+TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
+  struct Case {
+    const char* name;
+    bool anotherBoardBetween;
+    std::function<void(FormFixture&)> again;
+  };
+  for (const Case& c : {
+           Case{"Ctrl+R", false,
+                [](FormFixture& f) { Key(f.form(), Qt::Key_R, Qt::ControlModifier); }},
+           Case{"Ctrl+G with its number", true,
+                [](FormFixture& f) {
+                  f.form().Keys().AskBoardNumber = [](int32_t) { return 4242; };
+                  Key(f.form(), Qt::Key_G, Qt::ControlModifier);
+                }},
+       }) {
+    SCOPED_TRACE(c.name);
+    FormFixture f;
+    f.settings.Difficulty = "normal";
+    f.game.DealNumber(4242, "normal");
+    f.game.GameOver = false;
+    f.game.StartGame();
+    f.platform.answerYes = true;
+    Key(f.form(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    ASSERT_TRUE(f.game.HintUsed);
+    if (c.anotherBoardBetween) {
+      f.game.DealNumber(17, "normal");
+      f.game.StartGame();
+      ASSERT_FALSE(f.game.HintUsed);
+    }
+    c.again(f);
+    ASSERT_EQ(f.game.BoardNumber, 4242);
+    EXPECT_TRUE(f.game.HintUsed);
+    f.log.clear();
+    Key(f.form(), Qt::Key_H);
+    EXPECT_TRUE(f.log.empty()) << f.log.front();
+  }
+}
+
+// Where the hint's flag is drawn on cell (column, row) of the picture.
+bool HintMarkAt(const Surface& s, int column, int row) {
+  const int l = CellLeft(column) + kHintMarkInset, t = CellTop(row) + kHintMarkInset;
+  return s.Pixel(l, t) == kHintMarkOutline.rgb() && s.Pixel(l + 1, t + 1) == kHintMarkFill.rgb();
+}
+
+// The play cells, column by column: '#' where `has` holds.
+template <typename F>
+std::string CellsWhere(F has) {
+  std::string out;
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) out += has(x, y) ? '#' : '.';
+  return out;
+}
+
+// The hint's answer flags every box of its group, a pair worth no points
+// (and so no tooltip) included; the cursor never draws the flag. The next
+// key or pointer move takes the flags off, also from boxes that stay selected.
+TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
+  struct Case {
+    const char* name;
+    std::function<void(FormFixture&)> next;
+    bool pairStaysSelected;
+  };
+  for (const Case& c : {
+           Case{"a cursor step within the pair",
+                [](FormFixture& f) { Key(f.form(), Qt::Key_Right); }, true},
+           Case{"a key of no command", [](FormFixture& f) { Key(f.form(), Qt::Key_Shift); }, true},
+           Case{"a pointer move onto the pair",
+                [](FormFixture& f) { PointerTo(f.form(), CellCentre(12, 10)); }, true},
+           Case{"a pointer move off the board",
+                [](FormFixture& f) { PointerTo(f.form(), QPoint(15, 200)); }, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    FormFixture f;
+    f.StartGame(kLastPair);
+    const Surface& dc = f.form().draw.WindowDC;
+    const std::string none = CellsWhere([](int, int) { return false; });
+    const std::string pair =
+        CellsWhere([](int x, int y) { return y == 10 && (x == 11 || x == 12); });
+    CursorTo(f, 11, 10);  // a cursor step onto the pair: selected, framed, no flag
+    ASSERT_EQ(f.game.Cell(12, 10).State, kStateSelected);
+    EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
+
+    f.platform.answerYes = true;
+    Key(f.form(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    EXPECT_EQ(f.game.Bonus, 0);
+    EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), pair);
+    EXPECT_TRUE(FrameDrawnAt(dc, 11, 10));
+
+    c.next(f);
+    EXPECT_EQ(f.game.Cell(11, 10).State == kStateSelected, c.pairStaysSelected);
+    EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
+  }
 }
 
 TEST(KeyboardHint, AMoveOrANewGameDropsTheRunningSearchsAnswer) {
@@ -596,6 +739,7 @@ TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
 TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
   FormFixture f;
   f.StartGame(kLastPair);
+  f.platform.answerYes = true;
   Key(f.form(), Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
   EXPECT_EQ(f.form().draw.Cursor.Column, 11);

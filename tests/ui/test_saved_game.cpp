@@ -90,7 +90,12 @@ TEST_F(SavedGameWindow, EachMoveUndoAndRedoIsSavedAndTheEndRemovesTheFile) {
       {"undo", [&] { Key(Qt::Key_U); }, 1, 2},
       {"redo", [&] { Key(Qt::Key_Y, Qt::ControlModifier); }, 2, 2},
       {"second move", [&] { Click(CellCentre(1, 10)); }, 3, 3},
-      {"hint", [&] { Key(Qt::Key_H); }, 3, 3},  // the mark is kept at once
+      {"hint",
+       [&] {
+         f.platform.answerYes = true;  // "Use a hint?"
+         Key(Qt::Key_H);
+       },
+       3, 3},  // the mark is kept at once
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);

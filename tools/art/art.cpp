@@ -608,7 +608,7 @@ QImage Splash() {
   p.drawRoundedRect(QRectF(left - 6, bottom + 1, 10 * size + 12, 2), 1, 1);
 
   const QPainterPath call =
-      CentredText(QStringLiteral("Click New game to start"), Font(14, true), 150, 182);
+      CentredText(QStringLiteral("Click New game or press N"), Font(14, true), 150, 182);
   p.setBrush(QColor(8, 14, 36, 170));
   p.drawPath(call.translated(0, 1.5));
   p.setBrush(QColor(255, 240, 184));
