@@ -40,6 +40,12 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// QUORVALE_HINT_FRESH=n: how many budgets a fresh position's hint gets (for tuning).
+int FreshFactor() {
+  const char* env = std::getenv("QUORVALE_HINT_FRESH");
+  return env == nullptr ? HintSearch::kFreshFactor : std::max(1, std::atoi(env));
+}
+
 int BoardsToPlay() {
   const char* env = std::getenv("QUORVALE_HINT_BOARDS");
   if (env == nullptr) return kBoards;
@@ -49,12 +55,16 @@ int BoardsToPlay() {
 void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool advanced) {
   const int boards = BoardsToPlay();
   const int64_t work = WorkPerHint();
-  std::vector<double> hint_ms, cpu_ms;
+  const int fresh = FreshFactor();
+  // The first hint of a game searches the whole game and may take longer;
+  // it is counted on its own, the later ones, which extend its line, together.
+  std::vector<double> hint_ms, cpu_ms, first_ms;
   int64_t total_score = 0;
   int cleared = 0;
   for (auto _ : state) {
     hint_ms.clear();
     cpu_ms.clear();
+    first_ms.clear();
     total_score = 0;
     cleared = 0;
     for (int i = 0; i < boards; ++i) {
@@ -70,15 +80,20 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       game.NewBoard("random", difficulty);
       game.GameOver = false;
       game.StartGame();
-      HintSearch hint(work);
-      while (!game.GameOver) {
+      HintSearch hint(work, fresh);
+      for (bool first = true; !game.GameOver; first = false) {
         const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         const CellPos cell = hint.Recommend(game.Board, advanced, number);
-        hint_ms.push_back(
+        const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+                .count();
+        if (first) {
+          first_ms.push_back(wall);
+        } else {
+          hint_ms.push_back(wall);
+          cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+        }
         if (!IsPlayCell(cell.column, cell.row)) {
           // Without a group taken the game would never end.
           state.SkipWithError("no hint while moves were left");
@@ -97,6 +112,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   }
   std::sort(hint_ms.begin(), hint_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
+  std::sort(first_ms.begin(), first_ms.end());
   state.counters["boards"] = boards;
   state.counters["average_score"] = static_cast<double>(total_score) / boards;
   state.counters["cleared"] = cleared;
@@ -104,7 +120,9 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   state.counters["worst_ms"] = hint_ms.empty() ? 0.0 : hint_ms.back();
   state.counters["median_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms[cpu_ms.size() / 2];
   state.counters["worst_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms.back();
-  state.counters["hints"] = static_cast<double>(hint_ms.size());
+  state.counters["first_ms"] = first_ms.empty() ? 0.0 : first_ms[first_ms.size() / 2];
+  state.counters["first_worst_ms"] = first_ms.empty() ? 0.0 : first_ms.back();
+  state.counters["hints"] = static_cast<double>(hint_ms.size() + first_ms.size());
 }
 
 // BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.
