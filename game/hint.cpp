@@ -1,6 +1,7 @@
 #include "game/hint.h"
 
 #include <climits>
+#include <cstdint>
 
 namespace quorvale {
 
@@ -150,8 +151,11 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
   const bool extending = remembered_ && remembered_seed_ == seed && expected_.SamePosition(root);
   if (extending) best = line_;
 
-  Nested search(root.Hash() ^ (static_cast<uint64_t>(seed) << 17),
-                extending ? work_ : work_ * fresh_factor_, cancel);
+  int64_t budget = work_;
+  if (!extending) {
+    budget = work_ > INT64_MAX / fresh_factor_ ? INT64_MAX : work_ * fresh_factor_;
+  }
+  Nested search(root.Hash() ^ (static_cast<uint64_t>(seed) << 17), budget, cancel);
   // Steps of level 2 at the root until the budget is spent: each draws other
   // trial games, and the line kept is the best of them all.
   do {

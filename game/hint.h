@@ -40,7 +40,7 @@ class HintSearch {
   };
 
   // work: the budget of a hint that extends the remembered line; a fresh
-  // question gets fresh_factor times as much.
+  // question gets fresh_factor (1 or more) times as much.
   explicit HintSearch(int64_t work = kDefaultWork, int fresh_factor = kFreshFactor)
       : work_(work), fresh_factor_(fresh_factor) {}
 
