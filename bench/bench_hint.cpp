@@ -1,6 +1,8 @@
 // Strength and speed of the hint: whole games on fixed board numbers, taking
 // the hint at every move until the game ends. One iteration is one pass over
 // the boards. QUORVALE_HINT_BOARDS=n plays only the first n (for tuning).
+// The first hint of each game is timed on its own (first_*): it searches the
+// whole game, the later ones extend its line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,15 +58,14 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   const int boards = BoardsToPlay();
   const int64_t work = WorkPerHint();
   const int fresh = FreshFactor();
-  // The first hint of a game searches the whole game and may take longer;
-  // it is counted on its own, the later ones, which extend its line, together.
-  std::vector<double> hint_ms, cpu_ms, first_ms;
+  std::vector<double> hint_ms, cpu_ms, first_ms, first_cpu_ms;
   int64_t total_score = 0;
   int cleared = 0;
   for (auto _ : state) {
     hint_ms.clear();
     cpu_ms.clear();
     first_ms.clear();
+    first_cpu_ms.clear();
     total_score = 0;
     cleared = 0;
     for (int i = 0; i < boards; ++i) {
@@ -90,6 +91,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
                 .count();
         if (first) {
           first_ms.push_back(wall);
+          first_cpu_ms.push_back(ThreadCpuMs() - cpu_start);
         } else {
           hint_ms.push_back(wall);
           cpu_ms.push_back(ThreadCpuMs() - cpu_start);
@@ -113,6 +115,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   std::sort(hint_ms.begin(), hint_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
   std::sort(first_ms.begin(), first_ms.end());
+  std::sort(first_cpu_ms.begin(), first_cpu_ms.end());
   state.counters["boards"] = boards;
   state.counters["average_score"] = static_cast<double>(total_score) / boards;
   state.counters["cleared"] = cleared;
@@ -122,6 +125,8 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   state.counters["worst_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms.back();
   state.counters["first_ms"] = first_ms.empty() ? 0.0 : first_ms[first_ms.size() / 2];
   state.counters["first_worst_ms"] = first_ms.empty() ? 0.0 : first_ms.back();
+  state.counters["first_cpu_ms"] =
+      first_cpu_ms.empty() ? 0.0 : first_cpu_ms[first_cpu_ms.size() / 2];
   state.counters["hints"] = static_cast<double>(hint_ms.size() + first_ms.size());
 }
 
