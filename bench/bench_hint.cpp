@@ -1,6 +1,8 @@
 // Strength and speed of the hint: whole games on fixed board numbers, taking
 // the hint at every move until the game ends. One iteration is one pass over
 // the boards. QUORVALE_HINT_BOARDS=n plays only the first n (for tuning).
+// The first hint of each game is timed on its own (first_*): it searches the
+// whole game, the later ones extend its line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +42,12 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// QUORVALE_HINT_FRESH=n: how many budgets a fresh position's hint gets (for tuning).
+int FreshFactor() {
+  const char* env = std::getenv("QUORVALE_HINT_FRESH");
+  return env == nullptr ? HintSearch::kFreshFactor : std::max(1, std::atoi(env));
+}
+
 int BoardsToPlay() {
   const char* env = std::getenv("QUORVALE_HINT_BOARDS");
   if (env == nullptr) return kBoards;
@@ -49,12 +57,15 @@ int BoardsToPlay() {
 void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool advanced) {
   const int boards = BoardsToPlay();
   const int64_t work = WorkPerHint();
-  std::vector<double> hint_ms, cpu_ms;
+  const int fresh = FreshFactor();
+  std::vector<double> hint_ms, cpu_ms, first_ms, first_cpu_ms;
   int64_t total_score = 0;
   int cleared = 0;
   for (auto _ : state) {
     hint_ms.clear();
     cpu_ms.clear();
+    first_ms.clear();
+    first_cpu_ms.clear();
     total_score = 0;
     cleared = 0;
     for (int i = 0; i < boards; ++i) {
@@ -70,15 +81,21 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       game.NewBoard("random", difficulty);
       game.GameOver = false;
       game.StartGame();
-      HintSearch hint(work);
-      while (!game.GameOver) {
+      HintSearch hint(work, fresh);
+      for (bool first = true; !game.GameOver; first = false) {
         const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         const CellPos cell = hint.Recommend(game.Board, advanced, number);
-        hint_ms.push_back(
+        const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+                .count();
+        if (first) {
+          first_ms.push_back(wall);
+          first_cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+        } else {
+          hint_ms.push_back(wall);
+          cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+        }
         if (!IsPlayCell(cell.column, cell.row)) {
           // Without a group taken the game would never end.
           state.SkipWithError("no hint while moves were left");
@@ -97,6 +114,8 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   }
   std::sort(hint_ms.begin(), hint_ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
+  std::sort(first_ms.begin(), first_ms.end());
+  std::sort(first_cpu_ms.begin(), first_cpu_ms.end());
   state.counters["boards"] = boards;
   state.counters["average_score"] = static_cast<double>(total_score) / boards;
   state.counters["cleared"] = cleared;
@@ -104,7 +123,11 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   state.counters["worst_ms"] = hint_ms.empty() ? 0.0 : hint_ms.back();
   state.counters["median_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms[cpu_ms.size() / 2];
   state.counters["worst_cpu_ms"] = cpu_ms.empty() ? 0.0 : cpu_ms.back();
-  state.counters["hints"] = static_cast<double>(hint_ms.size());
+  state.counters["first_ms"] = first_ms.empty() ? 0.0 : first_ms[first_ms.size() / 2];
+  state.counters["first_worst_ms"] = first_ms.empty() ? 0.0 : first_ms.back();
+  state.counters["first_cpu_ms"] =
+      first_cpu_ms.empty() ? 0.0 : first_cpu_ms[first_cpu_ms.size() / 2];
+  state.counters["hints"] = static_cast<double>(hint_ms.size() + first_ms.size());
 }
 
 // BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.

@@ -3,6 +3,14 @@
 // position, with a generator of its own: it never draws from the process-wide
 // Random, whose order of draws the deal, the removal sounds and the records
 // encoding depend on.
+//
+// The search is a nested Monte-Carlo search of level 2: for every group of the
+// position, a level-1 search plays on from the position that group leaves,
+// taking at each move the group whose random trial game (avoiding the
+// commonest colour) scored best so far. The best whole line found is
+// remembered; the next question, asked in the position its first move leads
+// to, starts from the rest of that line and can only improve on it. So a game
+// is searched once and then extended, not searched again at every move.
 #include <atomic>
 #include <cstdint>
 
@@ -13,12 +21,28 @@ namespace quorvale {
 
 class HintSearch {
  public:
-  // How much one hint may play in its trial games, counted in boxes looked at
-  // plus a fixed cost per move and per game (see hint.cpp). The answer is
-  // fixed by this count, not by a clock, so it is the same on every machine.
-  static constexpr int64_t kDefaultWork = 8'000'000;
+  // How much one hint may play, counted in boxes looked at plus a fixed cost
+  // per move and per trial game (see hint.cpp). The answer is fixed by this
+  // count, not by a clock, so it is the same on every machine.
+  static constexpr int64_t kDefaultWork = 24'000'000;
+  // A question in a position the remembered line does not lead to (the first
+  // hint of a game, or one after the player went another way) has no line to
+  // build on yet and gets this much more.
+  static constexpr int kFreshFactor = 12;
 
-  explicit HintSearch(int64_t work = kDefaultWork) : work_(work) {}
+  // A game from some position to its end: the groups taken, each named by a
+  // cell of it, and the points they and the end of the game bring.
+  struct Line {
+    static constexpr int kMaxMoves = kPlayCells / 2;
+    uint8_t moves[kMaxMoves] = {};
+    int length = 0;
+    int score = 0;
+  };
+
+  // work: the budget of a hint that extends the remembered line; a fresh
+  // question gets fresh_factor (1 or more) times as much.
+  explicit HintSearch(int64_t work = kDefaultWork, int fresh_factor = kFreshFactor)
+      : work_(work), fresh_factor_(fresh_factor) {}
 
   // A play cell (columns 1..15, rows 1..10) of the group recommended for the
   // position, or {0, 0} when no group of two or more boxes is left, or when
@@ -31,18 +55,15 @@ class HintSearch {
   CellPos Recommend(const TBoard& board, bool advanced, uint32_t seed,
                     const std::atomic<bool>* cancel = nullptr);
 
+  // The whole line behind the last answer, from the position asked about:
+  // its first move is the answer, its score what the line earns from there to
+  // the end of the game, the end's bonus or penalty included. Empty when the
+  // last call answered {0, 0}.
+  const Line& LastLine() const { return last_; }
+
  private:
-  static constexpr int kMaxMoves = kPlayCells / 2;
-
-  // A game from some position to its end: the groups taken, by their cells,
-  // and the points they and the end of the game bring.
-  struct Line {
-    uint8_t moves[kMaxMoves] = {};
-    int length = 0;
-    int score = 0;
-  };
-
   int64_t work_;
+  int fresh_factor_;
   // The best line found so far, from the position the last answer leads to.
   // When the next question is that position, the search goes on from there
   // instead of starting over.
@@ -50,6 +71,7 @@ class HintSearch {
   uint32_t remembered_seed_ = 0;
   SearchBoard expected_;
   Line line_;
+  Line last_;
 };
 
 }  // namespace quorvale
