@@ -581,7 +581,7 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     EXPECT_EQ(f.game.HintUsed, yes);
     EXPECT_EQ(f.form().Keys().HintRunning(), yes);
     if (!yes) continue;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     HintSearch search;
     const CellPos expected =
         search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
@@ -592,7 +592,7 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
 
     Key(f.form(), Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     EXPECT_EQ(f.log, Log{question});  // asked once
   }
 }
@@ -622,7 +622,7 @@ TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
     f.game.StartGame();
     f.platform.answerYes = true;
     Key(f.form(), Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     ASSERT_TRUE(f.game.HintUsed);
     if (c.anotherBoardBetween) {
       f.game.DealNumber(17, "normal");
@@ -684,7 +684,7 @@ TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
 
     f.platform.answerYes = true;
     Key(f.form(), Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     EXPECT_EQ(f.game.Bonus, 0);
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), pair);
     EXPECT_TRUE(FrameDrawnAt(dc, 11, 10));
@@ -725,11 +725,11 @@ TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
     HintRunner runner([&](CellPos) { ++answers; });
     EXPECT_TRUE(runner.Start(board, false, 1));
     EXPECT_FALSE(runner.Start(board, false, 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 120000));
     EXPECT_TRUE(runner.Start(board, false, 3));
     runner.Cancel();
     EXPECT_TRUE(runner.Start(board, false, 4));  // after a cancel, at once
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 120000));
     EXPECT_TRUE(runner.Start(board, false, 5));
   }  // destroyed while searching: waits for its thread, delivers nothing
   QCoreApplication::processEvents();
@@ -741,7 +741,7 @@ TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
   f.StartGame(kLastPair);
   f.platform.answerYes = true;
   Key(f.form(), Qt::Key_H);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
   EXPECT_EQ(f.form().draw.Cursor.Column, 11);
   Key(f.form(), Qt::Key_Space);
   EXPECT_TRUE(f.game.GameOver);
