@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/random.h"
+#include "game/translatable.h"
 #include "settings/settings.h"
 
 namespace quorvale {
@@ -32,8 +33,9 @@ inline constexpr int kClearBonus = 1000;  // for an emptied play area
 // milliseconds since midnight, so 0..86,399,999.
 inline constexpr int32_t kLastBoardNumber = 86'399'999;
 // What the player is told the first time they ask for a hint in a game.
-inline constexpr const char* kHintUsedText = "Hint used: this game will not be recorded";
-inline constexpr const char* kHintUsedCaption = "Hint";
+inline constexpr const char* kHintUsedText =
+    QUORVALE_TRANSLATE_NOOP("Game", "Hint used: this game will not be recorded");
+inline constexpr const char* kHintUsedCaption = QUORVALE_TRANSLATE_NOOP("Game", "Hint");
 
 inline constexpr uint8_t kWallColor = 6;  // colour of walls and empty cells; boxes are 0..5
 inline constexpr uint8_t kStateNormal = 0;

@@ -12,28 +12,30 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
   const QString trimmed = text.trimmed();
   bool digitsOnly = !trimmed.isEmpty();
   for (const QChar c : trimmed) digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
-  const QString range = QStringLiteral("from 0 to %1").arg(kLastBoardNumber);
+  const QString range = BoardNumberDialog::tr("from 0 to %1").arg(kLastBoardNumber);
   if (!digitsOnly) {
-    if (problem) *problem = QStringLiteral("Type a board number, digits only, ") + range + ".";
+    if (problem)
+      *problem = BoardNumberDialog::tr("Type a board number, digits only, ") + range + ".";
     return std::nullopt;
   }
   bool fits = false;  // a run of digits too long for a 64-bit number does not fit
   const qlonglong value = trimmed.toLongLong(&fits);
   if (!fits || value > kLastBoardNumber) {
-    if (problem) *problem = QStringLiteral("There is no such board: numbers go ") + range + ".";
+    if (problem)
+      *problem = BoardNumberDialog::tr("There is no such board: numbers go ") + range + ".";
     return std::nullopt;
   }
   return static_cast<int32_t>(value);
 }
 
 BoardNumberDialog::BoardNumberDialog(int32_t current, QWidget* centreOver)
-    : TFixedDialog(QStringLiteral("Board number"), kWidth, kHeight, centreOver),
+    : TFixedDialog(tr("Board number"), kWidth, kHeight, centreOver),
       Field(new QLineEdit(this)),
       Problem(new QLabel(this)),
-      Ok(new QPushButton(QStringLiteral("Ok"), this)),
-      Cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      Ok(new QPushButton(tr("Ok"), this)),
+      Cancel(new QPushButton(tr("Cancel"), this)) {
   // Laid out in pixels, like the game's other dialogs.
-  auto* label = new QLabel(QStringLiteral("Board number:"), this);
+  auto* label = new QLabel(tr("Board number:"), this);
   label->setGeometry(12, 12, 80, 21);
   Field->setGeometry(96, 12, 132, 21);
   Field->setMaxLength(16);

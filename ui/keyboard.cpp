@@ -205,8 +205,8 @@ void KeyboardPlay::DealAnew(const std::function<void()>& deal) {
   form_.draw.HideBonusTip();
   if (!form_.game.GameOver) {
     form_.FreezeScreen();
-    const bool yes = form_.services_.platform.AskYesNo(QStringLiteral("Are you sure?"),
-                                                       QStringLiteral("New game"), &form_);
+    const bool yes = form_.services_.platform.AskYesNo(TGameForm::tr("Are you sure?"),
+                                                       TGameForm::tr("New game"), &form_);
     form_.ThawAfterDialog();
     if (!yes) {
       Reselect();

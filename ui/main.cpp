@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QIcon>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -16,6 +18,7 @@
 #include "sound/sdl_sound_library.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -48,6 +51,19 @@ QIcon GameIcon() {
   return icon;
 }
 
+// The sound module's message in the player's language: a failure's text is a
+// marked prefix followed by the library's error text, each translated alone.
+QString SoundMessage(const std::string& text) {
+  for (const char* prefix : {quorvale::kInitFailure, quorvale::kLoadFailure}) {
+    const std::string_view start(prefix);
+    if (text.starts_with(start)) {
+      return QCoreApplication::translate("Sound", prefix) +
+             QCoreApplication::translate("Sound", text.c_str() + start.size());
+    }
+  }
+  return QCoreApplication::translate("Sound", text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +83,7 @@ int main(int argc, char** argv) {
   // Ties the window to its menu entry (<app id>.desktop), whose name and icon
   // the task bar then shows; Wayland desktops match them by this alone.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
+  InstallTranslations(app, PlayerLanguage());
   QApplication::setWindowIcon(GameIcon());
 
   Settings settings;
@@ -78,7 +95,7 @@ int main(int argc, char** argv) {
   SdlSoundLibrary soundLibrary;
   SoundModule soundModule(soundLibrary, [&platform](const std::string& text,
                                                     const std::string& caption, bool errorIcon) {
-    platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
+    platform.ShowMessage(SoundMessage(text), QCoreApplication::translate("Sound", caption.c_str()),
                          errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
   });
   ModuleSound sound(soundModule);
