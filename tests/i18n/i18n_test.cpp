@@ -26,6 +26,7 @@
 #include "settings/setup_form.h"
 #include "sound/mymusic.h"
 #include "ui/board_number_dialog.h"
+#include "ui/drawing.h"
 #include "ui/language.h"
 
 namespace quorvale {
@@ -264,6 +265,19 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
       shown->setText(problem);
       EXPECT_EQ(Overflows(board), std::vector<std::string>{});
     }
+  }
+}
+
+// "GAME OVER" is drawn on the board in the window's font; it must end
+// inside the play area.
+TEST(Fit, GameOverStaysOnTheBoardInEveryLanguage) {
+  const QFontMetrics metrics(QApplication::font());
+  const int playRight = kGridLeft + kCell * (kPlayCols + 1);
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    const QString text = Tr("Drawing", "GAME OVER");
+    EXPECT_LE(kGameOverLeft + metrics.horizontalAdvance(text), playRight) << text.toStdString();
   }
 }
 
