@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -145,6 +146,18 @@ TEST(Language, FollowsTheFirstDesktopLanguageThatIsShipped) {
     SCOPED_TRACE(c.wanted.join(u',').toStdString());
     EXPECT_EQ(ChooseLanguage(c.wanted, shipped), c.chosen);
   }
+}
+
+// The player's language comes from Qt's locale, which the desktop's variables set.
+TEST(Language, PlayerLanguageFollowsQtsLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+  EXPECT_EQ(PlayerLanguage(), QStringLiteral("pt_BR"));
+  QLocale::setDefault(QLocale(QStringLiteral("de_AT")));
+  EXPECT_EQ(PlayerLanguage(), QStringLiteral("de"));
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(PlayerLanguage(), QString());
+  QLocale::setDefault(before);
 }
 
 TEST(Language, HelpPageFollowsTheLanguageAndFallsBack) {
