@@ -26,6 +26,12 @@ file(RELATIVE_PATH QUORVALE_BIN_TO_GAME "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvale/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_LOCALE "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LOCALEDIR}")
+# The launcher carries the checksums of every earlier release's help page,
+# pictures and sounds, to tell them from a player's own in the player's folder.
+set(_released_files ${CMAKE_SOURCE_DIR}/packaging/released-files.sha256)
+file(READ ${_released_files} QUORVALE_RELEASED_FILES)
+string(STRIP "${QUORVALE_RELEASED_FILES}" QUORVALE_RELEASED_FILES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_released_files})
 configure_file(${CMAKE_SOURCE_DIR}/packaging/quorvale.in ${CMAKE_BINARY_DIR}/packaging/quorvale @ONLY)
 
 install(TARGETS quorvale RUNTIME DESTINATION ${QUORVALE_GAME_DIR})

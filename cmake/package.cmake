@@ -30,21 +30,26 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVALE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt draws no text without a font, and the score is text.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-# xdg-utils opens the help page (and without an opener the game starts no
-# sound); qt6-wayland lets the game run as a Wayland client; qt6-translations-l10n
+# xdg-utils opens the help page, and without an opener the game starts no
+# sound at all, so it is no mere recommendation.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, xdg-utils")
+# qt6-wayland lets the game run as a Wayland client; qt6-translations-l10n
 # translates Qt's own buttons and gettext-base the launcher's --help.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n, gettext-base")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, gettext-base")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The extended description; CPack puts the summary above it and indents it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvale is a puzzle game for one player, played with the mouse in a round
-window. Point at a box and its whole group of touching boxes of the same
-colour lights up, with the points it would bring; click to take the group
-away. The boxes above fall, the board closes up, and the larger the group,
-the more points.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvale is a puzzle game for one player in a round window, played with
+the mouse or the keyboard alone. Point at a box and its whole group of
+touching boxes of the same colour lights up, with the points it would bring;
+click to take the group away. The boxes above fall, the board closes up, and
+the larger the group, the more points.
 .
-Four difficulties from three to six colours, two ways of closing up, undo,
-and the ten best scores of each difficulty.")
+On the keyboard the arrow keys move a cursor from box to box and Space or
+Enter takes the group under it; every button has a key.
+.
+Four difficulties from three to six colours, two ways of closing up, undo
+and redo, a hint, numbered boards to replay, and the ten best scores of each
+difficulty.")
 
 # `make package` packs what is built: installing must not build the whole
 # tree first (tests and benchmarks included), which would take minutes.

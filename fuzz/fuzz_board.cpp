@@ -131,8 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.ResolveMove();
   CheckWalls(game);
   if (game.GameOver) return 0;
-  game.UndoTop = 0;
-  game.PushUndo();
+  game.StartGame();
   TBoard loaded;
   std::memcpy(loaded, game.Board, sizeof loaded);
   int moves = 0;

@@ -139,21 +139,43 @@ void Game::DealNumber(int32_t number, const std::string& difficulty) {
   FinishDeal(difficulty);
 }
 
-void Game::StartNumberedGame(int32_t number, const std::string& difficulty) {
-  GameOver = false;
-  DealNumber(number, difficulty);
+void Game::BeginGame(const NewDeal& deal, const std::string& difficulty) {
+  if (!deal.hidden) {
+    if (!GameOver) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
+    GameOver = false;
+  }
+  switch (deal.from) {
+    case NewDeal::From::Source: NewBoard(BoardSource, difficulty); break;
+    case NewDeal::From::Number: DealNumber(deal.number, difficulty); break;
+    case NewDeal::From::SameBoard:
+      // A board file deals no number: reading it again gives the same board.
+      if (BoardNumber < 0)
+        NewBoard(BoardSource, BoardDifficulty);
+      else
+        DealNumber(BoardNumber, BoardDifficulty);
+      break;
+  }
+  if (deal.hidden) {
+    UndoTop = 0;
+    RedoTop = 0;
+    return;
+  }
   StartGame();
 }
 
-void Game::ReplayBoard() {
-  if (BoardNumber < 0) {
-    // A board file deals no number: reading it again gives the same board.
-    GameOver = false;
-    NewBoard(BoardSource, BoardDifficulty);
-    StartGame();
-    return;
+GameOutcome Game::Outcome(GameOutcome::Kind kind) const {
+  GameOutcome outcome;
+  outcome.kind = kind;
+  outcome.difficulty = BoardDifficulty;
+  outcome.advanced = kind == GameOutcome::Kind::Finished ? settings_->AdvancedMode : BoardAdvanced;
+  outcome.score = Score;
+  outcome.hinted = HintUsed;
+  bool empty = true;
+  for (int x = 1; x <= kPlayCols && empty; ++x) {
+    for (int y = 1; y <= kPlayRows && empty; ++y) empty = Board[x][y].State == kStateEmpty;
   }
-  StartNumberedGame(BoardNumber, BoardDifficulty);
+  outcome.cleared = kind == GameOutcome::Kind::Finished && empty;
+  return outcome;
 }
 
 namespace {
@@ -314,10 +336,12 @@ void Game::ResolveMove() {
   view_->DrawScore();
   view_->DrawGameOver();
   // A hinted game is not the player's own: it never reaches the records.
-  if (HintUsed) return;
-  view_->FreezeScreen();
-  view_->CheckNewRecord(Score);
-  view_->ThawScreen();
+  if (!HintUsed) {
+    view_->FreezeScreen();
+    view_->CheckNewRecord(Score);
+    view_->ThawScreen();
+  }
+  view_->GameEnded(Outcome(GameOutcome::Kind::Finished));
 }
 
 bool Game::FallStep() {
@@ -429,9 +453,10 @@ void Game::PushUndo() {
   // A game needs at most 76 entries; should a caller ever push more, the count
   // still rises (Undo reports it) but nothing is written past the stack.
   if (UndoTop > kUndoCapacity) return;
-  TBoard& entry = UndoBoards[UndoTop];
+  PlayColors& entry = UndoBoards[UndoTop];
   for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) entry[x][y] = Board[x][y];
+    for (int y = 1; y <= kPlayRows; ++y)
+      entry.At(x, y) = Board[x][y].State == kStateEmpty ? kWallColor : Board[x][y].Color;
   }
   UndoScores[UndoTop] = Score;
   RedoTop = UndoTop;  // a new move forgets what could be redone
@@ -477,16 +502,19 @@ void Game::RedoAll() {
   RestoreEntry(UndoTop);
 }
 
-void Game::RestoreEntry(int32_t index) {
-  const TBoard& entry = UndoBoards[index];
+void Game::PlacePosition(const PlayColors& position) {
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = 1; y <= kPlayRows; ++y) {
       TCell& c = Board[x][y];
-      c.Color = entry[x][y].Color;
-      c.State = entry[x][y].State == kStateSelected ? kStateNormal : entry[x][y].State;
+      c.Color = position.At(x, y);
+      c.State = c.Color == kWallColor ? kStateEmpty : kStateNormal;
       c.Dirty = 1;
     }
   }
+}
+
+void Game::RestoreEntry(int32_t index) {
+  PlacePosition(UndoBoards[index]);
   Score = UndoScores[index];
   view_->PositionChanged(false);
   view_->DrawBoard();
@@ -507,6 +535,7 @@ uint32_t Game::HintSeed() const {
 }
 
 void Game::StartGame() {
+  BoardAdvanced = settings_->AdvancedMode;
   SplashShown = false;
   UndoTop = 0;
   PushUndo();

@@ -4,6 +4,7 @@
 // needs from the screen, the speakers and the records goes through GameView.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/random.h"
 #include "game/translatable.h"
@@ -52,6 +53,18 @@ static_assert(sizeof(TCell) == 3);
 // Board[x][y], column x first: stored column by column.
 using TBoard = TCell[kBoardCols][kBoardRows];
 
+// A position as the undo history keeps it: the colour of each play cell's
+// box, kWallColor where the cell is empty. Nothing of the selection or of the
+// drawing: a position is what the rules left, whatever the pointer did since.
+struct PlayColors {
+  uint8_t Color[kPlayCols][kPlayRows] = {};
+
+  // column 1..15, row 1..10
+  uint8_t& At(int32_t column, int32_t row) { return Color[column - 1][row - 1]; }
+  uint8_t At(int32_t column, int32_t row) const { return Color[column - 1][row - 1]; }
+  bool operator==(const PlayColors&) const = default;
+};
+
 struct CellPos {
   int32_t column;
   int32_t row;
@@ -71,6 +84,17 @@ constexpr bool IsPlayCell(int32_t column, int32_t row) {
 // Number of colours dealt for a difficulty word (exact, case-sensitive);
 // any other word deals three, like "easy".
 int ColorsFor(const std::string& difficulty);
+
+// How a game left the board, for whoever keeps count of games.
+struct GameOutcome {
+  enum class Kind { Finished, Discarded };
+  Kind kind = Kind::Finished;  // Finished: no move left; Discarded: replaced while it ran
+  std::string difficulty;      // the word the board was dealt for
+  bool advanced = false;       // AdvancedMode while it was played
+  int32_t score = 0;           // the final score, or the score when it was discarded
+  bool cleared = false;        // the play area was emptied
+  bool hinted = false;         // a hint was taken in it
+};
 
 // What the rules call out for. The main window implements it; tests record it.
 class GameView {
@@ -93,6 +117,9 @@ class GameView {
   // The position was replaced (a deal, a move, an undo or a redo), so
   // anything worked out for the old one is stale. newDeal: a fresh board.
   virtual void PositionChanged(bool /*newDeal*/) {}
+  // A game finished or was discarded (a new deal replaced it while it ran).
+  // Each game reaches this once; a continued game is the same game.
+  virtual void GameEnded(const GameOutcome& /*outcome*/) {}
 };
 
 // A view that does nothing: for benchmarks and for a Game before its window exists.
@@ -110,6 +137,8 @@ class NullView : public GameView {
   void ShowMessage(const std::string&, const std::string&, Owner) override {}
   void ExitProgram(int) override {}
 };
+
+struct GameSnapshot;  // game/snapshot.h
 
 // The one game of the process. State is public: the window, the drawing and
 // the dialogs read and write it directly, as the rules do.
@@ -136,8 +165,8 @@ class Game {
   // Entries UndoTop+1..RedoTop are positions an undo stepped back from; they
   // stay until the next push, so they can be redone.
   int32_t RedoTop = 0;
-  TBoard UndoBoards[kUndoCapacity + 1]{};   // entries 1..80; only play cells used
-  int32_t UndoScores[kUndoCapacity + 1]{};  // entries 1..80
+  PlayColors UndoBoards[kUndoCapacity + 1]{};  // entries 1..80
+  int32_t UndoScores[kUndoCapacity + 1]{};     // entries 1..80
 
   TCell& Cell(int32_t column, int32_t row) { return Board[column][row]; }
   const TCell& Cell(int32_t column, int32_t row) const { return Board[column][row]; }
@@ -150,13 +179,37 @@ class Game {
   // gives: the same draws in the same order as NewBoard's, so a number and a
   // difficulty always deal the same board.
   void DealNumber(int32_t number, const std::string& difficulty);
-  // A running game on board `number`: dealt, history restarted, GameOver off.
-  void StartNumberedGame(int32_t number, const std::string& difficulty);
-  // The current board again from its deal, as a running game.
-  void ReplayBoard();
+
+  // Which board a game begins on.
+  struct NewDeal {
+    enum class From {
+      Source,     // BoardSource: a random deal, or its board file
+      Number,     // the random deal `number`
+      SameBoard,  // the current board again, from its deal
+    };
+    From from = From::Source;
+    int32_t number = -1;  // From::Number: 0..kLastBoardNumber
+    // The first board of a run: dealt under the splash, with an empty history;
+    // no game runs on it until the player starts one.
+    bool hidden = false;
+  };
+  // The one way a game begins, for the window's first deal, the new-game
+  // command, the Options dialog and the keys' deals alike. A game it replaces
+  // while that one runs reaches GameEnded as Discarded. Then the board is
+  // dealt for `difficulty` (SameBoard: for the word it was dealt for) and,
+  // unless hidden, the game runs: GameOver off, splash away, the history
+  // holding the dealt board alone. Draws nothing.
+  void BeginGame(const NewDeal& deal, const std::string& difficulty);
+
+  // Everything the running game needs to go on exactly as it stands; and
+  // going on from such a snapshot (game/snapshot.h). Resume replaces the
+  // game on the board as BeginGame does, and draws nothing either.
+  GameSnapshot Snapshot() const;
+  void Resume(const GameSnapshot& snapshot);
 
   int32_t BoardNumber = -1;     // the current random deal's number; -1: a board file
   std::string BoardDifficulty;  // what the current board was dealt for
+  bool BoardAdvanced = false;   // AdvancedMode when the current game began
   bool HintUsed = false;        // this game asked for a hint; its end is not recorded
 
   // Selection. column/row may be anything; off-board clears the selection.
@@ -196,6 +249,9 @@ class Game {
   void DealColors(int colors);
   void FinishDeal(const std::string& difficulty);  // walls, score and the new game's flags
   void RestoreEntry(int32_t index);  // the position of an undo entry onto the board, drawn
+  // Puts a position on the board: every play cell normal or empty, and dirty.
+  void PlacePosition(const PlayColors& position);
+  GameOutcome Outcome(GameOutcome::Kind kind) const;
 
   Settings* settings_;
   Random* random_;

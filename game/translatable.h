@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marks a text for Qt Linguist in code that has no Qt: lupdate reads the
 // macro as QT_TRANSLATE_NOOP (scripts/update-translations tells it so), and

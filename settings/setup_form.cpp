@@ -160,9 +160,9 @@ void TOptions::BOkClick() {
     if (chosen != settings_->Difficulty || alignment->isChecked() != settings_->AdvancedMode) {
       settings_->Difficulty = chosen;
       settings_->AdvancedMode = alignment->isChecked();
-      game_->GameOver = false;
       RulesChanged = false;
-      game_->NewBoard(game_->BoardSource, settings_->Difficulty);
+      // Deals for the new difficulty and starts the game (GameOver off, the
+      // splash away, the history restarted), as one step of the rules.
       if (StartGameProc) StartGameProc();
     }
   }

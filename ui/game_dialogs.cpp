@@ -19,7 +19,7 @@ void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t window
                                  TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
                                                       [this] { sound_.StopBackgroundSound(); }},
                                  &mainWindow);
-  Options->Prepare([this] { game_.StartGame(); }, windowLeft, windowTop);
+  Options->Prepare([this] { game_.BeginGame({}, settings_.Difficulty); }, windowLeft, windowTop);
   records = std::make_unique<Trecords>(
       settings_, [this](int effect) { sound_.PlayEffect(effect); }, &mainWindow);
   records->move(OffsetPlace(windowLeft, kRecordsLeft), OffsetPlace(windowTop, kRecordsTop));

@@ -142,8 +142,7 @@ void TGameForm::FormCreate() {
   services_.dialogs.Create(*this, place.x(), place.y());
 
   game.AttachView(*this);
-  game.NewBoard(game.BoardSource, settings.Difficulty);
-  game.UndoTop = 0;
+  game.BeginGame({.hidden = true}, settings.Difficulty);
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
@@ -310,27 +309,17 @@ void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
   for (auto& button : draw.Buttons) button->MouseDown();
 }
 
-bool TGameForm::NewGameCommand() {
-  auto& b = draw.Buttons;
-  if (!game.GameOver) {
-    FreezeScreen();
-    const bool yes = services_.platform.AskYesNo(tr("Are you sure?"), tr("New game"), this);
-    ThawAfterDialog();
-    if (!yes) {
-      b[kNewGameButton]->MouseUp();
-      b[kNewGameButton]->MouseMove(0, 0);
-      b[kOptionsButton]->MouseUp();
-      b[kRecordsButton]->MouseUp();
-      b[kUndoButton]->MouseUp();
-      b[kHelpButton]->MouseUp();
-      return false;
-    }
-  }
-  game.SplashShown = false;
-  game.NewBoard(game.BoardSource, settings.Difficulty);
-  game.UndoTop = 0;
-  game.PushUndo();
-  game.GameOver = false;
+bool TGameForm::AskNewGame() {
+  if (game.GameOver) return true;
+  FreezeScreen();
+  const bool yes = services_.platform.AskYesNo(tr("Are you sure?"), tr("New game"), this);
+  ThawAfterDialog();
+  return yes;
+}
+
+bool TGameForm::NewGameCommand(const Game::NewDeal& deal) {
+  if (!AskNewGame()) return false;
+  game.BeginGame(deal, settings.Difficulty);
   ShowNewDeal();
   return true;
 }
@@ -373,8 +362,15 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   if (b[kCloseButton]->Clicked()) close();  // the program ends once this release is handled
   b[kCloseButton]->MouseUp();
 
-  if (b[kNewGameButton]->Clicked()) {
-    if (!NewGameCommand()) return;
+  if (b[kNewGameButton]->Clicked() && !NewGameCommand({})) {
+    // The game goes on; no button keeps a pressed look.
+    b[kNewGameButton]->MouseUp();
+    b[kNewGameButton]->MouseMove(0, 0);
+    b[kOptionsButton]->MouseUp();
+    b[kRecordsButton]->MouseUp();
+    b[kUndoButton]->MouseUp();
+    b[kHelpButton]->MouseUp();
+    return;
   }
   b[kNewGameButton]->MouseUp();
 

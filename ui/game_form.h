@@ -142,8 +142,12 @@ class TGameForm : public QWidget, public GameView {
  private:
   void FormCreate();
   void FormDestroy();
-  bool NewGameCommand();  // false: the player said No, the release ends here
-  // The rest of the skin buttons' commands, shared by the clicks and the keys.
+  // The skin buttons' commands, shared by the clicks and the keys.
+  // "Are you sure?" while a game runs; true when the player may go on.
+  bool AskNewGame();
+  // A new game on the board `deal` names, after the question; false: the
+  // player said No and the game goes on.
+  bool NewGameCommand(const Game::NewDeal& deal);
   void ShowNewDeal();  // draws a freshly dealt board and score, with the new-game sound
   void OptionsCommand();
   void RecordsCommand();

@@ -95,7 +95,7 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
     case KeyCommand::Up: MoveCursor(0, -1); break;
     case KeyCommand::Down: MoveCursor(0, 1); break;
     case KeyCommand::Remove: RemoveUnderCursor(); break;
-    case KeyCommand::NewGame: NewGame(); break;
+    case KeyCommand::NewGame: NewGame({}); break;
     case KeyCommand::Undo: History([this] { form_.UndoCommand(); }); break;
     case KeyCommand::Options: Options(); break;
     case KeyCommand::Records: Records(); break;
@@ -104,7 +104,7 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
     case KeyCommand::Redo: History([this] { form_.game.Redo(); }); break;
     case KeyCommand::UndoAll: History([this] { form_.game.UndoAll(); }); break;
     case KeyCommand::RedoAll: History([this] { form_.game.RedoAll(); }); break;
-    case KeyCommand::Replay: DealAnew([this] { form_.game.ReplayBoard(); }); break;
+    case KeyCommand::Replay: NewGame({.from = Game::NewDeal::From::SameBoard}); break;
     case KeyCommand::BoardNumber: BoardNumber(); break;
     case KeyCommand::Hint: Hint(); break;
     case KeyCommand::None: break;
@@ -195,26 +195,9 @@ void KeyboardPlay::RemoveUnderCursor() {
   form_.FormMouseUp(p.x(), p.y());
 }
 
-void KeyboardPlay::NewGame() {
+void KeyboardPlay::NewGame(const Game::NewDeal& deal) {
   form_.draw.HideBonusTip();
-  form_.NewGameCommand();
-  Reselect();
-}
-
-void KeyboardPlay::DealAnew(const std::function<void()>& deal) {
-  form_.draw.HideBonusTip();
-  if (!form_.game.GameOver) {
-    form_.FreezeScreen();
-    const bool yes = form_.services_.platform.AskYesNo(TGameForm::tr("Are you sure?"),
-                                                       TGameForm::tr("New game"), &form_);
-    form_.ThawAfterDialog();
-    if (!yes) {
-      Reselect();
-      return;
-    }
-  }
-  deal();
-  form_.ShowNewDeal();
+  form_.NewGameCommand(deal);
   Reselect();
 }
 
@@ -250,7 +233,7 @@ void KeyboardPlay::BoardNumber() {
     Reselect();
     return;
   }
-  DealAnew([this, n = *number] { form_.game.StartNumberedGame(n, form_.settings.Difficulty); });
+  NewGame({.from = Game::NewDeal::From::Number, .number = *number});
 }
 
 void KeyboardPlay::Hint() {

@@ -79,9 +79,8 @@ class KeyboardPlay {
   void Reselect();
   void RemoveUnderCursor();
   void HideCursor();
-  void NewGame();
-  // Starts a dealt game through `deal`, asking first while a game runs.
-  void DealAnew(const std::function<void()>& deal);
+  // A new game on the board `deal` names, asking first while a game runs.
+  void NewGame(const Game::NewDeal& deal);
   void Options();
   void Records();
   void Help();

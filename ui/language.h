@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's language: which of the shipped catalogues the desktop's
 // languages pick, installing it with Qt's own catalogue for the standard

@@ -125,7 +125,7 @@ class OptionsTest : public DialogTest {
     options_->Prepare(
         [this] {
           ++gamesStarted_;
-          game_.StartGame();
+          game_.BeginGame({}, settings_.Difficulty);
         },
         settings_.WindowLeft, settings_.WindowTop);
   }

@@ -49,8 +49,7 @@ e2e_main_window 300 110 "from config.cfg"
 board=$(e2e_board_area)
 painted() { e2e_shot splash.png && [ "$(e2e_diff_pixels empty.png splash.png "$board")" -gt 1000 ]; }
 e2e_wait_for 50 painted || e2e_fail "the window never painted"
-sleep 0.3
-e2e_shot splash.png
+e2e_wait_for 50 e2e_settled splash.png || e2e_fail "the window's picture never settled"
 
 keys() { xdotool key --delay 4 "$@"; }
 ended() { [ -n "$(e2e_window 'New Record!' 2>/dev/null)" ]; }
@@ -93,8 +92,9 @@ done
 echo "$E2E_TAG: the game ended after $sweeps sweeps"
 
 e2e_wait_for 50 ended || e2e_fail "\"New Record!\" did not open at the end of the game"
-sleep 0.3
-e2e_shot "$artifacts/keys_gameover.png" "400x400+$x0+$y0"
+e2e_wait_for 50 e2e_has_focus "$(e2e_window 'New Record!')" || e2e_fail "\"New Record!\" never took the keyboard"
+e2e_wait_for 50 e2e_settled gameover.png "400x400+$x0+$y0" || e2e_fail "the finished game's picture never settled"
+cp gameover.png "$artifacts/keys_gameover.png"
 # Keys of the last sweep may have reached the name field: replace it whole.
 keys ctrl+a
 xdotool type --delay 30 Keys
@@ -104,10 +104,10 @@ e2e_wait_for 50 e2e_window_gone 'New Record!' || e2e_fail "\"New Record!\" did n
 # Return stored the name and shows the records; Escape closes them and the
 # main window has the keys again.
 e2e_wait_for 50 e2e_window Records || e2e_fail "the records did not open after the new record"
-sleep 0.3
+e2e_wait_for 50 e2e_has_focus "$(e2e_window Records)" || e2e_fail "the records never took the keyboard"
 keys Escape
 e2e_wait_for 50 e2e_window_gone Records || e2e_fail "Escape did not close the records"
-sleep 0.3
+e2e_wait_for 50 e2e_has_focus "$wid" || e2e_fail "the main window did not get the keyboard back"
 keys ctrl+q
 e2e_expect_exit 100 "Ctrl+Q did not end the program"
 

@@ -192,14 +192,44 @@ e2e_skin_button() {
   echo $((left + 16)) $((329 + 21))
 }
 
-# Clicks the skin button $1, the pointer resting on it $2 seconds first
-# (default 0.2) so the button sees it arrive.
+# The picture file of the skin button $1 (under images/ of the working folder).
+e2e_skin_button_image() {
+  case $1 in
+    new) echo newbut.bmp ;;
+    undo) echo undobut.bmp ;;
+    options) echo optbut.bmp ;;
+    records) echo recbut.bmp ;;
+    help) echo helpbut.bmp ;;
+    close) echo clbutton.bmp ;;
+    *) return 1 ;;
+  esac
+}
+
+# True when the skin button $1 shows cell $2 of its strip (0 normal, 1 lit
+# under the pointer, 2 pressed), on a window at a device-pixel ratio of $3
+# (default 1) whose pictures are in E2E_IMAGES (default images/). Only its
+# top eight rows are compared: a desktop that draws the pointer into the
+# picture (weston) draws it below the pointer's place, the button's middle,
+# give or take the few pixels by which weston's pointer may stray from X's.
+e2e_skin_button_shows() {
+  local xy x y image s=${3:-1}
+  xy=$(e2e_skin_button "$1") && image=$(e2e_skin_button_image "$1") || return 1
+  read -r x y <<<"$xy"
+  e2e_shot button.png "$((32 * s))x$((8 * s))+$((x0 + s * (x - 16)))+$((y0 + s * (y - 21)))" &&
+    convert "${E2E_IMAGES:-images}/$image" -crop "32x8+$((32 * $2))+0" +repage -sample "$((100 * s))%" \
+      button-cell.png &&
+    e2e_same button.png button-cell.png
+}
+
+# Clicks the skin button $1 once it is lit under the pointer: the game has
+# then seen the pointer arrive, so the press and release are the button's.
+# (A second argument, once a pause before the click, is not needed any more.)
 e2e_press_skin() {
   local xy x y
   xy=$(e2e_skin_button "$1") || e2e_fail "no skin button \"$1\""
   read -r x y <<<"$xy"
   e2e_point "$x" "$y"
-  sleep "${2:-0.2}"
+  e2e_wait_for 50 e2e_skin_button_shows "$1" 1 || e2e_fail "the $1 button did not light up under the pointer"
   xdotool click 1
 }
 
@@ -234,6 +264,18 @@ e2e_diff_pixels() {
 # WxH+X+Y part $3 of both if given.
 e2e_same() { [ "$(e2e_diff_pixels "$1" "$2" "${3:-}")" = 0 ]; }
 
+# Takes a new screenshot into $1 (of the WxH+X+Y part $2 of the screen if
+# given) and is true when it is the same as the one $1 held before: waited
+# for, the picture has stopped changing, every paint under way is done.
+e2e_settled() {
+  local before=$1.before.png
+  [ -f "$1" ] && mv -f -- "$1" "$before"
+  e2e_shot "$1" "${2:-}" && [ -f "$before" ] && e2e_same "$before" "$1"
+}
+
+# True when the keyboard focus is on the window $1.
+e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
 # ---- desktops inside the X server --------------------------------------------
 
 # An X11 window manager (openbox) on the server; waits until it runs.
@@ -261,7 +303,8 @@ e2e_desktop=20C040
 # xwayland_display (DISPLAY for X11 clients, served by weston's Xwayland).
 e2e_start_weston() {
   XDG_RUNTIME_DIR=$PWD/xdg-runtime
-  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 0700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
   # No panel, no lock screen, no animations: the desktop is one colour.
   printf '%s\n' '[core]' 'idle-time=0' '[shell]' "background-color=0xff$e2e_desktop" \
@@ -274,6 +317,7 @@ e2e_start_weston() {
   trap 'e2e_stop_game; e2e_stop_desktop' EXIT
   e2e_wait_for 600 grep -q 'xserver listening on display' weston.log ||
     e2e_fail "weston did not start: $(tail -n 20 weston.out weston.log 2>/dev/null)"
+  # shellcheck disable=SC2034  # for the caller
   xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' weston.log | head -n 1)
   e2e_park_pointer
   e2e_wait_for 600 e2e_desktop_shown || e2e_fail "weston never showed its desktop"

@@ -98,7 +98,7 @@ light_button new
 xdotool click 1
 e2e_wait_for 100 e2e_window "New game" || e2e_fail "the new-game question did not open"
 question=$(e2e_window "New game")
-e2e_wait_for 50 eval '[ "$(xdotool getwindowfocus)" = "$question" ]' ||
+e2e_wait_for 50 e2e_has_focus "$question" ||
   e2e_fail "the question never took the keyboard"
 xdotool key Return   # Yes, the default button
 e2e_wait_for 100 e2e_window_gone "New game" || e2e_fail "the question did not close"
@@ -112,6 +112,6 @@ if [ -n "$outdir" ]; then cp moved.png "$outdir/e2e_openbox.png" || true; fi
 e2e_same zero.png moved.png "$score" ||
   e2e_fail "after the next pointer move the SCORE field differs from 0 in $(e2e_diff_pixels zero.png moved.png "$score") pixels"
 
-e2e_press_skin close 0.3
+e2e_press_skin close
 e2e_expect_exit 100 "the close button did not end the program"
 echo "e2e_openbox: passed"

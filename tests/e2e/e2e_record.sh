@@ -33,7 +33,7 @@ if ! e2e_inside_xvfb; then
   printf '%s\r\n' 300 110 FALSE easy FALSE FALSE FALSE >"$work/config.cfg"
   "$helper" fill "$work/records.dat" Nobody -1000
   rm -f "$artifacts"/*.png
-  e2e_rerun_in_xvfb 110 "$here/e2e_record.sh" "$@"
+  e2e_rerun_in_xvfb 130 "$here/e2e_record.sh" "$@"
 fi
 
 # ---- inside the X server ----
@@ -47,7 +47,18 @@ dialog_up() {
   local size
   size=$(xdotool getwindowgeometry "$dialog" | sed -n 's/.*Geometry: //p')
   [ "$size" = "$2" ] || e2e_fail "the \"$1\" dialog is $size, not $2"
-  sleep 0.3  # its first paint
+  # Ready for the pointer and the keys: it has the keyboard, and its picture
+  # has stopped changing.
+  e2e_wait_for 50 e2e_has_focus "$dialog" || e2e_fail "the \"$1\" dialog never took the keyboard"
+  rm -f dialog.png
+  e2e_wait_for 50 dialog_settled || e2e_fail "the \"$1\" dialog's picture never settled"
+}
+
+dialog_settled() {
+  local place
+  place=$(xdotool getwindowgeometry --shell "$dialog" | sed -n 's/^\(WIDTH\|HEIGHT\|X\|Y\)=//p' | paste -sd ' ')
+  read -r dx dy dw dh <<<"$place"
+  e2e_settled dialog.png "${dw}x$dh+$dx+$dy"
 }
 
 shoot_dialog() {
@@ -59,12 +70,18 @@ dialog_gone() {
 }
 
 click_in() {  # window x y
-  xdotool mousemove --window "$1" "$2" "$3"
-  sleep 0.1
-  xdotool click 1
+  xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # ---- the board as the screen shows it --------------------------------------
+# True when the box at column $1, row $2 shows its lit look.
+cell_lit() {
+  local h
+  e2e_shot cell.png "1x1+$((x0 + 30 + 20 * $1 + sample_x))+$((y0 + 80 + 20 * $2 + sample_y))" || return 1
+  h=$(e2e_pixel cell.png 0 0)
+  [ -n "${lit[${h:0:6}]:-}" ]
+}
+
 # Cells are read column by column, rows 1..10 top to bottom within each: a
 # string of 150 characters, "0".."5" a box of that colour, "." an empty cell,
 # "?" anything else (the bonus tooltip, GAME OVER, a half-drawn frame).
@@ -72,12 +89,13 @@ click_in() {  # window x y
 # Where each cell is sampled: the centres of two looks share a white highlight,
 # this pixel tells all twelve apart.
 sample_x=3 sample_y=6
-declare -A look
+declare -A look lit
 for k in 0 1 2 3 4 5; do
   # Normal look in the sheet's first column, selected look in its second.
   for sx in 0 20; do
     h=$(convert images/boxes.bmp -format "%[hex:u.p{$((sx + sample_x)),$((20 * k + sample_y))}]" info:)
     look[${h:0:6}]=$k
+    if [ "$sx" = 20 ]; then lit[${h:0:6}]=$k; fi
   done
 done
 [ "${#look[@]}" = 12 ] || e2e_fail "the box sprites do not differ at ($sample_x, $sample_y)"
@@ -111,6 +129,7 @@ read_board() {  # screenshot -> board string
 # that size), or "none". mode=move with col, row: the board after removing
 # the group there, boxes falling and empty columns closing to the left (the
 # game's normal mode). mode=left: how many boxes are on the board.
+# shellcheck disable=SC2016  # an awk program: its $ are awk's
 board_awk='
 function at(c, r) { return (c < 1 || c > 15 || r < 1 || r > 10) ? "." : g[c, r] }
 function fill(c, r, colour,    n) {
@@ -147,6 +166,13 @@ board_group() { awk -v mode=group "$board_awk" <<<"$1"; }
 board_move() { awk -v mode=move -v col="$2" -v row="$3" "$board_awk" <<<"$1"; }
 board_left() { awk -v mode=left "$board_awk" <<<"$1"; }
 
+# True when the screen shows the board $expected, or the game has ended;
+# what it shows is left in $seen.
+move_shown() {
+  e2e_shot shot.png && seen=$(read_board shot.png) &&
+    { [ "$seen" = "$expected" ] || [ -n "$(e2e_window 'New Record!')" ]; }
+}
+
 show_board() {  # board -> ten rows for a failure message
   local r c line
   for r in $(seq 10); do
@@ -161,7 +187,6 @@ show_board() {  # board -> ten rows for a failure message
 e2e_start_game "$game"
 e2e_main_window 300 110 "from config.cfg"
 screen_format=$(cell_format "$x0" "$y0")
-sleep 0.5
 
 # Options, opened and cancelled before any game.
 e2e_press_skin options
@@ -181,13 +206,8 @@ dialog_gone Records
 e2e_press_skin new
 e2e_rest
 board=""
-for _ in $(seq 30); do
-  sleep 0.1
-  e2e_shot shot.png
-  board=$(read_board shot.png)
-  [[ "$board" =~ ^[0-5]{150}$ ]] && break
-done
-[[ "$board" =~ ^[0-5]{150}$ ]] || e2e_fail "New game did not deal a full board:
+full_board() { e2e_shot shot.png && board=$(read_board shot.png) && [[ "$board" =~ ^[0-5]{150}$ ]]; }
+e2e_wait_for 30 full_board || e2e_fail "New game did not deal a full board:
 $(show_board "$board")"
 
 # Play: remove the largest group until none is left.
@@ -196,8 +216,9 @@ while :; do
   read -r column row size <<<"$(board_group "$board")"
   [ "$column" = none ] && break
   expected=$(board_move "$board" "$column" "$row")
+  # Clicked once the game shows the group lit under the pointer.
   e2e_point_cell "$column" "$row"
-  sleep 0.05
+  e2e_wait_for 50 cell_lit "$column" "$row" || e2e_fail "the group at column $column, row $row did not light up"
   xdotool click 1
   e2e_rest
   score=$((score + (size - 2) * (size - 2)))
@@ -205,13 +226,7 @@ while :; do
   # The removal is drawn in one go (no animation); the tooltip of the next
   # group may cover cells until the pointer's rest is seen.
   seen=""
-  for _ in $(seq 40); do
-    sleep 0.05
-    e2e_shot shot.png
-    seen=$(read_board shot.png)
-    [ "$seen" = "$expected" ] && break
-    [ -n "$(e2e_window 'New Record!')" ] && break
-  done
+  e2e_wait_for 40 move_shown || true
   if [ "$seen" != "$expected" ] && [ -z "$(e2e_window 'New Record!')" ]; then
     e2e_fail "move $moves (column $column, row $row, $size boxes) left a board other than the rules give;
   before:
@@ -222,7 +237,7 @@ $(show_board "$expected")
 $(show_board "$seen")"
   fi
   board=$expected
-  [ $((SECONDS - started)) -lt 75 ] || e2e_fail "the game is still running after $moves moves"
+  [ $((SECONDS - started)) -lt 90 ] || e2e_fail "the game is still running after $moves moves"
 done
 left=$(board_left "$board")
 if [ "$left" = 0 ]; then score=$((score + 1000)); else score=$((score - left)); fi
@@ -235,7 +250,6 @@ e2e_shot "$artifacts/gameover.png" "400x400+$x0+$y0"
 shoot_dialog enter.png
 # The name field has the focus with the last name selected: typing replaces it.
 xdotool type --delay 30 Tester
-sleep 0.2
 xdotool key Return
 dialog_gone 'New Record!'
 

@@ -54,7 +54,7 @@ e2e_find_on_desktop
 [ "$x0 $y0" = "$((sx + 60)) $((sy + 30))" ] ||
   e2e_fail "after the two drags the window stands at $x0,$y0, not $((sx + 60)),$((sy + 30)) (it was at $start)"
 
-e2e_press_skin close 0.3
+e2e_press_skin close
 e2e_expect_exit 100 "the close button did not end the program"
 
 expected=$'123\r\n45\r\nTRUE\r\nnormal\r\nTRUE\r\nTRUE\r\nFALSE\r\n'

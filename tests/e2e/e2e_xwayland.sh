@@ -51,7 +51,7 @@ e2e_find_on_desktop
 if [ -n "$outdir" ]; then cp found.png "$outdir/e2e_xwayland.png" || true; fi
 
 # A long way from the old rectangle, the close button must still take its click.
-e2e_press_skin close 0.5
+e2e_press_skin close
 e2e_expect_exit 100 "the close button at the new place did not end the program"
 
 expected=$'450\r\n300\r\nTRUE\r\neasy\r\nTRUE\r\nTRUE\r\nFALSE\r\n'

@@ -29,6 +29,7 @@ inline Rows BottomRow(const std::string& row) { return WithRow(kBlank, 10, row);
 class Recorder : public GameView {
  public:
   std::vector<std::string> calls;
+  std::vector<GameOutcome> outcomes;  // GameEnded, kept apart from the drawing calls
   std::function<void()> on_check_new_record;
 
   void DrawBoard() override { calls.push_back("DrawBoard"); }
@@ -52,6 +53,7 @@ class Recorder : public GameView {
   void ExitProgram(int code) override {
     calls.push_back("ExitProgram(" + std::to_string(code) + ")");
   }
+  void GameEnded(const GameOutcome& outcome) override { outcomes.push_back(outcome); }
 
   int Count(const std::string& call) const {
     int n = 0;
@@ -142,8 +144,8 @@ class GameTest : public ::testing::Test {
     Rows rows(10, std::string(15, ' '));
     for (int y = 1; y <= kPlayRows; ++y) {
       for (int x = 1; x <= kPlayCols; ++x) {
-        const TCell& c = game.UndoBoards[entry][x][y];
-        rows[y - 1][x - 1] = c.State == kStateEmpty ? '.' : char('0' + c.Color);
+        const uint8_t c = game.UndoBoards[entry].At(x, y);
+        rows[y - 1][x - 1] = c == kWallColor ? '.' : char('0' + c);
       }
     }
     return rows;

@@ -185,7 +185,7 @@ TEST_F(GameTest, ReplayDealsTheBoardAgainAsAFreshRunningGame) {
   game.GameOver = true;
   clock_ms = 7;  // the clock is not asked again
 
-  game.ReplayBoard();
+  game.BeginGame({.from = Game::NewDeal::From::SameBoard}, "normal");
   EXPECT_EQ(Grid(), dealt);  // dealt for "hard", as the board was
   EXPECT_EQ(game.BoardNumber, 5'000'000);
   EXPECT_EQ(game.Score, 0);
@@ -216,7 +216,7 @@ TEST_F(GameTest, ABoardFileHasNoNumberAndReplayReadsItAgain) {
   game.StartGame();
   Click(1, 1);
   ASSERT_NE(Grid(), loaded);
-  game.ReplayBoard();
+  game.BeginGame({.from = Game::NewDeal::From::SameBoard}, "normal");
   EXPECT_EQ(Grid(), loaded);
   EXPECT_EQ(game.UndoTop, 1);
   std::filesystem::remove_all(dir);

@@ -78,9 +78,11 @@ TEST_F(GameTest, UndoBringsBackAnEmptiedColumnAndRedrawsEveryCell) {
       start[y - 1][x - 1] = ch;
     }
   }
-  Play(start);
-  game.UndoBoards[1][2][10].State =
-      kStateSelected;  // a stored highlight comes back as a normal box
+  // A highlight on the board when the start was pushed comes back as a normal box.
+  Load(start);
+  game.Board[2][10].State = kStateSelected;
+  game.GameOver = false;
+  game.StartGame();
   Click(4, 1);
   ASSERT_EQ(Grid()[0], "121.2121212121.");
   ASSERT_EQ(game.UndoTop, 2);

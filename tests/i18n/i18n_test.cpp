@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations: every shipped catalogue loads and translates the game's
 // texts, the language follows the desktop's list, the stored words stay
 // English, and every translated text fits the control it is shown in.

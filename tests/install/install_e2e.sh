@@ -37,6 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 E2E_LOG="$work/game.log"
+cd -- "$work"  # the screenshots the waits take land here
 
 check() {  # check <description> <command...>
   local what=$1
@@ -75,7 +76,7 @@ else
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || e2e_fail "Depends lacks $lib: $depends"
   done
   check "package is in section games" test "$(dpkg-deb -f "$package" Section)" = games
-  check "package recommends xdg-utils" grep -q xdg-utils <<<"$(dpkg-deb -f "$package" Recommends)"
+  check "package depends on xdg-utils (the help page, and with it the sound)" grep -q xdg-utils <<<"$depends"
   root="$work/root dir"
   dpkg-deb -x "$package" "$root"
   prefix="$root/usr"
@@ -106,10 +107,12 @@ check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry is a logic game" grep -qx 'Categories=Game;LogicGame;' "$desktop"
 check "desktop entry starts the installed launcher" grep -qxF "Exec=\"$menu_exec\"" "$desktop"
 check "desktop entry names the themed icon" grep -qx 'Icon=quorvale' "$desktop"
+check "desktop entry names the window's X11 class" grep -qx 'StartupWMClass=Quorvale' "$desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; e2e_fail "metainfo does not validate"; }
 echo "ok: metainfo validates"
+check "metainfo names the licences" grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
 check "metainfo launches the desktop entry" \
   grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
 # Its newest release comes from CHANGELOG.md: the changelog and project()
@@ -194,6 +197,71 @@ for f in "${shipped[@]}"; do
   cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || e2e_fail "player folder seeded with $f"
 done
 echo "ok: player folder seeded"
+
+# An upgrade reaches a folder that release 1.0 seeded, which kept no record of
+# what it copied: its help page, pictures and sounds give way to this
+# release's, but a picture the player edited, and every file the game writes
+# or does not ship, stay as they are. 1.0's files come from the history: the
+# assets of the commit whose CHANGELOG.md first names release 1.0.
+source_dir=$(readlink -f -- "$here/../..")
+if git -C "$source_dir" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
+  release_1_0=$(git -C "$source_dir" log --reverse --format=%H -G '^## \[1\.0\] - ' -- CHANGELOG.md | head -1)
+  [ -n "$release_1_0" ] || e2e_fail "no commit names release 1.0 in CHANGELOG.md"
+  old_home="$work/home of 1.0"
+  old="$old_home/.local/share/quorvale"
+  while read -r path; do
+    mkdir -p -- "$(dirname -- "$old/${path#assets/}")"
+    git -C "$source_dir" show "$release_1_0:$path" >"$old/${path#assets/}"
+  done < <(git -C "$source_dir" ls-tree -r --name-only "$release_1_0" -- assets)
+  cmp -s "$old/help.html" "$share/help.html" && e2e_fail "1.0's help page is this release's"
+  # The player's own: an edited picture, settings, a save, and a changed table.
+  printf 'edited' | dd of="$old/images/splash.bmp" bs=1 seek=4000 conv=notrunc status=none
+  printf '%s\r\n' 10 20 FALSE hard TRUE FALSE TRUE >"$old/config.cfg"
+  printf 'a game in progress\n' >"$old/game.sav"
+  printf 'mine\r\n' >>"$old/records.dat"
+  mkdir -p -- "$work/player's"
+  cp -- "$old/images/splash.bmp" "$old/config.cfg" "$old/game.sav" "$old/records.dat" "$work/player's/"
+  # A power cut in the middle of the upgrade: the first copy writes half its
+  # file, and the launcher is gone. Every file is still whole, 1.0's or this
+  # release's, and the next start finishes the upgrade.
+  cp -a -- "$old" "$work/1.0 folder"
+  mkdir -p -- "$work/cut"
+  cat >"$work/cut/cp" <<'CUT'
+#!/bin/bash
+from=${*: -2:1} to=${*: -1}
+head -c $(($(stat -c %s -- "$from") / 2)) -- "$from" >"$to"
+kill -9 "$PPID"
+CUT
+  chmod +x -- "$work/cut/cp"
+  rc=0
+  HOME="$old_home" PATH="$work/cut:$PATH" "$moved/$bindir/quorvale" || rc=$?
+  [ "$rc" = 137 ] || e2e_fail "the launcher with a cut copy ended with $rc"
+  for f in "${shipped[@]}"; do
+    cmp -s "$work/1.0 folder/$f" "$old/$f" || cmp -s "$share/$f" "$old/$f" || e2e_fail "$f is half-written after a cut"
+  done
+  echo "ok: an upgrade cut short leaves every file whole"
+  HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on 1.0's folder"
+  check "help.html after the upgrade from 1.0 is this release's" cmp -s "$share/help.html" "$old/help.html"
+  for f in "${shipped[@]}"; do
+    case $f in images/splash.bmp | records.dat) continue ;; esac
+    cmp -s "$share/$f" "$old/$f" || e2e_fail "$f after the upgrade from 1.0 is not this release's"
+  done
+  echo "ok: 1.0's pictures and sounds replaced by this release's"
+  for f in images/splash.bmp config.cfg game.sav records.dat; do
+    cmp -s "$work/player's/${f#images/}" "$old/$f" || e2e_fail "the player's $f was touched"
+  done
+  echo "ok: the player's picture, config.cfg, records.dat and save kept"
+  check "no temporary file left, not even the cut one's" test -z "$(find "$old" -name '*.part.*')"
+  # The next upgrade knows this release's files from the folder's record, even
+  # where its own list of earlier releases would lack them.
+  printf '<!-- a newer release -->\n' >>"$moved/share/quorvale/help.html"
+  printf 'newer' | dd of="$moved/share/quorvale/images/splash.bmp" bs=1 seek=100 conv=notrunc status=none
+  HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on the upgraded folder"
+  check "the next release's help page replaces this one's" cmp -s "$moved/share/quorvale/help.html" "$old/help.html"
+  check "the player's picture is still theirs" cmp -s "$work/player's/splash.bmp" "$old/images/splash.bmp"
+else
+  echo "ok: no git history here, the upgrade from 1.0 is left out"
+fi
 rm -rf -- "$moved"
 
 # ---- the real game under X ---------------------------------------------------
@@ -201,29 +269,41 @@ rm -rf -- "$moved"
 export XDG_DATA_HOME="$work/data home"
 folder="$XDG_DATA_HOME/quorvale"
 
-start_game() {  # start_game [env assignments...]; sets pid, wid, X, Y, WIDTH, HEIGHT
+start_game() {  # start_game [env assignments...]; sets pid, wid, x0, y0, WIDTH, HEIGHT
   env "$@" "$launcher" >"$E2E_LOG" 2>&1 &
   pid=$!
   pids+=("$pid")
   # The launcher execs the game, so the window belongs to the launcher's process.
   wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -1) || true
   [ -n "$wid" ] || e2e_fail "the game's window did not appear"
-  sleep 1  # first paint
   eval "$(xdotool getwindowgeometry --shell "$wid")"
+  x0=$X y0=$Y
+  rm -f -- "$work/window.png"
+  e2e_wait_for 100 window_painted || e2e_fail "the window never painted"
 }
 
-click() {  # click <x> <y> in the window's logical pixels, scale <s>
-  local s=${3:-1}
-  xdotool mousemove $((X + s * $1)) $((Y + s * $2))
-  sleep 0.3
-  xdotool click 1
-  sleep 0.3
+# True when the window's picture shows more than one colour and has stopped
+# changing; it is left in $work/window.png.
+window_painted() {
+  e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" &&
+    [ "$(identify -format %k "$work/window.png")" -gt 1 ]
 }
 
-click_skin() {  # click_skin <button> [<scale>]
-  local x y
+# True when the board of the window at scale $1 differs from that of
+# $work/window.png in more than $2 pixels; the screenshot is left in $work/now.png.
+board_differs() {
+  local s=$1
+  e2e_shot "$work/now.png" "${WIDTH}x$HEIGHT+$x0+$y0" &&
+    [ "$(e2e_diff_pixels "$work/window.png" "$work/now.png" "$((300 * s))x$((200 * s))+$((50 * s))+$((100 * s))")" -gt "$2" ]
+}
+
+click_skin() {  # click_skin <button> [<scale>]: clicks it once it is lit under the pointer
+  local x y s=${2:-1}
   read -r x y <<<"$(e2e_skin_button "$1")"
-  click "$x" "$y" "${2:-1}"
+  xdotool mousemove $((x0 + s * x)) $((y0 + s * y))
+  E2E_IMAGES="$share/images" e2e_wait_for 50 e2e_skin_button_shows "$1" 1 "$s" ||
+    e2e_fail "the $1 button did not light up under the pointer"
+  xdotool click 1
 }
 
 close_game() {  # closes through the skin's close button and expects exit code 0
@@ -234,15 +314,19 @@ close_game() {  # closes through the skin's close button and expects exit code 0
 # First start: an empty folder is seeded; closing writes config.cfg.
 start_game
 check "window is 400 x 400" test "$WIDTH x $HEIGHT" = "400 x 400"
+# The menu entry's StartupWMClass names this class.
+check "the window's X11 class is Quorvale" grep -q ', "Quorvale"$' <<<"$(xprop -id "$wid" WM_CLASS)"
 if [ -n "$screenshot" ]; then
   click_skin new
-  # Over the board, so a group lights up as in play.
-  for at in "150 290" "152 292" "190 270" "192 272"; do
+  e2e_wait_for 50 board_differs 1 1000 || e2e_fail "New game did not deal a board"
+  e2e_wait_for 50 e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" || e2e_fail "the deal never settled"
+  # Over the board until a group lights up, as in play.
+  for at in "190 270" "150 290" "230 250" "110 230" "270 290" "170 210"; do
     read -r px py <<<"$at"
-    xdotool mousemove $((X + px)) $((Y + py))
-    sleep 0.3
+    xdotool mousemove $((x0 + px)) $((y0 + py))
+    e2e_wait_for 10 board_differs 1 50 && break
   done
-  sleep 0.5
+  e2e_wait_for 50 e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" || e2e_fail "the lit group never settled"
   import -window "$wid" "$work/shot.png"
   # Outside the circle the desktop shows through: make it transparent.
   convert "$work/shot.png" \( +clone -alpha transparent -fill white -draw 'circle 199.5,199.5 199.5,0' \) \
@@ -265,7 +349,7 @@ printf 'upgrade\r\n' >>"$share/records.dat"
 rm -- "$folder/help.html" "$folder/sounds/new.wav"
 
 start_game
-check "the game reads config.cfg from the player folder" test "$X,$Y" = "37,41"
+check "the game reads config.cfg from the player folder" test "$x0,$y0" = "37,41"
 close_game
 check "records.dat kept" cmp -s "$work/records.before" "$folder/records.dat"
 check "config.cfg kept" cmp -s "$work/config.before" "$folder/config.cfg"
@@ -286,9 +370,10 @@ start_game QT_SCALE_FACTOR=2
 check "window is 800 x 800 screen pixels at scale 2" test "$WIDTH x $HEIGHT" = "800 x 800"
 click_skin new 2       # boxes in the well
 xdotool mousemove 0 0
-sleep 1
+e2e_wait_for 50 board_differs 2 4000 || e2e_fail "New game did not deal a board at scale 2"
+e2e_wait_for 50 e2e_settled "$work/window.png" "${WIDTH}x$HEIGHT+$x0+$y0" || e2e_fail "the deal never settled at scale 2"
 e2e_shot "$work/screen.png"
-convert "$work/screen.png" -crop "800x800+$X+$Y" +repage "$work/hidpi.png"
+convert "$work/screen.png" -crop "800x800+$x0+$y0" +repage "$work/hidpi.png"
 pixel() { e2e_pixel "$work/hidpi.png" "$1" "$2"; }
 corner=$(pixel 8 8)
 # The window stands at (74, 82) from config.cfg: the screen's corner is bare.

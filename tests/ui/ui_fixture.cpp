@@ -174,8 +174,7 @@ void FormFixture::StartGame(const std::array<const char*, 10>& rows) {
   game.SplashShown = false;
   game.GameOver = false;
   game.Score = 0;
-  game.UndoTop = 0;
-  game.PushUndo();
+  game.StartGame();
   form_->FormPaint();
   log.clear();
 }

@@ -1,0 +1,103 @@
+#include "game/snapshot.h"
+
+#include <algorithm>
+
+#include "settings/settings.h"
+
+namespace quorvale {
+
+namespace {
+
+int BoxCount(const PlayColors& position) {
+  int n = 0;
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) n += position.At(x, y) != kWallColor ? 1 : 0;
+  return n;
+}
+
+bool AnyPair(const PlayColors& p) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const uint8_t c = p.At(x, y);
+      if (c == kWallColor) continue;
+      if ((x < kPlayCols && p.At(x + 1, y) == c) || (y < kPlayRows && p.At(x, y + 1) == c))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsPlayable(const GameSnapshot& s) {
+  if (DifficultyIndex(s.Difficulty) < 0) return false;
+  if (s.BoardNumber < -1 || s.BoardNumber > kLastBoardNumber) return false;
+  // A board file's game names the file; a random deal's the word "random".
+  if (s.BoardSource.empty() || (s.BoardNumber < 0) != (s.BoardSource != "random")) return false;
+  if (s.UndoTop < 1 || s.UndoTop > s.RedoTop || s.RedoTop > kUndoCapacity) return false;
+  const auto entries = static_cast<size_t>(s.RedoTop);
+  if (s.Boards.size() != entries || s.Scores.size() != entries) return false;
+  int before = 0;
+  for (size_t i = 0; i < entries; ++i) {
+    const PlayColors& p = s.Boards[i];
+    for (int x = 1; x <= kPlayCols; ++x)
+      for (int y = 1; y <= kPlayRows; ++y)
+        if (p.At(x, y) > kWallColor) return false;
+    const int boxes = BoxCount(p);
+    if (i == 0) {
+      if (s.Scores[0] != 0) return false;
+    } else {
+      const int taken = before - boxes;
+      if (taken < 2 || s.Scores[i] != s.Scores[i - 1] + (taken - 2) * (taken - 2)) return false;
+    }
+    before = boxes;
+  }
+  return AnyPair(s.Position());
+}
+
+GameOutcome DiscardedOutcome(const GameSnapshot& snapshot) {
+  GameOutcome outcome;
+  outcome.kind = GameOutcome::Kind::Discarded;
+  outcome.difficulty = snapshot.Difficulty;
+  outcome.advanced = snapshot.Advanced;
+  outcome.score = snapshot.Score();
+  outcome.hinted = snapshot.HintUsed;
+  return outcome;
+}
+
+GameSnapshot Game::Snapshot() const {
+  GameSnapshot s;
+  s.Difficulty = BoardDifficulty;
+  s.Advanced = BoardAdvanced;
+  s.BoardNumber = BoardNumber;
+  s.BoardSource = BoardNumber < 0 ? BoardSource : "random";
+  s.HintUsed = HintUsed;
+  // An overfull history cannot arise in play; what it would hold is no game to keep.
+  s.UndoTop = std::min(UndoTop, kUndoCapacity);
+  s.RedoTop = std::min(std::max(RedoTop, UndoTop), kUndoCapacity);
+  s.Boards.assign(UndoBoards + 1, UndoBoards + 1 + s.RedoTop);
+  s.Scores.assign(UndoScores + 1, UndoScores + 1 + s.RedoTop);
+  return s;
+}
+
+void Game::Resume(const GameSnapshot& s) {
+  if (!GameOver) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
+  BoardDifficulty = s.Difficulty;
+  BoardAdvanced = s.Advanced;
+  BoardNumber = s.BoardNumber;
+  HintUsed = s.HintUsed;
+  UndoTop = s.UndoTop;
+  RedoTop = s.RedoTop;
+  for (int32_t i = 1; i <= s.RedoTop; ++i) {
+    UndoBoards[i] = s.Boards[static_cast<size_t>(i) - 1];
+    UndoScores[i] = s.Scores[static_cast<size_t>(i) - 1];
+  }
+  PlacePosition(s.Position());
+  InitWalls();
+  Score = s.Score();
+  GameOver = false;
+  SplashShown = false;
+  view_->PositionChanged(true);
+}
+
+}  // namespace quorvale
