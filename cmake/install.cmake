@@ -6,6 +6,7 @@
 #   share/applications/<app id>.desktop          the menu entry
 #   share/metainfo/<app id>.metainfo.xml         what software centres show
 #   share/icons/hicolor/{64x64,256x256}/apps/quorvale.png, scalable/apps/quorvale.svg
+#   share/locale/<language>/LC_MESSAGES/quorvale.mo  the launcher's --help per language
 #   share/man/man6/quorvale.6.gz                 the manual page
 #   share/doc/quorvale/{copyright,changelog.gz}  what a Debian package carries
 #
@@ -24,6 +25,7 @@ set(QUORVALE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_GAME "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvale/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/quorvale")
+file(RELATIVE_PATH QUORVALE_BIN_TO_LOCALE "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LOCALEDIR}")
 # The launcher carries the checksums of every earlier release's help page,
 # pictures and sounds, to tell them from a player's own in the player's folder.
 set(_released_files ${CMAKE_SOURCE_DIR}/packaging/released-files.sha256)
@@ -38,8 +40,34 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/images DESTINATION ${QUORVALE_DATA_
         FILES_MATCHING PATTERN "*.bmp")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${QUORVALE_DATA_DIR}
         FILES_MATCHING PATTERN "*.wav")
-install(FILES ${CMAKE_SOURCE_DIR}/assets/help.html ${CMAKE_SOURCE_DIR}/assets/records.dat
-        DESTINATION ${QUORVALE_DATA_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${QUORVALE_DATA_DIR}
+        FILES_MATCHING PATTERN "help*.html" PATTERN "images" EXCLUDE PATTERN "sounds" EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/records.dat DESTINATION ${QUORVALE_DATA_DIR})
+
+# The desktop's texts in every language of translations/LINGUAS, from its
+# <language>.po: merged into the menu entry and the metainfo (gettext's
+# msgfmt), and compiled for the launcher's --help.
+find_program(QUORVALE_MSGFMT msgfmt REQUIRED)
+set(_po_dir ${CMAKE_SOURCE_DIR}/translations)
+set(_po_files "")
+set(_mo_files "")
+foreach(_language IN LISTS QUORVALE_LANGUAGES)
+  set(_po ${_po_dir}/${_language}.po)
+  set(_mo ${CMAKE_BINARY_DIR}/locale/${_language}/LC_MESSAGES/quorvale.mo)
+  add_custom_command(OUTPUT ${_mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/${_language}/LC_MESSAGES
+    COMMAND ${QUORVALE_MSGFMT} --check -o ${_mo} ${_po}
+    DEPENDS ${_po} VERBATIM)
+  install(FILES ${_mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${_language}/LC_MESSAGES)
+  list(APPEND _po_files ${_po})
+  list(APPEND _mo_files ${_mo})
+endforeach()
+set(_desktop_template ${CMAKE_BINARY_DIR}/packaging/${QUORVALE_APP_ID}.desktop.in)
+add_custom_command(OUTPUT ${_desktop_template}
+  COMMAND ${QUORVALE_MSGFMT} --desktop -d ${_po_dir}
+          --template=${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.desktop.in -o ${_desktop_template}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.desktop.in ${_po_dir}/LINGUAS ${_po_files}
+  VERBATIM)
 
 # The launcher, and the menu entry that starts it: under bin/ for
 # `cmake --install`, in the component "launcher"; under games/, where Debian
@@ -55,7 +83,7 @@ function(quorvale_install_launcher bindir component)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/quorvale DESTINATION ${bindir}
           COMPONENT ${component} ${ARGN})
   install(CODE "
-    set(QUORVALE_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.desktop.in\")
+    set(QUORVALE_DESKTOP_TEMPLATE \"${_desktop_template}\")
     string(MD5 _prefix_key \"\${CMAKE_INSTALL_PREFIX}/${bindir}\")
     set(QUORVALE_DESKTOP_OUTPUT \"${CMAKE_BINARY_DIR}/packaging/desktop-\${_prefix_key}/${QUORVALE_APP_ID}.desktop\")
     set(QUORVALE_INSTALL_BINDIR \"${bindir}\")
@@ -78,7 +106,11 @@ quorvale_read_changelog(${CMAKE_SOURCE_DIR}/CHANGELOG.md)
 string(STRIP "${QUORVALE_RELEASES_XML}" QUORVALE_RELEASES)
 string(PREPEND QUORVALE_RELEASES "    ")
 set(_metainfo ${CMAKE_BINARY_DIR}/packaging/${QUORVALE_APP_ID}.metainfo.xml)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.metainfo.xml.in ${_metainfo} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${QUORVALE_APP_ID}.metainfo.xml.in ${_metainfo}.in @ONLY)
+add_custom_command(OUTPUT ${_metainfo}
+  COMMAND ${QUORVALE_MSGFMT} --xml -d ${_po_dir} --template=${_metainfo}.in -o ${_metainfo}
+  DEPENDS ${_metainfo}.in ${_po_dir}/LINGUAS ${_po_files} VERBATIM)
+add_custom_target(quorvale_desktop_texts ALL DEPENDS ${_mo_files} ${_desktop_template} ${_metainfo})
 install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 include(${CMAKE_SOURCE_DIR}/cmake/gzip.cmake)

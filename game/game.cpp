@@ -92,7 +92,8 @@ void Game::NewBoard(const std::string& source, const std::string& difficulty) {
   // Read the whole file before touching the board, so a bad file leaves no half-loaded board.
   BoardLines lines;
   if (!ReadBoardLines(path, lines) || lines.count < kPlayRows) {
-    view_->ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+    view_->ShowMessage(QUORVALE_TRANSLATE_NOOP("Game", "File I/O error..."),
+                       QUORVALE_TRANSLATE_NOOP("Game", "Error!"), GameView::Owner::None);
     view_->ExitProgram(1);
     return;
   }
@@ -464,8 +465,10 @@ void Game::PushUndo() {
 void Game::Undo() {
   if (GameOver) return;
   if (UndoTop > kUndoCapacity) {
-    view_->ShowMessage("undo overloading... Please, report to e-mail",
-                       "!!!!!!!It is impossible!!!!!!!!", GameView::Owner::MainWindow);
+    view_->ShowMessage(
+        QUORVALE_TRANSLATE_NOOP("Game", "undo overloading... Please, report to e-mail"),
+        QUORVALE_TRANSLATE_NOOP("Game", "!!!!!!!It is impossible!!!!!!!!"),
+        GameView::Owner::MainWindow);
     return;
   }
   if (UndoTop <= 1) return;

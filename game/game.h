@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/random.h"
+#include "game/translatable.h"
 #include "settings/settings.h"
 
 namespace quorvale {

@@ -32,36 +32,36 @@ std::string NameToCp1251(const QString& name) {
 
 Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* centreOver,
                std::string path)
-    : TFixedDialog(QStringLiteral("New Record!"), kClientWidth, kClientHeight, centreOver),
+    : TFixedDialog(tr("New Record!"), kClientWidth, kClientHeight, centreOver),
       settings_(&settings),
       random_(&random),
       records_(&records),
       path_(std::move(path)) {
   setObjectName(QStringLiteral("enter"));
 
-  Note = new QGroupBox(QStringLiteral("You got a new record"), this);
+  Note = new QGroupBox(tr("You got a new record"), this);
   Note->setObjectName(QStringLiteral("Note"));
   Note->setGeometry(8, 8, 257, 121);
 
-  Congratulations = new QLabel(QStringLiteral("Congratulations!"), Note);
+  Congratulations = new QLabel(tr("Congratulations!"), Note);
   Congratulations->setObjectName(QStringLiteral("Congratulations"));
   Congratulations->setGeometry(80, 24, 76, 13);
   Congratulations->adjustSize();
 
-  Cancel = new QPushButton(QStringLiteral("Cancel"), Note);
+  Cancel = new QPushButton(tr("Cancel"), Note);
   Cancel->setObjectName(QStringLiteral("Cancel"));
   Cancel->setGeometry(176, 88, 75, 25);
   Cancel->setAutoDefault(false);
 
   // Created after the group box so it is drawn above it: it lies inside the
   // box's rectangle although it belongs to the form.
-  winner = new QLineEdit(QStringLiteral("Anonymous"), this);
+  winner = new QLineEdit(tr("Anonymous"), this);
   winner->setObjectName(QStringLiteral("winner"));
   winner->setGeometry(16, 64, 241, 21);
   // No label stands beside the field; a screen reader says what it is for.
   winner->setAccessibleName(tr("Your name"));
 
-  BEnter = new QPushButton(QStringLiteral("Enter"), this);
+  BEnter = new QPushButton(tr("Enter"), this);
   BEnter->setObjectName(QStringLiteral("BEnter"));
   BEnter->setGeometry(104, 96, 75, 25);
   BEnter->setAutoDefault(false);

@@ -33,7 +33,7 @@ void SetAutoSizedText(QLabel* label, const QString& text) {
 
 Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect, QWidget* centreOver,
                    std::string path)
-    : TFixedDialog(QStringLiteral("Records"), kClientWidth, kClientHeight, centreOver),
+    : TFixedDialog(tr("Records"), kClientWidth, kClientHeight, centreOver),
       settings_(&settings),
       playEffect_(std::move(playEffect)),
       path_(std::move(path)) {
@@ -64,12 +64,12 @@ Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect, QWid
   gl->setFrameShadow(QFrame::Sunken);
   gl->setGeometry(0, 160, 265, 2);
 
-  BClose = new QPushButton(QStringLiteral("Ok"), this);
+  BClose = new QPushButton(tr("Ok"), this);
   BClose->setObjectName(QStringLiteral("BClose"));
   BClose->setGeometry(184, 184, 75, 25);
   BClose->setAutoDefault(false);
 
-  dfc = new QGroupBox(QStringLiteral("Difficulty"), this);
+  dfc = new QGroupBox(tr("Difficulty"), this);
   dfc->setObjectName(QStringLiteral("dfc"));
   dfc->setGeometry(8, 168, 169, 49);
 
@@ -96,7 +96,7 @@ void Trecords::FormShow() {
   BClose->setFocus();
 }
 
-void Trecords::difficultChange() { LoadRecords(difficult->currentText().toStdString()); }
+void Trecords::difficultChange() { LoadRecords(difficult->currentData().toString().toStdString()); }
 
 void Trecords::BCloseClick() { accept(); }
 

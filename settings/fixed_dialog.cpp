@@ -1,6 +1,7 @@
 #include "settings/fixed_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -38,7 +39,8 @@ int OffsetPlace(int32_t base, int offset) {
 
 void FillDifficultyList(QComboBox& list) {
   for (std::string_view word : kDifficultyWords)
-    list.addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+    list.addItem(QCoreApplication::translate("Difficulty", word.data()),
+                 QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
   list.setCurrentIndex(-1);
 }
 

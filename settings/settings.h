@@ -7,12 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "game/translatable.h"
+
 namespace quorvale {
 
 // The four difficulty words, easiest first. Their position is the difficulty's
 // index in the dialogs' lists (0..3) and, plus one, its section in records.dat.
-inline constexpr std::array<std::string_view, 4> kDifficultyWords = {"easy", "normal", "hard",
-                                                                     "expert"};
+// The lists show them translated but store the words as they are.
+inline constexpr std::array<std::string_view, 4> kDifficultyWords = {
+    QUORVALE_TRANSLATE_NOOP("Difficulty", "easy"), QUORVALE_TRANSLATE_NOOP("Difficulty", "normal"),
+    QUORVALE_TRANSLATE_NOOP("Difficulty", "hard"), QUORVALE_TRANSLATE_NOOP("Difficulty", "expert")};
 
 // The position of `word` in kDifficultyWords (exact, case-sensitive); -1 for
 // any other word.

@@ -28,28 +28,28 @@ constexpr int kPreparedTop = 120;
 }  // namespace
 
 TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* centreOver)
-    : TFixedDialog(QStringLiteral("Options"), kClientWidth, kClientHeight, centreOver),
+    : TFixedDialog(tr("Options"), kClientWidth, kClientHeight, centreOver),
       settings_(&settings),
       game_(&game),
       music_(std::move(music)) {
   setObjectName(QStringLiteral("Options"));
 
   auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new QPushButton(tr(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
     b->setAutoDefault(false);  // no default button: Return does not press one
     return b;
   };
   auto group = [this](const char* name, const char* caption, QRect place) {
-    auto* g = new QGroupBox(QString::fromUtf8(caption), this);
+    auto* g = new QGroupBox(tr(caption), this);
     g->setObjectName(QString::fromLatin1(name));
     g->setGeometry(place);
     return g;
   };
   auto check = [](QWidget* parent, const char* name, const char* caption, QRect place,
                   bool checked) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* c = new QCheckBox(tr(caption), parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(place);
     c->setChecked(checked);
@@ -61,27 +61,30 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
     return c;
   };
 
-  BOk = button(this, "BOk", "Ok", {56, 336, 75, 25});
-  BCancel = button(this, "BCancel", "Cancel", {136, 336, 75, 25});
+  BOk = button(this, "BOk", QT_TR_NOOP("Ok"), {56, 336, 75, 25});
+  BCancel = button(this, "BCancel", QT_TR_NOOP("Cancel"), {136, 336, 75, 25});
 
-  diff = group("diff", "Difficulty", {8, 8, 201, 81});
+  diff = group("diff", QT_TR_NOOP("Difficulty"), {8, 8, 201, 81});
   difficult = new QComboBox(diff);
   difficult->setObjectName(QStringLiteral("difficult"));
   difficult->setGeometry(16, 20, 161, 21);
   difficult->setEditable(false);  // pick only, no typing
-  alignment = check(diff, "alignment", "Advanced mode [On/Off]", {15, 48, 162, 17}, false);
+  alignment =
+      check(diff, "alignment", QT_TR_NOOP("Advanced mode [On/Off]"), {15, 48, 162, 17}, false);
 
-  snd = group("snd", "Sound", {8, 96, 201, 81});
-  soundbox = check(snd, "soundbox", "Sound [on/off]", {16, 24, 153, 17}, true);
-  musicbox = check(snd, "musicbox", "Background sound [on/off]", {16, 48, 161, 17}, true);
+  snd = group("snd", QT_TR_NOOP("Sound"), {8, 96, 201, 81});
+  soundbox = check(snd, "soundbox", QT_TR_NOOP("Sound [on/off]"), {16, 24, 153, 17}, true);
+  musicbox =
+      check(snd, "musicbox", QT_TR_NOOP("Background sound [on/off]"), {16, 48, 161, 17}, true);
 
-  anm = group("anm", "Animation", {8, 184, 201, 81});
-  AnimVertBox = check(anm, "AnimVertBox", "Vertical animation [on/off]", {16, 24, 161, 17}, false);
-  AnimHorisBox =
-      check(anm, "AnimHorisBox", "Horizontal animation [on/off]", {16, 48, 161, 17}, false);
+  anm = group("anm", QT_TR_NOOP("Animation"), {8, 184, 201, 81});
+  AnimVertBox = check(anm, "AnimVertBox", QT_TR_NOOP("Vertical animation [on/off]"),
+                      {16, 24, 161, 17}, false);
+  AnimHorisBox = check(anm, "AnimHorisBox", QT_TR_NOOP("Horizontal animation [on/off]"),
+                       {16, 48, 161, 17}, false);
 
-  fchs = group("fchs", "Features", {8, 272, 201, 57});
-  BossBox = check(fchs, "BossBox", "Boss is coming!", {17, 24, 152, 17}, false);
+  fchs = group("fchs", QT_TR_NOOP("Features"), {8, 272, 201, 57});
+  BossBox = check(fchs, "BossBox", QT_TR_NOOP("Boss is coming!"), {17, 24, 152, 17}, false);
 
   // Tab order: Ok, Cancel, then the groups' contents group by group.
   QWidget* order[] = {BOk,      BCancel,     difficult,    alignment, soundbox,
@@ -152,8 +155,8 @@ void TOptions::BOkClick() {
   settings_->BossKey = BossBox->isChecked();
 
   if (RulesChanged) {
-    // The list's items are ASCII words; with nothing selected the text is empty.
-    const std::string chosen = difficult->currentText().toStdString();
+    // The items keep the stored word as their data; with nothing selected it is empty.
+    const std::string chosen = difficult->currentData().toString().toStdString();
     if (chosen != settings_->Difficulty || alignment->isChecked() != settings_->AdvancedMode) {
       settings_->Difficulty = chosen;
       settings_->AdvancedMode = alignment->isChecked();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/translatable.h"
 #include "sound/sound_library.h"
 
 namespace quorvale {
@@ -13,25 +14,29 @@ namespace quorvale {
 namespace {
 
 constexpr std::array<const char*, 19> kErrorTexts = {
-    "No errors",
-    "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first",
-    "This command failed because FSOUND_Init was not called",
-    "Error initializing output device",
-    "The output device is already in use and cannot be reused",
-    "Playing the sound failed",
-    "Soundcard does not support the features needed for this soundsystem (16bit stereo output)",
-    "Error setting cooperative level for hardware",
-    "Error creating hardware sound buffer",
-    "File not found",
-    "Unknown file format",
-    "Error loading file",
-    "Not enough memory or resources",
-    "The version number of this file format is not supported",
-    "An invalid parameter was passed to this function",
-    "Tried to use an EAX command on a non EAX enabled channel or output",
-    "Failed to allocate a new channel",
-    "Recording is not supported on this machine",
-    "Required Mediaplayer codec is not installed",
+    QUORVALE_TRANSLATE_NOOP("Sound", "No errors"),
+    QUORVALE_TRANSLATE_NOOP("Sound",
+                            "Cannot call this command after FSOUND_Init.  Call FSOUND_Close first"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "This command failed because FSOUND_Init was not called"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Error initializing output device"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "The output device is already in use and cannot be reused"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Playing the sound failed"),
+    QUORVALE_TRANSLATE_NOOP("Sound",
+                            "Soundcard does not support the features needed for this soundsystem "
+                            "(16bit stereo output)"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Error setting cooperative level for hardware"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Error creating hardware sound buffer"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "File not found"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Unknown file format"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Error loading file"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Not enough memory or resources"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "The version number of this file format is not supported"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "An invalid parameter was passed to this function"),
+    QUORVALE_TRANSLATE_NOOP("Sound",
+                            "Tried to use an EAX command on a non EAX enabled channel or output"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Failed to allocate a new channel"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Recording is not supported on this machine"),
+    QUORVALE_TRANSLATE_NOOP("Sound", "Required Mediaplayer codec is not installed"),
 };
 
 // General format, 15 significant digits, from the single-precision value, so
@@ -51,7 +56,8 @@ std::string FormatVersion(float value, std::string_view separator) {
 }  // namespace
 
 std::string SoundErrorText(int code) {
-  if (code < 0 || code >= static_cast<int>(kErrorTexts.size())) return "Unknown error";
+  if (code < 0 || code >= static_cast<int>(kErrorTexts.size()))
+    return QUORVALE_TRANSLATE_NOOP("Sound", "Unknown error");
   return kErrorTexts[static_cast<size_t>(code)];
 }
 
@@ -89,7 +95,8 @@ void SoundModule::InitSound() {
   const float version = library_->GetVersion();
   // Written so that a NaN version counts as too old.
   if (!(version >= sound_lib::kRequiredVersion)) {
-    if (message_) message_(SoundVersionWarning(version), "Warning", false);
+    if (message_)
+      message_(SoundVersionWarning(version), QUORVALE_TRANSLATE_NOOP("Sound", "Warning"), false);
     return;
   }
 
@@ -97,7 +104,7 @@ void SoundModule::InitSound() {
   library_->SetDriver(sound_lib::kDefaultDriver);
   library_->SetMixer(sound_lib::kMixerQualityAutodetect);
   if (!library_->Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0)) {
-    ReportFailure("Error! Initializing sound");
+    ReportFailure(kInitFailure);
     return;
   }
   open_ = true;
@@ -105,7 +112,7 @@ void SoundModule::InitSound() {
   for (size_t i = 0; i < kSampleFiles.size(); ++i) {
     Samples[i] = library_->SampleLoad(sound_lib::kFree, kSampleFiles[i], sound_lib::kMode2D, 0);
     if (Samples[i] == 0) {
-      ReportFailure("Error! Loading sound");
+      ReportFailure(kLoadFailure);
       return;
     }
     if (i == 0) library_->SampleSetMode(Samples[0], sound_lib::kLoopNormal);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/translatable.h"
 #include "sound/sound_library.h"
 
 namespace quorvale {
@@ -15,6 +16,13 @@ namespace quorvale {
 // text and caption are UTF-8; errorIcon selects the error icon (else none).
 using SoundMessageFn =
     std::function<void(const std::string& text, const std::string& caption, bool errorIcon)>;
+
+// A failure's message is one of these followed straight by the library's
+// error text, so a window can translate the two parts one by one.
+inline constexpr const char* kInitFailure =
+    QUORVALE_TRANSLATE_NOOP("Sound", "Error! Initializing sound");
+inline constexpr const char* kLoadFailure =
+    QUORVALE_TRANSLATE_NOOP("Sound", "Error! Loading sound");
 
 // The library's error code as English text; "Unknown error" outside 0..18.
 std::string SoundErrorText(int code);

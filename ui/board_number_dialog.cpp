@@ -12,15 +12,17 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
   const QString trimmed = text.trimmed();
   bool digitsOnly = !trimmed.isEmpty();
   for (const QChar c : trimmed) digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
-  const QString range = QStringLiteral("from 0 to %1").arg(kLastBoardNumber);
+  const QString range = BoardNumberDialog::tr("from 0 to %1").arg(kLastBoardNumber);
   if (!digitsOnly) {
-    if (problem) *problem = QStringLiteral("Type a board number, digits only, ") + range + ".";
+    if (problem)
+      *problem = BoardNumberDialog::tr("Type a board number, digits only, ") + range + ".";
     return std::nullopt;
   }
   bool fits = false;  // a run of digits too long for a 64-bit number does not fit
   const qlonglong value = trimmed.toLongLong(&fits);
   if (!fits || value > kLastBoardNumber) {
-    if (problem) *problem = QStringLiteral("There is no such board: numbers go ") + range + ".";
+    if (problem)
+      *problem = BoardNumberDialog::tr("There is no such board: numbers go ") + range + ".";
     return std::nullopt;
   }
   return static_cast<int32_t>(value);
@@ -28,13 +30,13 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
 
 BoardNumberDialog::BoardNumberDialog(int32_t current, const std::string& difficulty, bool advanced,
                                      QWidget* centreOver)
-    : TFixedDialog(QStringLiteral("Board number"), kWidth, kHeight, centreOver),
-      Label(new QLabel(QStringLiteral("Board number:"), this)),
+    : TFixedDialog(tr("Board number"), kWidth, kHeight, centreOver),
+      Label(new QLabel(tr("Board number:"), this)),
       Field(new QLineEdit(this)),
       Dealt(new QLabel(this)),
       Problem(new QLabel(this)),
-      Ok(new QPushButton(QStringLiteral("Ok"), this)),
-      Cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      Ok(new QPushButton(tr("Ok"), this)),
+      Cancel(new QPushButton(tr("Cancel"), this)) {
   // Laid out in pixels, like the game's other dialogs. The label stands on
   // a line of its own above the field, so no text length can make them meet.
   Label->setGeometry(12, 10, 216, 16);

@@ -1,5 +1,7 @@
 #include "ui/button.h"
 
+#include <QCoreApplication>
+
 #include "platform/platform.h"
 
 namespace quorvale {
@@ -14,8 +16,9 @@ TButton::TButton(QWidget* Wnd, Surface* TargetDC, int32_t Left, int32_t Top, int
       TargetDC(TargetDC) {
   const int scale = TargetDC != nullptr ? TargetDC->scale : 1;
   if (!LoadSurface(ImageDC, FileName, 3 * CellWidth, CellHeight, scale)) {
-    platform.ShowMessage(QStringLiteral("Не могу загрузить скин кнопки из ") + FileName,
-                         QStringLiteral("Ошибка"), Platform::Icon::None, nullptr);
+    platform.ShowMessage(
+        QCoreApplication::translate("TButton", "Не могу загрузить скин кнопки из ") + FileName,
+        QCoreApplication::translate("TButton", "Ошибка"), Platform::Icon::None, nullptr);
   }
 }
 

@@ -88,8 +88,8 @@ void Drawing::DrawBoard() {
 }
 
 void Drawing::DrawGameOver() {
-  ShadowedText(kGameOverLeft, kGameOverTop, QStringLiteral("GAME OVER"), kGameOverShadow,
-               kFieldText);
+  ShadowedText(kGameOverLeft, kGameOverTop, QCoreApplication::translate("Drawing", "GAME OVER"),
+               kGameOverShadow, kFieldText);
 }
 
 void Drawing::DrawScore() {

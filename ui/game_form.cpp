@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "ui/accessibility.h"
 #include "ui/keyboard.h"
+#include "ui/language.h"
 
 namespace quorvale {
 
@@ -81,8 +82,7 @@ TGameForm::~TGameForm() {
 
 void TGameForm::LoadImage(Surface& target, const char* file, int w, int h, const char* message) {
   if (!LoadSurface(target, QString::fromUtf8(file), w, h, draw.WindowDC.scale))
-    services_.platform.ShowMessage(QString::fromUtf8(message), QStringLiteral("Ошибка"),
-                                   Platform::Icon::None, nullptr);
+    services_.platform.ShowMessage(tr(message), tr("Ошибка"), Platform::Icon::None, nullptr);
 }
 
 void TGameForm::FormCreate() {
@@ -123,15 +123,17 @@ void TGameForm::FormCreate() {
   draw.SetFont(QApplication::font());
 
   const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
-  LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, "Не могу загрузить boxes");
+  LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
   LoadImage(draw.SplashDC, "images/splash.bmp", kSplashWidth, kSplashHeight,
-            "Не могу загрузить сплеш");
+            QT_TR_NOOP("Не могу загрузить сплеш"));
   LoadImage(draw.BackBufferDC, "images/skin.bmp", kWindowSize, kWindowSize,
-            "Не могу загрузить скин");
-  LoadImage(draw.SkinDC, "images/skin.bmp", kWindowSize, kWindowSize, "Не могу загрузить скин");
-  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight, "Не могу загрузить boxes");
+            QT_TR_NOOP("Не могу загрузить скин"));
+  LoadImage(draw.SkinDC, "images/skin.bmp", kWindowSize, kWindowSize,
+            QT_TR_NOOP("Не могу загрузить скин"));
+  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight,
+            QT_TR_NOOP("Не могу загрузить boxes"));
 
   for (int i = 0; i < kButtonCount; ++i)
     draw.Buttons[i] = std::make_unique<TButton>(
@@ -285,7 +287,8 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption,
   // Once the window is up, every box stands over it: a box of its own floats
   // wherever the desktop likes (on Wayland, anywhere at all).
   const bool owned = owner == Owner::MainWindow || isVisible();
-  services_.platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
+  services_.platform.ShowMessage(QCoreApplication::translate("Game", text.c_str()),
+                                 QCoreApplication::translate("Game", caption.c_str()),
                                  Platform::Icon::None, owned ? this : nullptr);
 }
 
@@ -318,8 +321,7 @@ void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
 bool TGameForm::AskNewGame() {
   if (game.GameOver) return true;
   FreezeScreen();
-  const bool yes = services_.platform.AskYesNo(QStringLiteral("Are you sure?"),
-                                               QStringLiteral("New game"), this);
+  const bool yes = services_.platform.AskYesNo(tr("Are you sure?"), tr("New game"), this);
   ThawAfterDialog();
   return yes;
 }
@@ -362,7 +364,8 @@ void TGameForm::UndoCommand() {
 }
 
 void TGameForm::OpenHelp() {
-  services_.platform.OpenLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.html")));
+  services_.platform.OpenLocalFile(
+      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current())));
 }
 
 void TGameForm::FormMouseUp(int32_t x, int32_t y) {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QIcon>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -18,6 +20,7 @@
 #include "ui/accessibility.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -50,6 +53,19 @@ QIcon GameIcon() {
   return icon;
 }
 
+// The sound module's message in the player's language: a failure's text is a
+// marked prefix followed by the library's error text, each translated alone.
+QString SoundMessage(const std::string& text) {
+  for (const char* prefix : {quorvale::kInitFailure, quorvale::kLoadFailure}) {
+    const std::string_view start(prefix);
+    if (text.starts_with(start)) {
+      return QCoreApplication::translate("Sound", prefix) +
+             QCoreApplication::translate("Sound", text.c_str() + start.size());
+    }
+  }
+  return QCoreApplication::translate("Sound", text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +85,7 @@ int main(int argc, char** argv) {
   // Ties the window to its menu entry (<app id>.desktop), whose name and icon
   // the task bar then shows; Wayland desktops match them by this alone.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
+  InstallTranslations(app, PlayerLanguage());
   QApplication::setWindowIcon(GameIcon());
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
@@ -82,7 +99,7 @@ int main(int argc, char** argv) {
   SdlSoundLibrary soundLibrary;
   SoundModule soundModule(soundLibrary, [&platform](const std::string& text,
                                                     const std::string& caption, bool errorIcon) {
-    platform.ShowMessage(QString::fromStdString(text), QString::fromStdString(caption),
+    platform.ShowMessage(SoundMessage(text), QCoreApplication::translate("Sound", caption.c_str()),
                          errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
   });
   ModuleSound sound(soundModule);

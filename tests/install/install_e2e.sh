@@ -183,6 +183,16 @@ for row in "${options[@]}"; do
   [ ! -e "$QUORVALE_STANDIN_LOG" ] || e2e_fail "quorvale $args started the game"
 done
 echo "ok: --help, --version, and options or arguments turned away with exit code 2"
+
+# Another language: the launcher's help from the installed catalogue (gettext
+# leaves the plain C locale alone, so C.UTF-8 with LANGUAGE), and the menu
+# entry and metainfo with their translations merged in.
+out=$(LANGUAGE=de LC_ALL=C.UTF-8 HOME="$home" "$moved/$bindir/quorvale" --help)
+[[ $out == "Aufruf: quorvale"* ]] || e2e_fail "quorvale --help under LANGUAGE=de: $(head -1 <<<"$out")"
+check "desktop entry in German" grep -qx 'Comment\[de\]=Räume ein Feld bunter Kästchen ab, Gruppe für Gruppe' "$desktop"
+check "metainfo in German" grep -qF '<summary xml:lang="de">' "$metainfo"
+check "German help page shipped" test -f "$share/help.de.html"
+echo "ok: --help, menu entry and metainfo in German"
 for f in "${shipped[@]}"; do
   cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || e2e_fail "player folder seeded with $f"
 done

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translations: every shipped catalogue loads and translates the game's
+// texts, the language follows the desktop's list, the stored words stay
+// English, and every translated text fits the control it is shown in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "records/enter_form.h"
+#include "records/record_form.h"
+#include "settings/settings.h"
+#include "settings/setup_form.h"
+#include "sound/mymusic.h"
+#include "ui/board_number_dialog.h"
+#include "ui/drawing.h"
+#include "ui/language.h"
+
+namespace quorvale {
+namespace {
+
+QStringList Languages() {
+  return QString::fromLatin1(QUORVALE_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
+// Installs one shipped catalogue for the life of the object.
+class Catalogue {
+ public:
+  explicit Catalogue(const QString& language) {
+    loaded_ = translator_.load(QStringLiteral("quorvale_") + language,
+                               QString::fromLatin1(kCatalogueFolder));
+    if (loaded_) QCoreApplication::installTranslator(&translator_);
+  }
+  ~Catalogue() { QCoreApplication::removeTranslator(&translator_); }
+  bool loaded() const { return loaded_; }
+
+ private:
+  QTranslator translator_;
+  bool loaded_ = false;
+};
+
+QString Tr(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+// ------------------------------------------------------------ catalogues
+
+struct Known {
+  const char* language;
+  const char* options;        // the Options dialog's caption
+  const char* splashMissing;  // the splash picture's load failure
+  const char* hard;           // a difficulty
+  const char* fileNotFound;   // a sound library error, marked without Qt
+  const char* newGame;        // the new-game question's caption
+};
+
+const Known kKnown[] = {
+    {"en", "Options", "Cannot load the splash", "hard", "File not found", "New game"},
+    {"ru", "Настройки", "Не могу загрузить сплеш", "трудная", "Файл не найден", "Новая игра"},
+    {"de", "Optionen", "Kann das Startbild nicht laden", "schwer", "Datei nicht gefunden",
+     "Neues Spiel"},
+    {"fr", "Options", "Impossible de charger l'écran d'accueil", "difficile", "Fichier introuvable",
+     "Nouvelle partie"},
+    {"es", "Opciones", "No se puede cargar la portada", "difícil", "Archivo no encontrado",
+     "Partida nueva"},
+    {"pt_BR", "Opções", "Não foi possível carregar a abertura", "difícil", "Arquivo não encontrado",
+     "Novo jogo"},
+    {"pl", "Opcje", "Nie mogę wczytać ekranu powitalnego", "trudny", "Nie znaleziono pliku",
+     "Nowa gra"},
+};
+
+TEST(Catalogues, EveryShippedLanguageHasItsRowHere) {
+  QStringList rows;
+  for (const Known& k : kKnown) rows << QString::fromLatin1(k.language);
+  rows.sort();
+  QStringList shipped = ShippedLanguages();
+  shipped.sort();
+  QStringList listed = Languages();
+  listed.sort();
+  EXPECT_EQ(shipped, listed);
+  EXPECT_EQ(rows, listed);
+}
+
+TEST(Catalogues, EachLoadsAndTranslatesKnownTexts) {
+  for (const Known& k : kKnown) {
+    SCOPED_TRACE(k.language);
+    Catalogue catalogue(QString::fromLatin1(k.language));
+    ASSERT_TRUE(catalogue.loaded());
+    EXPECT_EQ(Tr("quorvale::TOptions", "Options"), QString::fromUtf8(k.options));
+    EXPECT_EQ(Tr("quorvale::TGameForm", "Не могу загрузить сплеш"),
+              QString::fromUtf8(k.splashMissing));
+    EXPECT_EQ(Tr("Difficulty", "hard"), QString::fromUtf8(k.hard));
+    EXPECT_EQ(Tr("Sound", SoundErrorText(9).c_str()), QString::fromUtf8(k.fileNotFound));
+    EXPECT_EQ(Tr("quorvale::TGameForm", "New game"), QString::fromUtf8(k.newGame));
+  }
+}
+
+TEST(Catalogues, WithoutACatalogueEveryTextStaysAsWritten) {
+  EXPECT_EQ(Tr("quorvale::TGameForm", "Не могу загрузить сплеш"),
+            QString::fromUtf8("Не могу загрузить сплеш"));
+  EXPECT_EQ(Tr("quorvale::TOptions", "Options"), QStringLiteral("Options"));
+}
+
+// The new record's default name goes into records.dat as Windows-1251.
+TEST(Catalogues, DefaultRecordNameSurvivesTheRecordsEncoding) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    const QString name = Tr("quorvale::Tenter", "Anonymous");
+    EXPECT_EQ(NameToCp1251(name).find('?'), std::string::npos) << name.toStdString();
+  }
+}
+
+// ------------------------------------------------------------ choosing
+
+TEST(Language, FollowsTheFirstDesktopLanguageThatIsShipped) {
+  const QStringList shipped = {"en", "ru", "de", "pt_BR"};
+  struct Case {
+    QStringList wanted;
+    QString chosen;
+  };
+  const Case cases[] = {
+      {{"de-DE", "de-Latn-DE", "de"}, "de"},
+      {{"en", "en-Latn-US", "en-US", "de", "de-DE"}, "en"},  // English ends the search
+      {{"fi-FI", "fi", "ru-RU"}, "ru"},                      // a later language serves
+      {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+      {{"pt-PT", "pt-Latn-PT", "pt"}, ""},  // Brazilian is no stand-in for Portugal's
+      {{"C"}, ""},                          // the C locale: texts as written
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wanted.join(u',').toStdString());
+    EXPECT_EQ(ChooseLanguage(c.wanted, shipped), c.chosen);
+  }
+}
+
+// The player's language comes from Qt's locale, which the desktop's variables set.
+TEST(Language, PlayerLanguageFollowsQtsLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+  EXPECT_EQ(PlayerLanguage(), QStringLiteral("pt_BR"));
+  QLocale::setDefault(QLocale(QStringLiteral("de_AT")));
+  EXPECT_EQ(PlayerLanguage(), QStringLiteral("de"));
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(PlayerLanguage(), QString());
+  QLocale::setDefault(before);
+}
+
+TEST(Language, HelpPageFollowsTheLanguageAndFallsBack) {
+  const QDir assets(QString::fromLatin1(QUORVALE_ASSETS_DIR));
+  EXPECT_EQ(HelpPageName(QString(), assets), QStringLiteral("help.html"));
+  EXPECT_EQ(HelpPageName(QStringLiteral("en"), assets), QStringLiteral("help.html"));
+  EXPECT_EQ(HelpPageName(QStringLiteral("xx"), assets), QStringLiteral("help.html"));
+  for (const QString& language : Languages()) {
+    if (language == u"en") continue;
+    EXPECT_EQ(HelpPageName(language, assets), QStringLiteral("help.%1.html").arg(language));
+  }
+}
+
+// ------------------------------------------------------------ dialogs
+
+class Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  std::string RecordsPath() const { return dir_.filePath("records.dat").toStdString(); }
+
+  Settings settings_;
+  Random random_{[] { return 12345u; }};
+  NullView view_;
+  Game game_{settings_, random_, view_};
+  QTemporaryDir dir_;
+};
+
+// The lists show the word translated; config.cfg and records.dat get the word.
+TEST_F(Dialogs, DifficultyListShowsTranslationButStoresTheWord) {
+  Catalogue german(QStringLiteral("de"));
+  TOptions options(settings_, game_, {}, nullptr);
+  auto* list = options.findChild<QComboBox*>(QStringLiteral("difficult"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 4);
+  EXPECT_EQ(list->itemText(2), QStringLiteral("schwer"));
+  options.show();
+  list->setCurrentIndex(2);
+  emit list->activated(2);
+  options.BOkClick();
+  EXPECT_EQ(settings_.Difficulty, "hard");
+}
+
+// Every label, button, check box, group title and list item of `dialog`
+// within its control, at the dialog's font; returns what does not fit.
+std::vector<std::string> Overflows(QWidget& dialog) {
+  std::vector<std::string> bad;
+  auto report = [&bad](const QWidget* w, const QString& text, int need, int room) {
+    if (need > room)
+      bad.push_back(w->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                    std::to_string(need) + " of " + std::to_string(room));
+  };
+  auto inside = [&](const QWidget* w, const QString& text) {
+    const QWidget* parent = w->parentWidget();
+    if (parent != nullptr) report(w, text, w->geometry().right() + 1, parent->width());
+  };
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      QStyleOptionButton opt;
+      opt.initFrom(button);
+      const QRect contents =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+      report(w, button->text(), fm.horizontalAdvance(button->text()), contents.width());
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      QStyleOptionButton opt;
+      opt.initFrom(check);
+      const QRect contents =
+          check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
+      report(w, check->text(), fm.horizontalAdvance(check->text()), contents.width());
+      inside(w, check->text());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->wordWrap()) {
+        report(w, label->text(), label->heightForWidth(label->width()), label->height());
+      } else {
+        report(w, label->text(), fm.horizontalAdvance(label->text()),
+               label->contentsRect().width());
+      }
+      inside(w, label->text());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      // The title sits one em in from the box's left edge and must end before its right.
+      const int margin = fm.horizontalAdvance(QLatin1Char('M'));
+      report(w, group->title(), fm.horizontalAdvance(group->title()) + 2 * margin, group->width());
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      QStyleOptionComboBox opt;
+      opt.initFrom(list);
+      const int room =
+          list->style()
+              ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list)
+              .width();
+      for (int i = 0; i < list->count(); ++i)
+        report(w, list->itemText(i), fm.horizontalAdvance(list->itemText(i)), room);
+    }
+  }
+  return bad;
+}
+
+TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    ASSERT_TRUE(catalogue.loaded());
+    TOptions options(settings_, game_, {}, nullptr);
+    Trecords records(settings_, {}, nullptr, RecordsPath());
+    Tenter enter(settings_, random_, records, nullptr, RecordsPath());
+    BoardNumberDialog board(0, "expert", true, nullptr);
+    EXPECT_EQ(Overflows(options), std::vector<std::string>{});
+    EXPECT_EQ(Overflows(records), std::vector<std::string>{});
+    EXPECT_EQ(Overflows(enter), std::vector<std::string>{});
+    EXPECT_EQ(Overflows(board), std::vector<std::string>{});
+    // The board-number dialog's complaints share one two-line label.
+    for (const char* typed : {"x", "999999999"}) {
+      QString problem;
+      ParseBoardNumber(QString::fromLatin1(typed), &problem);
+      QLabel* shown = nullptr;
+      for (QLabel* l : board.findChildren<QLabel*>())
+        if (l->wordWrap()) shown = l;
+      ASSERT_NE(shown, nullptr);
+      shown->setText(problem);
+      EXPECT_EQ(Overflows(board), std::vector<std::string>{});
+    }
+  }
+}
+
+// "GAME OVER" is drawn on the board in the window's font; it must end
+// inside the play area.
+TEST(Fit, GameOverStaysOnTheBoardInEveryLanguage) {
+  const QFontMetrics metrics(QApplication::font());
+  const int playRight = kGridLeft + kCell * (kPlayCols + 1);
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    const QString text = Tr("Drawing", "GAME OVER");
+    EXPECT_LE(kGameOverLeft + metrics.horizontalAdvance(text), playRight) << text.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace quorvale

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIELENDE</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>File I/O error...</source>
+        <translation>Dateifehler...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>undo overloading... Please, report to e-mail</source>
+        <translation>Rückgängig-Speicher übergelaufen... Bitte per E-Mail melden</translation>
+    </message>
+    <message>
+        <source>!!!!!!!It is impossible!!!!!!!!</source>
+        <translation>!!!!!!!Das ist unmöglich!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Hint used: this game will not be recorded</source>
+        <translation>Tipp genutzt: dieses Spiel kommt nicht in die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>Dieser Befehl geht nicht nach FSOUND_Init.  Zuerst FSOUND_Close aufrufen</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>Befehl fehlgeschlagen, da FSOUND_Init nicht aufgerufen wurde</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>Fehler beim Öffnen des Ausgabegeräts</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>Das Ausgabegerät ist bereits belegt</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>Abspielen des Klangs fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>Die Soundkarte kann nicht, was hier nötig ist (16-Bit-Stereo-Ausgabe)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>Fehler beim Setzen der Kooperationsstufe der Hardware</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>Fehler beim Anlegen des Hardware-Klangpuffers</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>Unbekanntes Dateiformat</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Fehler beim Laden der Datei</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>Nicht genug Speicher oder Ressourcen</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>Diese Version des Dateiformats wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>Der Funktion wurde ein ungültiger Parameter übergeben</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>EAX-Befehl auf einem Kanal oder Ausgang ohne EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>Kein neuer Kanal verfügbar</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>Aufnahme wird auf diesem Rechner nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>Der nötige Mediaplayer-Codec fehlt</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>Fehler! Klang starten: </translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>Fehler! Klang laden: </translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>Kann die Knopfgrafik nicht laden aus </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Gib eine Spielnummer ein, nur Ziffern, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Diese Spielnummer gibt es nicht: sie reichen </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Spielnummer:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>Kann boxes nicht laden</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>Kann das Startbild nicht laden</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>Kann die Oberfläche nicht laden</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Bist du sicher?</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Profimodus [an/aus]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Klang [an/aus]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Hintergrundklang [an/aus]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Fall-Animation [an/aus]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Rutsch-Animation [an/aus]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>Der Chef kommt!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>Neuer Rekord!</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Du hast einen neuen Rekord</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eintragen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>experto</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DEL JUEGO</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>File I/O error...</source>
+        <translation>Error de archivo...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>undo overloading... Please, report to e-mail</source>
+        <translation>desbordamiento de deshacer... Por favor, avise por correo</translation>
+    </message>
+    <message>
+        <source>!!!!!!!It is impossible!!!!!!!!</source>
+        <translation>!!!!!!!¡Es imposible!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Hint used: this game will not be recorded</source>
+        <translation>Pista usada: esta partida no se registrará</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>Sin errores</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>No se puede usar esta orden tras FSOUND_Init.  Llame antes a FSOUND_Close</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>La orden falló porque no se llamó a FSOUND_Init</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>Error al iniciar el dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>El dispositivo de salida ya está en uso</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>No se pudo reproducir el sonido</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>La tarjeta de sonido no admite lo necesario (salida estéreo de 16 bits)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>Error al fijar el nivel cooperativo del hardware</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>Error al crear el búfer de sonido del hardware</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>Formato de archivo desconocido</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Error al cargar el archivo</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>Memoria o recursos insuficientes</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>Esta versión del formato de archivo no está admitida</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>Se pasó un parámetro no válido a esta función</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>Orden EAX en un canal o salida sin EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>No se pudo asignar un canal nuevo</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>La grabación no está admitida en este equipo</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>Falta el códec de Mediaplayer necesario</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>¡Error! Inicio del sonido: </translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>¡Error! Carga del sonido: </translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>No se puede cargar la imagen del botón de </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>de 0 a %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Escriba un número de tablero, solo cifras, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Ese tablero no existe: los números van </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Tablero n.º:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>No se puede cargar boxes</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>No se puede cargar la portada</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>No se puede cargar la apariencia</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Modo avanzado [sí/no]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Sonido [sí/no]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Sonido de fondo [sí/no]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animación</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Animación vertical [sí/no]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Animación horizontal [sí/no]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>¡Que viene el jefe!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Ha logrado un nuevo récord</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Anotar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+</context>
+</TS>

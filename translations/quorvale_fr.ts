@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DU JEU</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>File I/O error...</source>
+        <translation>Erreur de fichier...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>undo overloading... Please, report to e-mail</source>
+        <translation>dépassement de l&apos;annulation... Merci de le signaler par e-mail</translation>
+    </message>
+    <message>
+        <source>!!!!!!!It is impossible!!!!!!!!</source>
+        <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Hint used: this game will not be recorded</source>
+        <translation>Indice utilisé : cette partie ne sera pas enregistrée</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>Commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>La commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>Erreur d&apos;initialisation du périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>Le périphérique de sortie est déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>La lecture du son a échoué</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>La carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>Erreur de réglage du niveau de coopération du matériel</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>Erreur de création du tampon son matériel</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>Format de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Erreur de chargement du fichier</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>Mémoire ou ressources insuffisantes</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>Cette version du format de fichier n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>Un paramètre invalide a été passé à cette fonction</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>Commande EAX sur un canal ou une sortie sans EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>Impossible d&apos;allouer un nouveau canal</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>L&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>Le codec Mediaplayer requis n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>Erreur ! Démarrage du son : </translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>Erreur ! Chargement du son : </translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>Impossible de charger l&apos;image du bouton depuis </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>de 0 à %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Tapez un numéro de plateau, chiffres seuls, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Ce plateau n&apos;existe pas : les numéros vont </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numéro de plateau</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Plateau n° :</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>Impossible de charger boxes</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>Impossible de charger l&apos;écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>Impossible de charger l&apos;habillage</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Mode avancé [oui/non]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Son [oui/non]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Son de fond [oui/non]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Anim. verticale [oui/non]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Anim. horizontale [oui/non]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>Le patron arrive !</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Vous avez battu un record</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+</context>
+</TS>

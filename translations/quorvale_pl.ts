@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>easy</source>
+        <translation>łatwy</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalny</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>trudny</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>ekspert</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>KONIEC GRY</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>File I/O error...</source>
+        <translation>Błąd pliku...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>undo overloading... Please, report to e-mail</source>
+        <translation>przepełnienie cofania... Prosimy zgłosić przez e-mail</translation>
+    </message>
+    <message>
+        <source>!!!!!!!It is impossible!!!!!!!!</source>
+        <translation>!!!!!!!To niemożliwe!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Hint used: this game will not be recorded</source>
+        <translation>Użyto podpowiedzi: ta gra nie trafi do rekordów</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>Brak błędów</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>Tego polecenia nie można wywołać po FSOUND_Init.  Najpierw wywołaj FSOUND_Close</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>Polecenie nie powiodło się, bo nie wywołano FSOUND_Init</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>Błąd inicjalizacji urządzenia wyjściowego</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>Urządzenie wyjściowe jest już zajęte</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>Nie udało się odtworzyć dźwięku</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>Karta dźwiękowa nie obsługuje wymaganych funkcji (16-bitowe stereo)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>Błąd ustawiania poziomu współpracy sprzętu</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>Błąd tworzenia sprzętowego bufora dźwięku</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>Nieznany format pliku</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Błąd wczytywania pliku</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>Za mało pamięci lub zasobów</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>Ta wersja formatu pliku nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>Do funkcji przekazano nieprawidłowy parametr</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>Polecenie EAX dla kanału lub wyjścia bez EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>Nie udało się przydzielić nowego kanału</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>Nagrywanie nie jest obsługiwane na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>Brak wymaganego kodeka Mediaplayer</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>Błąd! Uruchamianie dźwięku: </translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>Błąd! Wczytywanie dźwięku: </translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>Nie mogę wczytać grafiki przycisku z </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>od 0 do %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Wpisz numer planszy, same cyfry, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Nie ma takiej planszy: numery są </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numer planszy</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Nr planszy:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>Nie mogę wczytać boxes</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>Nie mogę wczytać ekranu powitalnego</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>Nie mogę wczytać skórki</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Poziom trudności</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Tryb zaawansowany [wł/wył]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Dźwięk [wł/wył]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Dźwięk w tle [wł/wył]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animacja</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Animacja pionowa [wł/wył]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Animacja pozioma [wł/wył]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>Szef idzie!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Masz nowy rekord</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonim</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Poziom trudności</translation>
+    </message>
+</context>
+</TS>

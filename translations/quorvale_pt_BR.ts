@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>especialista</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIM DE JOGO</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>File I/O error...</source>
+        <translation>Erro de arquivo...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>undo overloading... Please, report to e-mail</source>
+        <translation>estouro do desfazer... Por favor, avise por e-mail</translation>
+    </message>
+    <message>
+        <source>!!!!!!!It is impossible!!!!!!!!</source>
+        <translation>!!!!!!!É impossível!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Hint used: this game will not be recorded</source>
+        <translation>Dica usada: esta partida não será registrada</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>Sem erros</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>Este comando não pode vir após FSOUND_Init.  Chame FSOUND_Close antes</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>O comando falhou porque FSOUND_Init não foi chamado</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>Erro ao iniciar o dispositivo de saída</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>O dispositivo de saída já está em uso</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>Falha ao tocar o som</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>A placa de som não suporta o necessário (saída estéreo de 16 bits)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>Erro ao definir o nível cooperativo do hardware</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>Erro ao criar o buffer de som do hardware</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>Formato de arquivo desconhecido</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Erro ao carregar o arquivo</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>Memória ou recursos insuficientes</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>Esta versão do formato de arquivo não é suportada</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>Um parâmetro inválido foi passado a esta função</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>Comando EAX em canal ou saída sem EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>Não foi possível alocar um novo canal</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>A gravação não é suportada neste computador</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>O codec do Mediaplayer necessário não está instalado</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>Erro! Início do som: </translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>Erro! Carregando som: </translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>Não foi possível carregar a imagem do botão de </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>de 0 a %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Digite um número de tabuleiro, só dígitos, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Esse tabuleiro não existe: os números vão </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Tabuleiro nº:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>Não foi possível carregar boxes</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>Não foi possível carregar a abertura</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>Não foi possível carregar o visual</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Modo avançado [lig/desl]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Som [lig/desl]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Som de fundo [lig/desl]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animação</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Animação vertical [lig/desl]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Animação horiz. [lig/desl]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>O chefe vem aí!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>Novo recorde!</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Você fez um novo recorde</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Registrar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificuldade</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>easy</source>
+        <translation>лёгкая</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычная</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>трудная</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>эксперт</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>КОНЕЦ ИГРЫ</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>File I/O error...</source>
+        <translation>Ошибка чтения файла...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>undo overloading... Please, report to e-mail</source>
+        <translation>переполнение отмены... Пожалуйста, сообщите по e-mail</translation>
+    </message>
+    <message>
+        <source>!!!!!!!It is impossible!!!!!!!!</source>
+        <translation>!!!!!!!Это невозможно!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Hint used: this game will not be recorded</source>
+        <translation>Использована подсказка: эта игра не попадёт в рекорды</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>Ошибок нет</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>Эту команду нельзя вызвать после FSOUND_Init.  Сначала вызовите FSOUND_Close</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>Команда не выполнена: не был вызван FSOUND_Init</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>Ошибка инициализации устройства вывода</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>Устройство вывода уже занято и не может быть использовано</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>Не удалось воспроизвести звук</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>Звуковая карта не поддерживает нужные возможности (16-битный стереовывод)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>Ошибка установки уровня доступа к устройству</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>Ошибка создания аппаратного звукового буфера</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>Неизвестный формат файла</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Ошибка загрузки файла</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>Недостаточно памяти или ресурсов</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>Версия этого формата файла не поддерживается</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>Функции передан неверный параметр</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>Команда EAX для канала или вывода без поддержки EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>Не удалось выделить новый канал</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>Запись на этом компьютере не поддерживается</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>Нужный кодек Mediaplayer не установлен</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>Ошибка! Запуск звука: </translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>Ошибка! Загрузка звука: </translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>Не могу загрузить скин кнопки из </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>от 0 до %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Введите номер доски, только цифры, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Такой доски нет: номера идут </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Номер доски</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Номер доски:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>Не могу загрузить boxes</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>Не могу загрузить сплеш</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>Не могу загрузить скин</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Особый режим [вкл/выкл]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Звук [вкл/выкл]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Фоновый звук [вкл/выкл]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Анимация вниз [вкл/выкл]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Анимация вбок [вкл/выкл]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>Идёт начальник!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>Новый рекорд!</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Вы установили новый рекорд</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Аноним</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Сложность</translation>
+    </message>
+</context>
+</TS>

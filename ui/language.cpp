@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace quorvale {
+
+namespace {
+
+constexpr QLatin1StringView kCataloguePrefix("quorvale_");
+
+}  // namespace
+
+QStringList ShippedLanguages() {
+  QStringList languages;
+  const QDir folder(QString::fromLatin1(kCatalogueFolder));
+  for (const QString& file : folder.entryList({QStringLiteral("quorvale_*.qm")}, QDir::Files)) {
+    languages << file.mid(kCataloguePrefix.size(), file.size() - kCataloguePrefix.size() - 3);
+  }
+  return languages;
+}
+
+QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped) {
+  for (QString name : wanted) {
+    name.replace(u'-', u'_');
+    while (!name.isEmpty()) {
+      if (shipped.contains(name)) return name;
+      const qsizetype cut = name.lastIndexOf(u'_');
+      name.truncate(cut < 0 ? 0 : cut);
+    }
+  }
+  return {};
+}
+
+QString PlayerLanguage() { return ChooseLanguage(QLocale().uiLanguages(), ShippedLanguages()); }
+
+void InstallTranslations(QCoreApplication& app, const QString& language) {
+  if (language.isEmpty()) return;
+  // Qt's own texts first: a translator installed later is asked first, so
+  // the game's catalogue has the last word on any text the two share.
+  auto* qt = new QTranslator(&app);
+  if (qt->load(QStringLiteral("qtbase_") + language,
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+  }
+  auto* game = new QTranslator(&app);
+  if (game->load(kCataloguePrefix + language, QString::fromLatin1(kCatalogueFolder)))
+    QCoreApplication::installTranslator(game);
+}
+
+QString HelpPageName(const QString& language, const QDir& folder) {
+  const QString own = QStringLiteral("help.%1.html").arg(language);
+  if (!language.isEmpty() && folder.exists(own)) return own;
+  return QStringLiteral("help.html");
+}
+
+}  // namespace quorvale

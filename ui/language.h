@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The player's language: which of the shipped catalogues the desktop's
+// languages pick, installing it with Qt's own catalogue for the standard
+// buttons, and the help page that goes with it.
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace quorvale {
+
+// Where the catalogues (quorvale_<language>.qm) are built into the program.
+inline constexpr const char* kCatalogueFolder = ":/i18n";
+
+// The languages shipped with the game ("de", "pt_BR", ...), from the catalogues.
+QStringList ShippedLanguages();
+
+// The first of `wanted` (Qt's ui languages, best first: "de-DE", "pt-BR",
+// "en", "C") that a shipped language serves, tried whole and then with its
+// last part cut off ("de_Latn_DE", "de_Latn", "de"); empty when none does,
+// and so in the C locale. A shipped English catalogue thus ends the search:
+// "en:de" means English.
+QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped);
+
+// ChooseLanguage over the desktop's languages as Qt reads them (LANGUAGE,
+// then LC_ALL, LC_MESSAGES, LANG).
+QString PlayerLanguage();
+
+// Loads the game's catalogue for `language` and Qt's qtbase one, and keeps
+// both installed for the life of `app`. Nothing happens for an empty language.
+void InstallTranslations(QCoreApplication& app, const QString& language);
+
+// help.<language>.html in `folder` when it exists, else help.html.
+QString HelpPageName(const QString& language, const QDir& folder);
+
+}  // namespace quorvale
