@@ -1,5 +1,6 @@
 #include "ui/board_number_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +45,7 @@ BoardNumberDialog::BoardNumberDialog(int32_t current, const std::string& difficu
   Field->setMaxLength(16);
   if (current >= 0) Field->setText(QString::number(current));
   Field->selectAll();
-  const QString word = QString::fromStdString(difficulty);
+  const QString word = QCoreApplication::translate("Difficulty", difficulty.c_str());
   Dealt->setText(advanced ? tr("Dealt at difficulty “%1”, in advanced mode.").arg(word)
                           : tr("Dealt at difficulty “%1”, in normal mode.").arg(word));
   Dealt->setGeometry(12, 54, 216, 28);

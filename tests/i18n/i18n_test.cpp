@@ -16,6 +16,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/random.h"
 #include "records/enter_form.h"
 #include "records/record_form.h"
+#include "records/statistics_dialog.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
 #include "sound/mymusic.h"
@@ -233,8 +235,11 @@ std::vector<std::string> Overflows(QWidget& dialog) {
       if (label->wordWrap()) {
         report(w, label->text(), label->heightForWidth(label->width()), label->height());
       } else {
-        report(w, label->text(), fm.horizontalAdvance(label->text()),
-               label->contentsRect().width());
+        // A label of set lines (a column heading) is as wide as its widest line.
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+          widest = std::max(widest, fm.horizontalAdvance(line));
+        report(w, label->text(), widest, label->contentsRect().width());
       }
       inside(w, label->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -268,6 +273,9 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     EXPECT_EQ(Overflows(records), std::vector<std::string>{});
     EXPECT_EQ(Overflows(enter), std::vector<std::string>{});
     EXPECT_EQ(Overflows(board), std::vector<std::string>{});
+    StatisticsStore store;  // never loaded nor saved here
+    StatisticsDialog statistics(store, nullptr);
+    EXPECT_EQ(Overflows(statistics), std::vector<std::string>{});
     // The board-number dialog's complaints share one two-line label.
     for (const char* typed : {"x", "999999999"}) {
       QString problem;
