@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrappers around CMake. `make run` and `make test` are the only two
 # commands a fresh Debian machine needs.
 BUILD ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game's thread is held by starting a sound: PlayEffect and a
 // background restart through SDL2_mixer on the dummy driver (the mixer
 // thread runs as it would with a device). Each call is timed alone; between

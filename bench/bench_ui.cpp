@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Medians of the window's hot paths on an offscreen window:
 //   the whole pointer-move path (TrackPointer, then handing the damage to Qt),
 //   the keyboard cursor's step (an arrow key through the window's key

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads CHANGELOG.md (Keep a Changelog) so that the metainfo's <releases>, the
 # Debian changelog and the manual page's date come from the one list a
 # developer edits. Only released versions count: "## [1.0] - 2026-12-15"; the

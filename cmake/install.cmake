@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` (and `make install PREFIX=...`) puts under the prefix:
 #
 #   bin/quorvale                                 the launcher players start (games/ in the package)

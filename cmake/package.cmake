@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package` (cpack) turns the install tree of cmake/install.cmake into a
 # Debian package, quorvale_<version>_<arch>.deb, from the game already built:
 # no second build, so packaging takes seconds. dpkg-shlibdeps works out the

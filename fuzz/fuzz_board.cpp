@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board-file loader on arbitrary bytes, then a game played on whatever it
 // loaded. Properties: a file of fewer than ten lines ends the program with the
 // I/O message and leaves the board alone; otherwise every cell is what its

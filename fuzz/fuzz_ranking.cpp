@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking of a finished game on arbitrary tables: tables read from any
 // records.dat, and tables of any texts at all (the dialogs hold both). Checks
 // what ranking promises (where the score goes, what moves, what stays), that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game reader on arbitrary bytes. Properties: it never crashes;
 // whatever it accepts is a game that can be continued, is exactly what the
 // writer writes for that game (so a save, once read, is written back byte for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // config.cfg reader on arbitrary bytes. Property: whatever a file holds, the
 // settings read from it, saved and read again are the same settings, so one
 // run's save never changes what the next run starts with.

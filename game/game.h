@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules core: the board, the game state, the deal, group selection, move
 // resolution and the undo history. Knows nothing of Qt or SDL; everything it

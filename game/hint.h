@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint: a search for the group to take next. Plain C++ on a copy of the
 // position, with a generator of its own: it never draws from the process-wide

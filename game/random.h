@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one process-wide pseudo-random generator. Every random deal and every
 // records line encoding reseeds it from the clock (time of day in ms), so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The position as the hint's search plays it: one byte per cell, laid out like
 // TBoard (column x, row y at x * kBoardRows + y, walls around), so a move is

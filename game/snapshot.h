@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A running game as it stands, free of anything the screen or the pointer
 // put on it: what continuing the game later needs, and nothing more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game asks of the desktop: message boxes, the help page, whether
 // it may place its window, and sleeping. The window talks to one Platform;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/enter_form.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-record dialog (Tenter). CheckNewRecord ranks a finished game's score
 // against records.dat; for a record it asks for the player's name, writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records line scrambler. It hides the table from casual editing in a text
 // editor; it is not security, and anyone who reads this file can undo it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a finished game's score enters the records table: the part of the
 // new-record dialog's CheckNewRecord that needs no window. The dialog reads the

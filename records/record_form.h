@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records dialog (Trecords): the ten best names and points of one
 // difficulty, read afresh from records.dat at every showing and every switch

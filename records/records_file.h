@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // records.dat: four sections (easy, normal, hard, expert), each a header line
 // "[n]" and ten entries of a name line and a points line, best first; 84 lines,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Statistics" dialog: the figures of every difficulty and mode in one
 // table, read from the statistics store at every showing. "Reset" sets them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's statistics: for each difficulty and mode, how many games were
 // started, finished and cleared, their scores and the runs of cleared boards;

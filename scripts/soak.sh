@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long play on the real binary under Xvfb: SOAK_GAMES whole games (default 50)
 # with animations off, played by sweeping clicks over every cell until no
 # group is left, an undo in each game, the Options and Records dialogs opened

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small base the game's dialogs share: a fixed-size, stay-on-top modal
 // window with only a close box (no minimise, no maximise), laid out in pixels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unfinished game: a file of its own beside config.cfg, written after
 // every completed move, undo and redo and when the window closes, and offered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file of the player's that cannot be used (damaged, cut short, from another
 // version) is moved out of the way rather than deleted, so nothing the player

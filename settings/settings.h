@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's settings. One instance lives for the whole run; the game,
 // the main window and the dialogs read and assign its fields directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // config.cfg: seven lines, the meaning of each given by its position.
 //   1 WindowLeft  2 WindowTop  3 AdvancedMode  4 Difficulty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Held for the whole run by main(): floating-point faults anywhere in the
 // program, the audio mixing included, give infinities or NaNs instead of

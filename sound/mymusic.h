@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound module: the thirteen samples, the effects and the looping
 // background sound. It talks to the sound library only through SoundLibrary

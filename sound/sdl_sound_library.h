@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SoundLibrary on SDL2_mixer. Reports interface level 3.6 and maps its
 // failures onto the library's error codes (no device -> 3, missing file -> 9,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calls the sound module makes into its sound library. The shape follows
 // the 3.6-level library interface the game was written against: a float

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for test suites that need a QApplication (widgets, images, fonts).
 #include <QApplication>
 #include <gtest/gtest.h>

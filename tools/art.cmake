@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures under assets/images/ and the application icon under
 # packaging/icons/: drawn by quorvale_make_art.
 # `cmake --build <dir> --target quorvale_art_assets` redraws them in the source tree.

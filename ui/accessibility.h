@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader finds in the main window. The window is drawn from
 // bitmaps, so Qt alone shows it as one empty pane; these interfaces give it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Board number": shows the current board's number, selected so it can be
 // copied, and takes another to deal. It says at which difficulty and in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TButton: one of the six command buttons painted on the skin. Not a widget:
 // it draws one cell of a three-cell image strip onto the window's surface and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's cell cursor as the window draws it: a frame around one play
 // cell, a white line on the cell's edge and a black one inside it. The white

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's picture: the skin, the boxes, the score and bonus fields,
 // "GAME OVER", the splash and the bonus tooltip. Everything is drawn straight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three dialogs behind the main window's Dialogs seam: Options, records
 // and enter, wired to the game state, the settings and the sound.

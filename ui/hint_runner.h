@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the hint's search off the GUI thread. The search may take a few
 // hundred milliseconds; meanwhile the window keeps answering, and its answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard play on the main window: a cell cursor moved by the arrow keys,
 // a key for every skin button, redo, board numbers and the hint. The keys only

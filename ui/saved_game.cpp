@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the unfinished game: when it is saved, offered,
 // continued or given up. The file itself is settings/saved_game_file.*.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures are data the window copies around blindly, so the contracts
 // between them live here: the committed files are what the generator draws,
 // in the format and sizes the loader expects, and the pieces that get copied

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a screen reader finds it, over AT-SPI.
 
 Runs inside a private session bus (dbus-run-session) and X server: starts the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on Xvfb as a screen reader finds it: on a private session bus
 # with its own accessibility bus, the game started with Qt's bridge always on,
 # and e2e_a11y.py reading and driving it over AT-SPI (python3-pyatspi):

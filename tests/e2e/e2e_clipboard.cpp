@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the X clipboard's text, as another program on the desktop would
 // paste it: e2e_clipboard. Exit status 1 when the clipboard holds no text.
 #include <QClipboard>

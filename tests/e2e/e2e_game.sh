@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the real binary under Xvfb, in a fresh working directory
 # seeded from assets/ (no config.cfg):
 #   the window opens at (277, 128); its corners show what lies behind; New game

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared pieces of the scripts that drive the real game under X: a private
 # Xvfb server, bounded waits, screenshots and pixels, the pointer on the skin,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // records.dat for the end-to-end run, through the game's own file code:
 //   e2e_records fill <records.dat> <name> <points>
 //       every entry of every section gets the name and the points text

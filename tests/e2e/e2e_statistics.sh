@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A finished game in the statistics, on the real binary under Xvfb:
 #   config.cfg: easy, normal mode, no animations; records.dat: every points
 #   text beyond any score, so the game's end opens no dialog.

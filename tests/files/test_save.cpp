@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save shared by config.cfg and records.dat keeps what the player set up
 // around the file: links, permission bits, a read-only file, a folder that
 // takes no new files. Everything else about it stays crash-safe: the file is

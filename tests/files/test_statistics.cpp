@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics: the counting rules, the file's round trip, and what a
 // damaged or unusable file does.
 #include <gtest/gtest.h>

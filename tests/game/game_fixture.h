@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared fixture for the rules tests: a Game wired to a recording view, a
 // fixed clock, and boards written as ten strings of fifteen characters

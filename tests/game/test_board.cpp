@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board grid, the pointer-to-cell conversion, the random deal and board files.
 #include <gtest/gtest.h>
 

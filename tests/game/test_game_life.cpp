@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's life: the one way it begins, how it leaves the board (finished or
 // discarded), and a snapshot of a running game resumed in another Game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: its board plays the same game as the rules, and its answers are
 // legal, reproducible, cancellable and independent of the process-wide Random.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redo, numbered deals, and the records exclusion of a hinted game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group selection under the pointer and the bonus preview.
 #include <gtest/gtest.h>
 

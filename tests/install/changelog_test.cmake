@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P changelog_test.cmake
 # What cmake/changelog.cmake makes of a changelog with the cases a release
 # brings: an Unreleased section, two releases, several sections, marks,

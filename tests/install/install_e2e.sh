@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the installed game: installs the build into a temporary
 # prefix and plays the part of a player starting it from the menu, under a
 # real X server. Run it through xvfb-run (CTest does).

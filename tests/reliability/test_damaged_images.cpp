@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the pictures under images/. Each of the nine
 // files, missing, empty, cut short or not a picture, must give its "Ошибка"
 // message, and the window must still open, draw and play.

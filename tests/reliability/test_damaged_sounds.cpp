@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the files under sounds/. Each of the thirteen,
 // missing, empty, cut short or not a sound at all, must give the one "!!!"
 // message and leave the game running silently, through the real SDL2_mixer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // records.dat, statistics.dat and the saved game must survive the game being killed in the
 // middle of a save. A child process saves the file and is killed with SIGKILL
 // at each step of a save in turn; after every kill the file must read back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted SoundLibrary for tests: it can report any version, fail Init,
 // fail the Nth sample load with a chosen error code, and it records every

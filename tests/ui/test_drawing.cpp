@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the window's drawing on offscreen surfaces.
 #include <gtest/gtest.h>
 

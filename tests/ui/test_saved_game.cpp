@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
 // removed, the splash's offer, C and a click on the splash continuing it, and
 // a new game instead giving it up.

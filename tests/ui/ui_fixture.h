@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the window tests: generated pictures whose every pixel
 // tells where it came from, a board written as ten strings, and recorders

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, drawn with QPainter so that they can be regenerated and
 // tuned in code instead of being edited by hand. Everything here is
 // deterministic: the same build draws the same pixels on every run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: the round game window with a few boxes in its well.
 // One drawing feeds both the bitmaps (64 and 256 px) and the scalable SVG, so
 // the desktop shows the same picture at every size. The drawing is a short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regenerates the game's pictures.
 //   quorvale_make_art <assets dir>                 writes <assets dir>/images/*.bmp
 //   quorvale_make_art --preview <file.png> [--splash]   a composed screen to look at
