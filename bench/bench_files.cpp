@@ -11,6 +11,7 @@
 #include "game/snapshot.h"
 #include "records/kodirovka.h"
 #include "records/records_file.h"
+#include "settings/background_save.h"
 #include "settings/saved_game_file.h"
 
 namespace {
@@ -59,21 +60,8 @@ void EncodeDecodeName(benchmark::State& state) {
 }
 BENCHMARK(EncodeDecodeName);
 
-// What the window does after a move: the running game's snapshot, written
-// crash-safely (synced to disk) over the previous save. A long game on
-// "easy": twenty moves in, with their undo history. base: a directory on the
-// file system to measure; on a disk the sync is most of the time.
-void BM_SaveGame(benchmark::State& state, const char* base) {
-  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
-  if (mkdtemp(dir.data()) == nullptr) {
-    state.SkipWithError("cannot create a directory");
-    return;
-  }
-  Settings settings;
-  settings.SoundOn = settings.VertAnimation = settings.HorizAnimation = false;
-  Random random([] { return 0u; });
-  NullView view;
-  Game game(settings, random, view);
+// A long game on "easy": twenty moves in, with their undo history.
+bool PlayTwentyMoves(Game& game) {
   game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "easy");
   for (int moves = 0; moves < 20; ++moves) {
     bool moved = false;
@@ -86,7 +74,53 @@ void BM_SaveGame(benchmark::State& state, const char* base) {
         moved = true;
       }
   }
-  if (game.GameOver) {
+  return !game.GameOver;
+}
+
+// What the window does after a move: the running game's snapshot as the
+// file's text, handed to the thread that saves it. The player waits for this
+// much; the sync to disk (BM_SaveGameWritten) runs beside the next move.
+// base: a directory on the file system the thread writes to.
+void BM_SaveGame(benchmark::State& state, const char* base) {
+  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) {
+    state.SkipWithError("cannot create a directory");
+    return;
+  }
+  Settings settings;
+  settings.SoundOn = settings.VertAnimation = settings.HorizAnimation = false;
+  Random random([] { return 0u; });
+  NullView view;
+  Game game(settings, random, view);
+  if (!PlayTwentyMoves(game)) {
+    state.SkipWithError("the game ended before the save");
+    return;
+  }
+  {
+    BackgroundSave saver(dir + "/" + kSavedGameFile);
+    for (auto _ : state) saver.Write(SavedGameText(game.Snapshot()));
+    saver.Wait();
+    if (!saver.LastWriteSucceeded()) state.SkipWithError("the save failed");
+  }
+  state.counters["entries"] = game.UndoTop;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(BM_SaveGame, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
+
+// The save itself, as the saving thread does it: crash-safely, synced to
+// disk, over the previous save. On a disk the sync is most of the time.
+void BM_SaveGameWritten(benchmark::State& state, const char* base) {
+  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) {
+    state.SkipWithError("cannot create a directory");
+    return;
+  }
+  Settings settings;
+  settings.SoundOn = settings.VertAnimation = settings.HorizAnimation = false;
+  Random random([] { return 0u; });
+  NullView view;
+  Game game(settings, random, view);
+  if (!PlayTwentyMoves(game)) {
     state.SkipWithError("the game ended before the save");
     return;
   }
@@ -97,7 +131,7 @@ void BM_SaveGame(benchmark::State& state, const char* base) {
   state.counters["entries"] = game.UndoTop;
   std::filesystem::remove_all(dir);
 }
-BENCHMARK_CAPTURE(BM_SaveGame, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SaveGame, ram_devshm, "/dev/shm")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveGameWritten, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveGameWritten, ram_devshm, "/dev/shm")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "game/game.h"
 #include "game/snapshot.h"
+#include "settings/background_save.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
 
@@ -132,6 +133,8 @@ class TGameForm : public QWidget, public GameView {
   // and when the window goes; a deal or the end of the game removes the file.
   bool ContinueCommand();  // false: no game on offer
   const std::optional<GameSnapshot>& OfferedGame() const { return offeredGame_; }
+  // Returns once the saved game is on disk as the last command left it.
+  void WaitForSavedGame();
   // The line the splash shows under an offered game.
   QString ContinueText() const;
 
@@ -196,13 +199,15 @@ class TGameForm : public QWidget, public GameView {
   void OfferSavedGame();   // at start, after the first deal
   void SaveChangedGame();  // at the end of each command
   void SaveGameAtClose();
+  BackgroundSave& Saver();  // made at the first save
   void NotePositionChanged(bool newDeal);
 
   FormServices services_;
   std::optional<GameSnapshot> offeredGame_;
   // What the commands since the last save did to the game.
   bool dealt_ = false, moved_ = false;
-  bool hintSaved_ = false;  // the hint mark the file holds
+  bool hintSaved_ = false;                 // the hint mark the file holds
+  std::unique_ptr<BackgroundSave> saver_;  // writes game.sav off the GUI thread
   // Keyboard play: the keys, the cell cursor and the hint. It drives the
   // handlers above as the mouse does, so it reaches into them.
   friend class KeyboardPlay;

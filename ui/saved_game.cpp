@@ -60,17 +60,27 @@ void TGameForm::SaveChangedGame() {
   // A game that ended, or a fresh deal nobody has played yet, leaves no file:
   // the game it replaced is gone, and the new one is saved from its first move.
   if (game.GameOver || !played) {
-    RemoveSavedGame(services_.savedGamePath);
+    Saver().Remove();
     return;
   }
-  WriteSavedGame(game.Snapshot(), services_.savedGamePath);
+  Saver().Write(SavedGameText(game.Snapshot()));
   hintSaved_ = game.HintUsed;
 }
 
 void TGameForm::SaveGameAtClose() {
   // The splash's offer stays on offer; a game that ended has no file.
   if (services_.savedGamePath.empty() || game.GameOver) return;
-  WriteSavedGame(game.Snapshot(), services_.savedGamePath);
+  Saver().Write(SavedGameText(game.Snapshot()));
+  Saver().Wait();
+}
+
+BackgroundSave& TGameForm::Saver() {
+  if (!saver_) saver_ = std::make_unique<BackgroundSave>(services_.savedGamePath);
+  return *saver_;
+}
+
+void TGameForm::WaitForSavedGame() {
+  if (saver_) saver_->Wait();
 }
 
 }  // namespace quorvale

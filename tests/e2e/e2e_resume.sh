@@ -77,7 +77,8 @@ for x in $(seq 1 15); do
   done
 done
 [ "$moves" = 3 ] || e2e_fail "only $moves moves were found on the board"
-[ -s game.sav ] || e2e_fail "three moves left no saved game"
+# The save is written off the window's thread: wait until it holds the third move.
+e2e_wait_for 300 grep -qx 'undo 4 of 4' game.sav || e2e_fail "three moves left no saved game"
 
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true

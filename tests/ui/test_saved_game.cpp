@@ -68,8 +68,13 @@ class SavedGameWindow : public ::testing::Test {
     f.game.StartGame();
     form->FormPaint();
   }
-  static bool Saved() { return std::filesystem::exists(kSavedGameFile); }
+  // What the file holds once the window's save of the last command is done.
+  bool Saved() const {
+    if (form) form->WaitForSavedGame();
+    return std::filesystem::exists(kSavedGameFile);
+  }
   GameSnapshot SavedGame() const {
+    if (form) form->WaitForSavedGame();
     const auto s = LoadSavedGame(f.settings, "random", kSavedGameFile);
     EXPECT_TRUE(s.has_value());
     return s.value_or(GameSnapshot{});

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/background_save.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "settings/text_file.h"
+
+namespace quorvale {
+
+BackgroundSave::BackgroundSave(std::string path)
+    : path_(std::move(path)), thread_([this] { Run(); }) {}
+
+BackgroundSave::~BackgroundSave() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void BackgroundSave::Write(std::string bytes) {
+  {
+    std::lock_guard lock(mutex_);
+    job_ = Job::Write;
+    bytes_ = std::move(bytes);
+  }
+  wake_.notify_one();
+}
+
+void BackgroundSave::Remove() {
+  {
+    std::lock_guard lock(mutex_);
+    job_ = Job::Remove;
+    bytes_.clear();
+  }
+  wake_.notify_one();
+}
+
+void BackgroundSave::Wait() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return job_ == Job::None && !busy_; });
+}
+
+bool BackgroundSave::LastWriteSucceeded() {
+  std::lock_guard lock(mutex_);
+  return lastWriteOk_;
+}
+
+void BackgroundSave::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return job_ != Job::None || stop_; });
+    // The end waits for the last job handed over: a close must not lose it.
+    if (job_ == Job::None) return;
+    const Job job = std::exchange(job_, Job::None);
+    std::string bytes = std::move(bytes_);
+    busy_ = true;
+    lock.unlock();
+    bool ok = true;
+    if (job == Job::Write) {
+      ok = WriteFileReplacing(path_, bytes);
+    } else {
+      std::remove(path_.c_str());
+    }
+    lock.lock();
+    busy_ = false;
+    if (job == Job::Write) lastWriteOk_ = ok;
+    if (job_ == Job::None) done_.notify_all();
+  }
+}
+
+}  // namespace quorvale
