@@ -340,13 +340,15 @@ void Game::ResolveMove() {
   view_->DrawBoard();
   view_->DrawScore();
   view_->DrawGameOver();
+  // Counted before the new-record dialog, which may stay open for long: a
+  // game closed or killed meanwhile is still a finished game.
+  view_->GameEnded(Outcome(GameOutcome::Kind::Finished));
   // A hinted game is not the player's own: it never reaches the records.
   if (!HintUsed) {
     view_->FreezeScreen();
     view_->CheckNewRecord(Score);
     view_->ThawScreen();
   }
-  view_->GameEnded(Outcome(GameOutcome::Kind::Finished));
 }
 
 bool Game::FallStep() {

@@ -295,7 +295,13 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption,
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
-void TGameForm::GameEnded(const GameOutcome& outcome) { services_.dialogs.GameEnded(outcome); }
+void TGameForm::GameEnded(const GameOutcome& outcome) {
+  // A finished game is no game to continue, even should the process end
+  // while the new-record dialog is open.
+  if (outcome.kind == GameOutcome::Kind::Finished && !services_.savedGamePath.empty())
+    Saver().Remove();
+  services_.dialogs.GameEnded(outcome);
+}
 
 // ---- handlers --------------------------------------------------------------------
 

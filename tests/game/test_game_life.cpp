@@ -38,6 +38,10 @@ TEST_F(GameTest, EveryGameReachesGameEndedOnceWithItsOutcome) {
     game.BoardDifficulty = "hard";
     if (c.hint) game.UseHint();
     view.outcomes.clear();
+    // A finished game is counted before the new-record dialog opens, so a
+    // close or a kill while it is open loses no count.
+    size_t countedBeforeDialog = 0;
+    view.on_check_new_record = [&] { countedBeforeDialog = view.outcomes.size(); };
     settings.AdvancedMode = !settings.AdvancedMode;  // as Options does just before its deal
     for (int i = 0; i < c.clicks; ++i) Click(game.Cell(1, 10).State == kStateEmpty ? 15 : 1, 10);
     // The next deal discards a running game; a finished one is not counted again.
@@ -49,9 +53,13 @@ TEST_F(GameTest, EveryGameReachesGameEndedOnceWithItsOutcome) {
     EXPECT_EQ(o.cleared, c.cleared);
     EXPECT_EQ(o.hinted, c.hint);
     EXPECT_EQ(o.difficulty, "hard");
+    if (c.kind == Kind::Finished && !c.hint) {
+      EXPECT_EQ(countedBeforeDialog, 1u);
+    }
     // The mode the game was played in, not the one the next deal is for.
     EXPECT_EQ(o.advanced, c.kind == Kind::Discarded ? true : settings.AdvancedMode);
     settings.AdvancedMode = false;
+    view.on_check_new_record = nullptr;
   }
 }
 
