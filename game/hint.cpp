@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/hint.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -149,12 +150,14 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
 
   Line best;
   best.score = INT_MIN;
-  const bool extending = remembered_ && remembered_seed_ == seed && expected_.SamePosition(root);
+  const bool sameGame = remembered_ && remembered_seed_ == seed;
+  const bool extending = sameGame && expected_.SamePosition(root);
   if (extending) best = line_;
 
   int64_t budget = work_;
   if (!extending) {
-    budget = work_ > INT64_MAX / fresh_factor_ ? INT64_MAX : work_ * fresh_factor_;
+    const int factor = sameGame ? std::min(fresh_factor_, kOffLineFactor) : fresh_factor_;
+    budget = work_ > INT64_MAX / factor ? INT64_MAX : work_ * factor;
   }
   Nested search(root.Hash() ^ (static_cast<uint64_t>(seed) << 17), budget, cancel);
   // Steps of level 2 at the root until the budget is spent: each draws other

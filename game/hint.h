@@ -26,10 +26,13 @@ class HintSearch {
   // per move and per trial game (see hint.cpp). The answer is fixed by this
   // count, not by a clock, so it is the same on every machine.
   static constexpr int64_t kDefaultWork = 24'000'000;
-  // A question in a position the remembered line does not lead to (the first
-  // hint of a game, or one after the player went another way) has no line to
-  // build on yet and gets this much more.
+  // A question in a position the remembered line does not lead to has no line
+  // to build on yet and gets more: the first hint of a game this much, so the
+  // line it finds carries the later hints ...
   static constexpr int kFreshFactor = 12;
+  // ... and a hint after the player went another way in the same game this
+  // much, so a player who takes a hint now and then never waits long for it.
+  static constexpr int kOffLineFactor = 4;
 
   // A game from some position to its end: the groups taken, each named by a
   // cell of it, and the points they and the end of the game bring.
