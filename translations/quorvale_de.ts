@@ -321,7 +321,8 @@
     </message>
     <message>
         <source>Started</source>
-        <translation>Begonnen</translation>
+        <translation>Begon-
+nen</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -376,7 +377,7 @@ Tipp</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Ok</source>

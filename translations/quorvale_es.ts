@@ -325,7 +325,8 @@
     </message>
     <message>
         <source>Finished</source>
-        <translation>Acabadas</translation>
+        <translation>Termi-
+nadas</translation>
     </message>
     <message>
         <source>Cleared</source>

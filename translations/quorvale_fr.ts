@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Started</source>
-        <translation>Entamées</translation>
+        <translation>Lancées</translation>
     </message>
     <message>
         <source>Finished</source>

@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>easy, advanced</source>
-        <translation>łatwy, zaawans.</translation>
+        <translation>łatwy, zaaw.</translation>
     </message>
     <message>
         <source>normal</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>normal, advanced</source>
-        <translation>normalny, zaawans.</translation>
+        <translation>normalny, zaaw.</translation>
     </message>
     <message>
         <source>hard</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>hard, advanced</source>
-        <translation>trudny, zaawans.</translation>
+        <translation>trudny, zaaw.</translation>
     </message>
     <message>
         <source>expert</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>expert, advanced</source>
-        <translation>ekspert, zaawans.</translation>
+        <translation>ekspert, zaaw.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -365,7 +365,7 @@ seria</translation>
     <message>
         <source>Hinted</source>
         <translation>Z pod-
-powiedzią</translation>
+pow.</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>expert, advanced</source>
-        <translation>especialista, avanç.</translation>
+        <translation>especialista, av.</translation>
     </message>
     <message>
         <source>Started</source>

@@ -325,11 +325,13 @@
     </message>
     <message>
         <source>Finished</source>
-        <translation>Доиграно</translation>
+        <translation>Завер-
+шено</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation>Очищено</translation>
+        <translation>Очище-
+но</translation>
     </message>
     <message>
         <source>Cleared
