@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Dealt at difficulty “%1”, in advanced mode.</source>
-        <translation>Сдано на сложности «%1», в особом режиме.</translation>
+        <translation>Раздано на сложности «%1», в особом режиме.</translation>
     </message>
     <message>
         <source>Dealt at difficulty “%1”, in normal mode.</source>
-        <translation>Сдано на сложности «%1», в обычном режиме.</translation>
+        <translation>Раздано на сложности «%1», в обычном режиме.</translation>
     </message>
 </context>
 <context>
