@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>roter Punkt</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>grüne Raute</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>blauer Ring</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>gelber Stern</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>violettes Kreuz</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>himmelblauer Balken</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>Gruppe aus %1, 1 Punkt</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>Gruppe aus %1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale: Räume das Feld, eine Farbe nach der anderen. Klicke auf Neues Spiel, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>SPIELENDE, Endstand %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!Das ist unmöglich!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Tipp genutzt: dieses Spiel kommt nicht in die Bestenliste</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Einen Tipp nutzen? Dann wird dieses Spiel nicht gewertet.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,125 @@
         <source>Board number:</source>
         <translation>Spielnummer:</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Gegeben mit Schwierigkeit „%1“, im Profimodus.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Gegeben mit Schwierigkeit „%1“, im normalen Modus.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>leicht, Profi</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normal, Profi</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>schwer, Profi</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>Experte, Profi</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begon-
+nen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Geräumt</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Anteil
+geräumt</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Schnitt
+Punkte</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Beste
+Punkte</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Aktuelle
+Serie</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Längste
+Serie</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Mit
+Tipp</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Ein Spiel mit Tipp zählt nur unter „Mit Tipp“.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Alle Werte der Statistik auf 0 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +421,10 @@
     <message>
         <source>New game</source>
         <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
     </message>
 </context>
 <context>
@@ -298,6 +507,10 @@
     <message>
         <source>Enter</source>
         <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
     </message>
 </context>
 <context>

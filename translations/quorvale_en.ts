@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>red dot</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>green diamond</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>blue ring</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>yellow star</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>purple cross</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>sky blue bar</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>group of %1, 1 point</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>group of %1, %2 points</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale: clear the board, one colour at a time. Click New game to start</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>GAME OVER, final score %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!It is impossible!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Hint used: this game will not be recorded</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Use a hint? This game will then not be recorded.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,123 @@
         <source>Board number:</source>
         <translation>Board no.:</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Dealt at difficulty “%1”, in advanced mode.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Dealt at difficulty “%1”, in normal mode.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>easy, advanced</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normal, advanced</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>hard, advanced</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>expert, advanced</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Cleared
+share</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Average
+score</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Best
+score</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Current
+run</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Longest
+run</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Hinted</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>A game with a hint counts only under &quot;Hinted&quot;.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Set every figure of the statistics back to 0?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +419,10 @@
     <message>
         <source>New game</source>
         <translation>New game</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C or a click here: continue, %1 points</translation>
     </message>
 </context>
 <context>
@@ -298,6 +505,10 @@
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Your name</translation>
     </message>
 </context>
 <context>

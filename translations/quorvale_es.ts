@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>punto rojo</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>rombo verde</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anillo azul</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>estrella amarilla</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>cruz morada</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>barra celeste</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonificación: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>grupo de %1, 1 punto</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>grupo de %1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale: vacíe el tablero, un color cada vez. Pulse Partida nueva para empezar</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>FIN DEL JUEGO, puntuación final %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!¡Es imposible!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Pista usada: esta partida no se registrará</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>¿Usar una pista? Entonces esta partida no se registrará.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,125 @@
         <source>Board number:</source>
         <translation>Tablero n.º:</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Repartido en dificultad «%1», en modo avanzado.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Repartido en dificultad «%1», en modo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>fácil, avanzado</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normal, avanzado</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>difícil, avanzado</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>experto</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>experto, avanzado</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Iniciadas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Termi-
+nadas</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Vaciadas</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Tasa
+vaciadas</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Media
+puntos</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Mejor
+puntos</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Racha
+actual</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Racha
+máx.</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Con
+pista</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Una partida con pista solo cuenta en «Con pista».</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>¿Poner a 0 todas las estadísticas?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +421,10 @@
     <message>
         <source>New game</source>
         <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C o un clic aquí: continuar, %1 puntos</translation>
     </message>
 </context>
 <context>
@@ -298,6 +507,10 @@
     <message>
         <source>Enter</source>
         <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Su nombre</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>point rouge</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>losange vert</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anneau bleu</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>étoile jaune</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>croix violette</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>barre bleu ciel</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus : %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>groupe de %1, 1 point</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>groupe de %1, %2 points</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale : videz le plateau, une couleur à la fois. Cliquez sur Nouvelle partie pour commencer</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>FIN DU JEU, score final %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Indice utilisé : cette partie ne sera pas enregistrée</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Utiliser un indice ? Cette partie ne sera alors pas enregistrée.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,124 @@
         <source>Board number:</source>
         <translation>Plateau n° :</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Distribué en difficulté « %1 », en mode avancé.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Distribué en difficulté « %1 », en mode normal.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>facile, avancé</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normal, avancé</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>difficile, avancé</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>expert, avancé</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Lancées</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finies</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Vidées</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Part
+vidées</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Score
+moyen</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Meilleur
+score</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Série
+actuelle</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Série
+max.</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Avec
+indice</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remise à 0</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Remettre toutes les statistiques à 0 ?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +420,10 @@
     <message>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou un clic ici : reprendre, %1 points</translation>
     </message>
 </context>
 <context>
@@ -298,6 +506,10 @@
     <message>
         <source>Enter</source>
         <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>czerwona kropka</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>zielony romb</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>niebieski pierścień</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>żółta gwiazda</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>fioletowy krzyż</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>błękitny pasek</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Premia: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>grupa %1, 1 punkt</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>grupa %1, punkty: %2</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale: wyczyść planszę, kolor po kolorze. Kliknij Nowa gra, aby zacząć</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>KONIEC GRY, wynik końcowy %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!To niemożliwe!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Użyto podpowiedzi: ta gra nie trafi do rekordów</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Użyć podpowiedzi? Ta gra nie zostanie wtedy zapisana.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,125 @@
         <source>Board number:</source>
         <translation>Nr planszy:</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Rozdano na poziomie „%1”, w trybie zaawansowanym.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Rozdano na poziomie „%1”, w trybie normalnym.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>łatwy</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>łatwy, zaaw.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalny</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normalny, zaaw.</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>trudny</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>trudny, zaaw.</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>ekspert</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>ekspert, zaaw.</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Zaczęte</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukoń-
+czone</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Czyste</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Udział
+czystych</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Średni
+wynik</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Najlep.
+wynik</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Obecna
+seria</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Najdł.
+seria</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Z pod-
+pow.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Gra z podpowiedzią liczy się tylko w kolumnie „Z podpowiedzią”.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Wyzerować wszystkie statystyki?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +421,10 @@
     <message>
         <source>New game</source>
         <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
     </message>
 </context>
 <context>
@@ -298,6 +507,10 @@
     <message>
         <source>Enter</source>
         <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 <context>

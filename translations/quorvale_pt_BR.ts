@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>ponto vermelho</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>losango verde</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anel azul</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>estrela amarela</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>cruz roxa</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>barra azul-celeste</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bônus: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>grupo de %1, 1 ponto</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>grupo de %1, %2 pontos</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale: limpe o tabuleiro, uma cor de cada vez. Clique em Novo jogo para começar</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>FIM DE JOGO, pontuação final %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!É impossível!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Dica usada: esta partida não será registrada</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Usar uma dica? Então este jogo não será registrado.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,125 @@
         <source>Board number:</source>
         <translation>Tabuleiro nº:</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Distribuído na dificuldade “%1”, no modo avançado.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Distribuído na dificuldade “%1”, no modo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>fácil, avançado</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normal, avançado</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>difícil, avançado</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>especialista</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>especialista, av.</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Iniciados</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Termi-
+nados</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Limpos</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Taxa
+limpos</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Média
+pontos</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Melhor
+pontos</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Série
+atual</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Maior
+série</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Com
+dica</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Um jogo com dica só conta em “Com dica”.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Zerar todos os números das estatísticas?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +421,10 @@
     <message>
         <source>New game</source>
         <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou um clique aqui: continuar, %1 pontos</translation>
     </message>
 </context>
 <context>
@@ -298,6 +507,10 @@
     <message>
         <source>Enter</source>
         <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>red dot</source>
+        <translation>красная точка</translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation>зелёный ромб</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>синее кольцо</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>жёлтая звезда</translation>
+    </message>
+    <message>
+        <source>purple cross</source>
+        <translation>фиолетовый крест</translation>
+    </message>
+    <message>
+        <source>sky blue bar</source>
+        <translation>голубая полоса</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Бонус: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>group of %1, 1 point</source>
+        <translation>группа из %1, 1 очко</translation>
+    </message>
+    <message>
+        <source>group of %1, %2 points</source>
+        <translation>группа из %1, очков: %2</translation>
+    </message>
+    <message>
+        <source>Quorvale: clear the board, one colour at a time. Click New game to start</source>
+        <translation>Quorvale: очистите доску, по одному цвету за раз. Нажмите «Новая игра», чтобы начать</translation>
+    </message>
+    <message>
+        <source>GAME OVER, final score %1</source>
+        <translation>КОНЕЦ ИГРЫ, итоговый счёт %1</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>easy</source>
@@ -45,9 +128,12 @@
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!Это невозможно!!!!!!!!</translation>
     </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
     <message>
-        <source>Hint used: this game will not be recorded</source>
-        <translation>Использована подсказка: эта игра не попадёт в рекорды</translation>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Взять подсказку? Тогда эта игра не попадёт в рекорды.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -190,6 +276,126 @@
         <source>Board number:</source>
         <translation>Номер доски:</translation>
     </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Раздано на сложности «%1», в особом режиме.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Раздано на сложности «%1», в обычном режиме.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>лёгкая</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>лёгкая, особый</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычная</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>обычная, особый</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>трудная</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>трудная, особый</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>эксперт</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>эксперт, особый</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Начато</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Завер-
+шено</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Очище-
+но</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Доля
+очистки</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Средний
+счёт</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Лучший
+счёт</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Текущая
+серия</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Лучшая
+серия</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>С под-
+сказкой</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Игра с подсказкой учитывается только в графе «С подсказкой».</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Обнулить всю статистику?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -216,6 +422,10 @@
     <message>
         <source>New game</source>
         <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C или щелчок здесь: продолжить, очков: %1</translation>
     </message>
 </context>
 <context>
@@ -298,6 +508,10 @@
     <message>
         <source>Enter</source>
         <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
     </message>
 </context>
 <context>
