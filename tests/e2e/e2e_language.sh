@@ -38,7 +38,8 @@ start_in() {
   rm -f config.cfg
   e2e_start_game in_c_locale LANGUAGE="$1" "$game"
   e2e_main_window 277 128
-  sleep 0.5
+  rm -f started.png
+  e2e_wait_for 50 e2e_settled started.png || e2e_fail "the window never settled"
 }
 
 # The first visible window captioned exactly $1, compared as text: xdotool's
@@ -57,7 +58,8 @@ shoot() {
   e2e_wait_for 50 window_named "$1" || e2e_fail "no window captioned \"$1\""
   local window
   window=$(window_named "$1")
-  sleep 0.3  # its first paint
+  rm -f dialog.png
+  e2e_wait_for 50 e2e_settled dialog.png || e2e_fail "\"$1\" never settled"
   import -window "$window" "$artifacts/$2" || e2e_fail "no screenshot of \"$1\""
   xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key Escape
@@ -76,7 +78,8 @@ done
 # The question comes only while a game runs: the first New game deals.
 start_in fr
 e2e_press_skin new
-sleep 0.5
+rm -f dealt.png
+e2e_wait_for 50 e2e_settled dealt.png || e2e_fail "the deal never settled"
 e2e_press_skin new
 shoot "Nouvelle partie" new-game.fr.png
 

@@ -47,7 +47,7 @@ board=$(e2e_board_area)
 window="400x400+$x0+$y0"
 painted() { e2e_shot "$1" && [ "$(e2e_diff_pixels empty.png "$1" "$board")" -gt 1000 ]; }
 e2e_wait_for 50 painted plain.png || e2e_fail "the window never painted"
-sleep 0.3
+e2e_wait_for 50 e2e_settled plain.png || e2e_fail "the splash never settled"
 e2e_shot plain.png
 [ ! -e game.sav ] || e2e_fail "a saved game before any was played"
 
@@ -89,8 +89,7 @@ xdotool mousemove 0 0
 e2e_start_game "$game"
 e2e_main_window 300 110 "from config.cfg"
 e2e_wait_for 50 painted offer.png || e2e_fail "the second run never painted"
-sleep 0.3
-e2e_shot offer.png
+e2e_wait_for 50 e2e_settled offer.png || e2e_fail "the second run's splash never settled"
 e2e_same plain.png offer.png "$board" && e2e_fail "the splash does not offer the saved game"
 e2e_shot "$artifacts/resume_splash.png" "$window"
 
