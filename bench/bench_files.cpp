@@ -60,76 +60,74 @@ void EncodeDecodeName(benchmark::State& state) {
 }
 BENCHMARK(EncodeDecodeName);
 
-// A long game on "easy": twenty moves in, with their undo history.
-bool PlayTwentyMoves(Game& game) {
-  game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "easy");
-  for (int moves = 0; moves < 20; ++moves) {
-    bool moved = false;
-    for (int x = 1; x <= kPlayCols && !moved; ++x)
-      for (int y = kPlayRows; y >= 1 && !moved; --y) {
-        game.SelectGroup(x, y);
-        game.UpdateBonus();
-        if (game.SelectedCount < 2) continue;
-        game.ResolveMove();
-        moved = true;
-      }
+// A long game on "easy", twenty moves in with their undo history, and a
+// scratch folder for its save under `base`, a directory on the file system to
+// measure. ready() is false, and the benchmark skipped, when either fails.
+class SavedGameBench {
+ public:
+  SavedGameBench(benchmark::State& state, const char* base)
+      : state_(state),
+        dir_(std::string(base) + "/quorvale-bench-XXXXXX"),
+        game_(settings_, random_, view_) {
+    settings_.SoundOn = settings_.VertAnimation = settings_.HorizAnimation = false;
+    if (mkdtemp(dir_.data()) == nullptr) {
+      dir_.clear();
+      state.SkipWithError("cannot create a directory");
+      return;
+    }
+    game_.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "easy");
+    for (int moves = 0; moves < 20; ++moves) {
+      bool moved = false;
+      for (int x = 1; x <= kPlayCols && !moved; ++x)
+        for (int y = kPlayRows; y >= 1 && !moved; --y) {
+          game_.SelectGroup(x, y);
+          game_.UpdateBonus();
+          if (game_.SelectedCount < 2) continue;
+          game_.ResolveMove();
+          moved = true;
+        }
+    }
+    if (game_.GameOver) state.SkipWithError("the game ended before the save");
   }
-  return !game.GameOver;
-}
+  ~SavedGameBench() {
+    state_.counters["entries"] = game_.UndoTop;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  bool ready() const { return !dir_.empty() && !game_.GameOver; }
+  const Game& game() const { return game_; }
+  std::string path() const { return dir_ + "/" + kSavedGameFile; }
+
+ private:
+  benchmark::State& state_;
+  std::string dir_;
+  Settings settings_;
+  Random random_{[] { return 0u; }};
+  NullView view_;
+  Game game_;
+};
 
 // What the window does after a move: the running game's snapshot as the
 // file's text, handed to the thread that saves it. The player waits for this
 // much; the sync to disk (BM_SaveGameWritten) runs beside the next move.
-// base: a directory on the file system the thread writes to.
 void BM_SaveGame(benchmark::State& state, const char* base) {
-  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
-  if (mkdtemp(dir.data()) == nullptr) {
-    state.SkipWithError("cannot create a directory");
-    return;
-  }
-  Settings settings;
-  settings.SoundOn = settings.VertAnimation = settings.HorizAnimation = false;
-  Random random([] { return 0u; });
-  NullView view;
-  Game game(settings, random, view);
-  if (!PlayTwentyMoves(game)) {
-    state.SkipWithError("the game ended before the save");
-    return;
-  }
-  {
-    BackgroundSave saver(dir + "/" + kSavedGameFile);
-    for (auto _ : state) saver.Write(SavedGameText(game.Snapshot()));
-    saver.Wait();
-    if (!saver.LastWriteSucceeded()) state.SkipWithError("the save failed");
-  }
-  state.counters["entries"] = game.UndoTop;
-  std::filesystem::remove_all(dir);
+  SavedGameBench bench(state, base);
+  if (!bench.ready()) return;
+  BackgroundSave saver(bench.path());
+  for (auto _ : state) saver.Write(SavedGameText(bench.game().Snapshot()));
+  saver.Wait();
+  if (!saver.LastWriteSucceeded()) state.SkipWithError("the save failed");
 }
 BENCHMARK_CAPTURE(BM_SaveGame, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
 
 // The save itself, as the saving thread does it: crash-safely, synced to
 // disk, over the previous save. On a disk the sync is most of the time.
 void BM_SaveGameWritten(benchmark::State& state, const char* base) {
-  std::string dir = std::string(base) + "/quorvale-bench-XXXXXX";
-  if (mkdtemp(dir.data()) == nullptr) {
-    state.SkipWithError("cannot create a directory");
-    return;
-  }
-  Settings settings;
-  settings.SoundOn = settings.VertAnimation = settings.HorizAnimation = false;
-  Random random([] { return 0u; });
-  NullView view;
-  Game game(settings, random, view);
-  if (!PlayTwentyMoves(game)) {
-    state.SkipWithError("the game ended before the save");
-    return;
-  }
-  const std::string path = dir + "/" + kSavedGameFile;
+  SavedGameBench bench(state, base);
+  if (!bench.ready()) return;
   for (auto _ : state) {
-    if (!WriteSavedGame(game.Snapshot(), path)) state.SkipWithError("the save failed");
+    if (!WriteSavedGame(bench.game().Snapshot(), bench.path()))
+      state.SkipWithError("the save failed");
   }
-  state.counters["entries"] = game.UndoTop;
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK_CAPTURE(BM_SaveGameWritten, disk_tmp, "/tmp")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SaveGameWritten, ram_devshm, "/dev/shm")->Unit(benchmark::kMicrosecond);
