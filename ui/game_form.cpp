@@ -326,9 +326,12 @@ void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
 }
 
 bool TGameForm::AskNewGame() {
-  if (game.GameOver) return true;
+  return game.GameOver || AskQuestion(tr("Are you sure?"), tr("New game"));
+}
+
+bool TGameForm::AskQuestion(const QString& text, const QString& caption) {
   FreezeScreen();
-  const bool yes = services_.platform.AskYesNo(tr("Are you sure?"), tr("New game"), this);
+  const bool yes = services_.platform.AskYesNo(text, caption, this);
   ThawAfterDialog();
   return yes;
 }

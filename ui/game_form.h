@@ -167,6 +167,8 @@ class TGameForm : public QWidget, public GameView {
   // The skin buttons' commands, shared by the clicks and the keys.
   // "Are you sure?" while a game runs; true when the player may go on.
   bool AskNewGame();
+  // A question of the window's own, Yes or No, over the frozen picture.
+  bool AskQuestion(const QString& text, const QString& caption);
   // A new game on the board `deal` names, after the question; false: the
   // player said No and the game goes on.
   bool NewGameCommand(const Game::NewDeal& deal);

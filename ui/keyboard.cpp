@@ -286,13 +286,9 @@ void KeyboardPlay::Hint() {
 
 bool KeyboardPlay::AskToUseHint() {
   form_.draw.HideBonusTip();
-  form_.FreezeScreen();
-  const bool yes = form_.services_.platform.AskYesNo(
-      QCoreApplication::translate("KeyboardPlay",
-                                  "Use a hint? This game will then not be recorded."),
-      QCoreApplication::translate("KeyboardPlay", "Hint"), &form_);
-  form_.ThawAfterDialog();
-  return yes;
+  return form_.AskQuestion(QCoreApplication::translate(
+                               "KeyboardPlay", "Use a hint? This game will then not be recorded."),
+                           QCoreApplication::translate("KeyboardPlay", "Hint"));
 }
 
 void KeyboardPlay::HintAnswered(CellPos cell) {
