@@ -202,11 +202,16 @@ std::optional<std::string> EncodeResult(const ResultDeal& deal, const std::vecto
     replay->Take(groups[move]);
   }
   if (replay->Groups(groups) != 0) return std::nullopt;
+  return SealResultBits(bits.Bits());
+}
+
+std::string SealResultBits(std::vector<bool> bits) {
   const size_t padding =
-      (kBitsPerChar - (bits.Bits().size() + kChecksumBits) % kBitsPerChar) % kBitsPerChar;
-  bits.Put(0, static_cast<int>(padding));
-  bits.Put(Checksum(bits.Bits(), bits.Bits().size()), kChecksumBits);
-  return ToCode(bits.Bits());
+      (kBitsPerChar - (bits.size() + kChecksumBits) % kBitsPerChar) % kBitsPerChar;
+  bits.insert(bits.end(), padding, false);
+  const uint32_t checksum = Checksum(bits, bits.size());
+  for (int b = kChecksumBits - 1; b >= 0; --b) bits.push_back(((checksum >> b) & 1u) != 0);
+  return ToCode(bits);
 }
 
 std::optional<std::string> EncodeGame(const Game& game) {
@@ -259,8 +264,12 @@ ResultCheck VerifyResult(std::string_view text) {
     while (at < text.size() && IsSpace(text[at])) ++at;
     size_t end = at;
     while (end < text.size() && !IsSpace(text[end])) ++end;
-    if (StartsCode(text.substr(at, end - at))) {
-      word = text.substr(at, end - at);
+    // What a sentence puts before a word is not the code's.
+    size_t start = at;
+    while (start < end && std::string_view("([{<\"'").find(text[start]) != std::string_view::npos)
+      ++start;
+    if (StartsCode(text.substr(start, end - start))) {
+      word = text.substr(start, end - start);
       break;
     }
     at = end;
@@ -278,7 +287,7 @@ ResultCheck VerifyResult(std::string_view text) {
   std::string_view body = word.substr(dash + 1);
   // What a sentence puts after a word is not the code's.
   while (!body.empty() &&
-         std::string_view(".,;:!?)]}\"'").find(body.back()) != std::string_view::npos)
+         std::string_view(".,;:!?)]}>\"'").find(body.back()) != std::string_view::npos)
     body.remove_suffix(1);
 
   check.error = ResultError::Damaged;

@@ -77,6 +77,10 @@ std::optional<std::string> EncodeResult(const ResultDeal& deal, const std::vecto
 // not have made (a mode changed while it ran).
 std::optional<std::string> EncodeGame(const Game& game);
 
+// The code of `bits` (the fields above, from the difficulty through the
+// moves): padding and checksum added. For writing a code by hand, as tests do.
+std::string SealResultBits(std::vector<bool> bits);
+
 // Finds a code in `text` (a bare code or a whole result line) and plays it
 // again. Never fails on any input; short work for any length.
 ResultCheck VerifyResult(std::string_view text);
