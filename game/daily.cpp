@@ -91,6 +91,18 @@ int32_t DailyBoardNumber(const CalendarDate& date, const std::string& difficulty
   return static_cast<int32_t>(SplitMix64(key ^ kDailySalt) % kBoardNumbers);
 }
 
+std::optional<CalendarDate> DailyDateOfBoard(int32_t number, const std::string& difficulty,
+                                             bool advanced, const CalendarDate& today,
+                                             int daysBack) {
+  if (!IsValidDate(today)) return std::nullopt;
+  for (int back = 0; back <= daysBack; ++back) {
+    const std::optional<CalendarDate> day = DateOfDay(DayIndex(today) - back);
+    if (!day) break;
+    if (DailyBoardNumber(*day, difficulty, advanced) == number) return day;
+  }
+  return std::nullopt;
+}
+
 CalendarDate LocalDate(std::time_t moment) {
   std::tm local{};
   if (localtime_r(&moment, &local) == nullptr) return CalendarDate{};

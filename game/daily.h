@@ -48,6 +48,16 @@ std::optional<CalendarDate> ParseDate(const std::string& text);
 // unrelated to the day before. The date must be valid.
 int32_t DailyBoardNumber(const CalendarDate& date, const std::string& difficulty, bool advanced);
 
+// Which day's board `number` is, for that difficulty and mode: `today` or
+// one of the `daysBack` days before it, the latest first; nullopt when it is
+// none of them (a random deal matches by chance once in tens of millions).
+// So the window can tell a game on a day's board by its deal alone, a game
+// continued from a save or finished after midnight included, and pass the
+// board's day to DailyStore::Record.
+std::optional<CalendarDate> DailyDateOfBoard(int32_t number, const std::string& difficulty,
+                                             bool advanced, const CalendarDate& today,
+                                             int daysBack = 1);
+
 // The local calendar date of a moment, by the process's time zone setting.
 CalendarDate LocalDate(std::time_t moment);
 // Where the window reads today's date: the local date now in production, a

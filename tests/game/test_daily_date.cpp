@@ -128,6 +128,21 @@ TEST(DailyBoard, EveryRowOfADayHasABoardOfItsOwnInRange) {
             DailyBoardNumber({2026, 12, 15}, "easy", false));
 }
 
+TEST(DailyBoard, ADealIsKnownAsItsDaysBoardUntilTheDayAfter) {
+  const CalendarDate dec15{2026, 12, 15}, dec16{2026, 12, 16}, dec17{2026, 12, 17};
+  const int32_t board = DailyBoardNumber(dec15, "hard", false);
+  EXPECT_EQ(DailyDateOfBoard(board, "hard", false, dec15), dec15);
+  EXPECT_EQ(DailyDateOfBoard(board, "hard", false, dec16), dec15);  // finished after midnight
+  EXPECT_EQ(DailyDateOfBoard(board, "hard", false, dec17), std::nullopt);
+  EXPECT_EQ(DailyDateOfBoard(board, "hard", false, dec17, 2), dec15);
+  EXPECT_EQ(DailyDateOfBoard(board, "hard", true, dec15), std::nullopt);  // the other mode's
+  EXPECT_EQ(DailyDateOfBoard(board, "expert", false, dec15), std::nullopt);
+  EXPECT_EQ(DailyDateOfBoard(board + 1, "hard", false, dec15), std::nullopt);
+  EXPECT_EQ(DailyDateOfBoard(DailyBoardNumber({1970, 1, 1}, "easy", false), "easy", false,
+                             {1970, 1, 1}, 5),
+            CalendarDate({1970, 1, 1}));  // no day before the first
+}
+
 TEST(Calendar, DaysAndDatesGoBackAndForthOverTheWholeRange) {
   const int64_t last = DayIndex({kLastDailyYear, 12, 31});
   std::optional<CalendarDate> previous;
