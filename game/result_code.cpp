@@ -167,9 +167,14 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool StartsCode(std::string_view word) {
-  return word.size() >= 3 && (word[0] == 'Q' || word[0] == 'q') &&
-         (word[1] == 'V' || word[1] == 'v') && IsDigit(word[2]);
+// Where the version's digits of a word "QV<version>-..." end (at the dash);
+// 0 for a word of another shape.
+size_t CodeDash(std::string_view word) {
+  if (word.size() < 4 || (word[0] != 'Q' && word[0] != 'q') || (word[1] != 'V' && word[1] != 'v'))
+    return 0;
+  size_t dash = 2;
+  while (dash < word.size() && IsDigit(word[dash])) ++dash;
+  return dash > 2 && dash < word.size() && word[dash] == '-' ? dash : 0;
 }
 
 }  // namespace
@@ -268,15 +273,14 @@ ResultCheck VerifyResult(std::string_view text) {
     size_t start = at;
     while (start < end && std::string_view("([{<\"'").find(text[start]) != std::string_view::npos)
       ++start;
-    if (StartsCode(text.substr(start, end - start))) {
+    if (CodeDash(text.substr(start, end - start)) != 0) {
       word = text.substr(start, end - start);
       break;
     }
     at = end;
   }
-  size_t dash = 2;
-  while (dash < word.size() && IsDigit(word[dash])) ++dash;
-  if (word.empty() || dash >= word.size() || word[dash] != '-') {
+  const size_t dash = CodeDash(word);
+  if (dash == 0) {
     check.error = ResultError::NotACode;
     return check;
   }

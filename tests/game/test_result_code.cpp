@@ -241,6 +241,7 @@ TEST_F(ResultCodeTest, ACodeReadsTheSameHoweverAChatPassesItOn) {
   for (const std::string& text : {lower, grouped, misread, code + ".", "(" + code + ")",
                                   FormatResultLine(CalendarDate{2026, 12, 15}, original.game.deal,
                                                    original.game.score, 1910, code),
+                                  "QV1 or QV2? " + code,
                                   "beat this!\n" +
                                       FormatResultLine(std::nullopt, original.game.deal,
                                                        original.game.score, std::nullopt, code) +
