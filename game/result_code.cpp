@@ -84,6 +84,15 @@ uint32_t Checksum(const std::vector<bool>& bits, size_t count) {
 // Bits to tell one of `count` groups apart.
 int IndexWidth(int count) { return std::bit_width(static_cast<unsigned>(count - 1)); }
 
+// The groups of two or more boxes on `board` in the code's order; how many.
+int CodeOrderGroups(const TBoard& board, bool advanced, SearchBoard::Group* out) {
+  const int count = SearchBoard(board, advanced).Groups(out);
+  std::sort(out, out + count, [](const SearchBoard::Group& a, const SearchBoard::Group& b) {
+    return a.cell < b.cell;
+  });
+  return count;
+}
+
 // A game played again with the rules of the game itself, through a view
 // that draws nothing and only notes how the game ended.
 class Replay {
@@ -102,12 +111,7 @@ class Replay {
 
   // The groups of the position in the code's order; how many.
   int Groups(SearchBoard::Group* out) const {
-    if (game_.GameOver) return 0;
-    const int count = SearchBoard(game_.Board, settings_.AdvancedMode).Groups(out);
-    std::sort(out, out + count, [](const SearchBoard::Group& a, const SearchBoard::Group& b) {
-      return a.cell < b.cell;
-    });
-    return count;
+    return game_.GameOver ? 0 : CodeOrderGroups(game_.Board, settings_.AdvancedMode, out);
   }
 
   void Take(const SearchBoard::Group& group) {
@@ -190,6 +194,14 @@ std::optional<ResultGame> PlayResult(const ResultDeal& deal, const std::vector<i
   }
   if (replay->Groups(groups) != 0) return std::nullopt;
   return Finished(deal, moves, *replay);
+}
+
+std::optional<CellPos> ResultMoveCell(const Game& game, bool advanced, int move) {
+  if (game.GameOver) return std::nullopt;
+  SearchBoard::Group groups[kMaxGroups];
+  const int count = CodeOrderGroups(game.Board, advanced, groups);
+  if (move < 0 || move >= count) return std::nullopt;
+  return SearchBoard::PosOf(groups[move].cell);
 }
 
 std::optional<std::string> EncodeResult(const ResultDeal& deal, const std::vector<int>& moves) {

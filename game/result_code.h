@@ -31,6 +31,7 @@ namespace quorvale {
 
 class Game;
 struct CalendarDate;
+struct CellPos;
 
 struct ResultDeal {
   int difficultyIndex = 0;  // 0..3, see kDifficultyWords
@@ -66,6 +67,12 @@ struct ResultCheck {
 // Plays the moves from the deal with the game's own rules; nullopt when a
 // move is out of range, or the game is not over after the last one.
 std::optional<ResultGame> PlayResult(const ResultDeal& deal, const std::vector<int>& moves);
+
+// The cell to click for `move` (an index as in ResultGame::moves) in the
+// position on the board of a running game: a box of that group. nullopt when
+// the game is over or the index is out of range. So the window plays a
+// verified code again with its own clicks, drawing and pauses.
+std::optional<CellPos> ResultMoveCell(const Game& game, bool advanced, int move);
 
 // The code of a finished game: nullopt when the moves do not play a whole
 // game from the deal (see PlayResult).

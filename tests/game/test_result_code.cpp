@@ -252,6 +252,29 @@ TEST_F(ResultCodeTest, ACodeReadsTheSameHoweverAChatPassesItOn) {
   }
 }
 
+TEST_F(ResultCodeTest, TheWindowPlaysAVerifiedCodeAgainWithItsOwnClicks) {
+  // As a pasted code is shown: a fresh game on its deal, each move a click.
+  const std::string code = FinishedCode({1, true, 31'415'926}, 9);
+  const int32_t score = game.Score;
+  const ResultCheck check = VerifyResult(code);
+  ASSERT_EQ(check.error, ResultError::None);
+  Game::NewDeal from;
+  from.from = Game::NewDeal::From::Number;
+  from.number = check.game.deal.number;
+  settings.AdvancedMode = check.game.deal.advanced;
+  game.BeginGame(from, "normal");
+  EXPECT_EQ(ResultMoveCell(game, true, -1), std::nullopt);
+  EXPECT_EQ(ResultMoveCell(game, true, kPlayCells / 2), std::nullopt);
+  for (int move : check.game.moves) {
+    const std::optional<CellPos> at = ResultMoveCell(game, true, move);
+    ASSERT_TRUE(at.has_value());
+    Click(at->column, at->row);
+  }
+  EXPECT_TRUE(game.GameOver);
+  EXPECT_EQ(game.Score, score);
+  EXPECT_EQ(ResultMoveCell(game, true, 0), std::nullopt);
+}
+
 TEST_F(ResultCodeTest, ACodeWithARightChecksumIsEitherARealGameOrRefused) {
   // Random bits behind a real header, sealed: whatever comes back as a game
   // must be the game its moves play, and write the very same code again.
