@@ -71,7 +71,7 @@ std::optional<ParTable> ParseParTable(const std::string& bytes);
 // with the par its search thread handed back.
 class ParCache {
  public:
-  // revision: the par search's, see the file above.
+  // revision: the par search's, 0..kLastParRevision (see the file above).
   explicit ParCache(int64_t revision, std::string path = kParFile)
       : path_(std::move(path)), revision_(revision) {
     table_.revision = revision;
