@@ -30,14 +30,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 bool IsCommandId(std::string_view id) {
   if (id.empty() || id.size() > kLongestCommandId) return false;
   return std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
   });
 }
 
-// Well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF)
-// without control characters, neither empty nor blank at an end.
-bool IsKeyText(std::string_view text) {
+}  // namespace
+
+bool IsStorableKeyText(std::string_view text) {
   if (text.empty() || text.size() > kLongestKeyText) return false;
   if (text.front() == ' ' || text.back() == ' ') return false;
   for (size_t i = 0; i < text.size();) {
@@ -73,6 +73,8 @@ bool IsKeyText(std::string_view text) {
   }
   return true;
 }
+
+namespace {
 
 std::optional<std::string_view> Value(std::string_view line, std::string_view name) {
   if (line.size() <= name.size() || !line.starts_with(name) || line[name.size()] != ' ')
@@ -134,7 +136,7 @@ std::optional<Preferences> ParsePreferences(std::string_view bytes) {
   if (!done || (*done != "TRUE" && *done != "FALSE")) return std::nullopt;
   p.FirstStartDone = *done == "TRUE";
 
-  std::set<std::string_view> taken;     // every key of every command
+  std::set<std::string_view> taken;    // every key of every command
   std::set<std::string_view> keyless;  // the commands of the "nokeys" lines
   for (size_t i = 4; i < lines.size(); ++i) {
     if (const auto command = Value(lines[i], "nokeys")) {
@@ -147,7 +149,8 @@ std::optional<Preferences> ParsePreferences(std::string_view bytes) {
     const size_t blank = rest->find(' ');
     if (blank == std::string_view::npos) return std::nullopt;
     const std::string_view command = rest->substr(0, blank), key = rest->substr(blank + 1);
-    if (!IsCommandId(command) || !IsKeyText(key) || keyless.contains(command)) return std::nullopt;
+    if (!IsCommandId(command) || !IsStorableKeyText(key) || keyless.contains(command))
+      return std::nullopt;
     if (!taken.insert(key).second) return std::nullopt;
     std::vector<std::string>& keys = p.Keys[std::string(command)];
     if (keys.size() >= static_cast<size_t>(kKeysPerCommand)) return std::nullopt;
@@ -166,11 +169,11 @@ int MotionPauseMs(AnimationSpeed speed, int normalMs) {
 }
 
 bool ApplyFirstStart(Preferences& preferences, Settings& settings,
-                     bool desktopWantsReducedMotion) {
+                     const std::function<bool()>& desktopWantsReducedMotion) {
   if (preferences.FirstStartDone) return false;
   preferences.FirstStartDone = true;
-  if (!desktopWantsReducedMotion || (!settings.VertAnimation && !settings.HorizAnimation))
-    return false;
+  if (!settings.VertAnimation && !settings.HorizAnimation) return false;
+  if (!desktopWantsReducedMotion()) return false;
   settings.VertAnimation = false;
   settings.HorizAnimation = false;
   return true;

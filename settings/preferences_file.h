@@ -20,6 +20,7 @@
 // without control characters, no blank at either end. One key belongs to one
 // command only. A file that breaks any rule is damaged as a whole.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ std::string FormatPreferences(const Preferences& preferences);
 // Preferences from a file's bytes; nullopt when they are damaged in any way.
 std::optional<Preferences> ParsePreferences(std::string_view bytes);
 
+// True when the file can keep `text` as a key: 1..kLongestKeyText bytes of
+// well-formed UTF-8 without control characters, no blank at either end.
+bool IsStorableKeyText(std::string_view text);
+
 // The pause after a falling or closing pass at `speed`, where `normalMs` is
 // the game's own pause (kFallPauseMs, kClosePauseMs): slow doubles it, fast
 // halves it.
@@ -69,9 +74,11 @@ int MotionPauseMs(AnimationSpeed speed, int normalMs);
 
 // The first start's rule: when the desktop asks for reduced motion, both
 // animation switches go off; later starts leave them to the player's choice in
-// Options. Marks the first start done. True when `settings` changed (so
-// config.cfg is to be saved).
-bool ApplyFirstStart(Preferences& preferences, Settings& settings, bool desktopWantsReducedMotion);
+// Options. The desktop is asked only at a first start (it may take a moment).
+// Marks the first start done. True when `settings` changed (so config.cfg is
+// to be saved).
+bool ApplyFirstStart(Preferences& preferences, Settings& settings,
+                     const std::function<bool()>& desktopWantsReducedMotion);
 
 // The preferences of the game, kept in their file: loaded once, saved whole
 // (crash-safe) after every change.

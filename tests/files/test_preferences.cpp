@@ -67,19 +67,25 @@ TEST(PreferencesText, AcceptsCrLfAndAMissingLastLineEnd) {
 }
 
 TEST(PreferencesText, RefusesADamagedFile) {
-  const std::string head = "Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done FALSE\n";
+  const std::string head =
+      "Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done FALSE\n";
   const struct {
     const char* why;
     std::string text;
   } cases[] = {
       {"empty", ""},
-      {"another version", "Quorvale preferences 2\nspeed normal\nzoom 100\nfirst-start-done FALSE\n"},
+      {"another version",
+       "Quorvale preferences 2\nspeed normal\nzoom 100\nfirst-start-done FALSE\n"},
       {"cut short", "Quorvale preferences 1\nspeed normal\nzoom 100\n"},
-      {"lines out of order", "Quorvale preferences 1\nzoom 100\nspeed normal\nfirst-start-done FALSE\n"},
+      {"lines out of order",
+       "Quorvale preferences 1\nzoom 100\nspeed normal\nfirst-start-done FALSE\n"},
       {"unknown speed", "Quorvale preferences 1\nspeed Normal\nzoom 100\nfirst-start-done FALSE\n"},
-      {"zoom between steps", "Quorvale preferences 1\nspeed normal\nzoom 110\nfirst-start-done FALSE\n"},
-      {"zoom with a leading zero", "Quorvale preferences 1\nspeed normal\nzoom 0100\nfirst-start-done FALSE\n"},
-      {"mark neither word", "Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done yes\n"},
+      {"zoom between steps",
+       "Quorvale preferences 1\nspeed normal\nzoom 110\nfirst-start-done FALSE\n"},
+      {"zoom with a leading zero",
+       "Quorvale preferences 1\nspeed normal\nzoom 0100\nfirst-start-done FALSE\n"},
+      {"mark neither word",
+       "Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done yes\n"},
       {"a blank line", head + "\n"},
       {"an unknown line", head + "colour red\n"},
       {"a key without one", head + "key undo\n"},
@@ -124,11 +130,11 @@ TEST(Preferences, FirstStartTurnsAnimationsOffOnlyWhenTheDesktopAsks) {
     bool done, reduced, vert, horiz;
     bool changed, vertAfter, horizAfter;
   } cases[] = {
-      {false, true, true, true, true, false, false},    // first start, reduced motion asked
-      {false, true, true, false, true, false, false},   // one switch on is one too many
-      {false, true, false, false, false, false, false}, // already off: nothing to save
-      {false, false, true, true, false, true, true},    // the desktop has no such wish
-      {true, true, true, true, false, true, true},      // a later start: the player's choice wins
+      {false, true, true, true, true, false, false},     // first start, reduced motion asked
+      {false, true, true, false, true, false, false},    // one switch on is one too many
+      {false, true, false, false, false, false, false},  // already off: nothing to save
+      {false, false, true, true, false, true, true},     // the desktop has no such wish
+      {true, true, true, true, false, true, true},       // a later start: the player's choice wins
   };
   for (const auto& c : cases) {
     Preferences p;
@@ -136,7 +142,15 @@ TEST(Preferences, FirstStartTurnsAnimationsOffOnlyWhenTheDesktopAsks) {
     Settings s;
     s.VertAnimation = c.vert;
     s.HorizAnimation = c.horiz;
-    EXPECT_EQ(ApplyFirstStart(p, s, c.reduced), c.changed);
+    int asked = 0;
+    EXPECT_EQ(ApplyFirstStart(p, s,
+                              [&] {
+                                ++asked;
+                                return c.reduced;
+                              }),
+              c.changed);
+    // The desktop is asked only when its answer matters.
+    EXPECT_EQ(asked, !c.done && (c.vert || c.horiz) ? 1 : 0);
     EXPECT_TRUE(p.FirstStartDone);
     EXPECT_EQ(s.VertAnimation, c.vertAfter);
     EXPECT_EQ(s.HorizAnimation, c.horizAfter);
