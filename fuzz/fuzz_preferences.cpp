@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Check(loaded == PreferencesStore::Loaded::Read, "an accepted file was not read");
   fuzz::Check(store.Values() == *parsed, "the store read other preferences");
-  fuzz::Check(std::find(kZoomSteps.begin(), kZoomSteps.end(), parsed->ZoomPercent) !=
-                  kZoomSteps.end(),
-              "a zoom between the steps");
+  fuzz::Check(
+      std::find(kZoomSteps.begin(), kZoomSteps.end(), parsed->ZoomPercent) != kZoomSteps.end(),
+      "a zoom between the steps");
   std::set<std::string> keys;
   for (const auto& [command, list] : parsed->Keys) {
     fuzz::Check(!command.empty() && command.size() <= kLongestCommandId, "a command's length");
