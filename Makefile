@@ -90,7 +90,7 @@ test-valgrind: configure
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code
+FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences
 
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DQUORVALE_FUZZ=ON \
