@@ -112,6 +112,10 @@ add_custom_command(OUTPUT ${_metainfo}
   COMMAND ${QUORVALE_MSGFMT} --xml -d ${_po_dir} --template=${_metainfo}.in -o ${_metainfo}
   DEPENDS ${_metainfo}.in ${_po_dir}/LINGUAS ${_po_files} VERBATIM)
 add_custom_target(quorvale_desktop_texts ALL DEPENDS ${_mo_files} ${_desktop_template} ${_metainfo})
+# Installing the game installs these texts too, and `make install` and
+# `make package` build the game alone (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY):
+# whatever builds the game makes them as well, a fresh build directory included.
+add_dependencies(quorvale quorvale_desktop_texts)
 install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 include(${CMAKE_SOURCE_DIR}/cmake/gzip.cmake)

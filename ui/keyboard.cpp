@@ -248,7 +248,7 @@ void KeyboardPlay::Statistics() {
 }
 
 void KeyboardPlay::Help() {
-  if (form_.HelpAvailable) form_.OpenHelp();
+  form_.OpenHelp();
 }
 
 void KeyboardPlay::History(const std::function<void()>& step) {
