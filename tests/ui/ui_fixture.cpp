@@ -117,8 +117,7 @@ bool RecordingPlatform::AskYesNo(const QString& text, const QString& caption, QW
   return answerYes;
 }
 
-void RecordingPlatform::OpenLocalFile(const QString& path, QWidget*,
-                                      std::function<void()> failed) {
+void RecordingPlatform::OpenLocalFile(const QString& path, QWidget*, std::function<void()> failed) {
   log_.push_back("Open " + path.toStdString());
   if (openFails) failed();
 }
