@@ -95,6 +95,10 @@ function(quorvale_install_launcher bindir component)
 endfunction()
 quorvale_install_launcher(${CMAKE_INSTALL_BINDIR} launcher)
 quorvale_install_launcher(games debian_launcher EXCLUDE_FROM_ALL)
+# What lintian is told about the package alone (packaging/lintian-overrides).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvale
+        COMPONENT debian_launcher EXCLUDE_FROM_ALL)
 
 # The metainfo's releases, the manual page's date and the Debian changelog
 # come from CHANGELOG.md, read again whenever it changes.
