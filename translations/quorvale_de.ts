@@ -141,6 +141,37 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Weder HOME noch XDG_DATA_HOME nennt einen Ordner, in dem das Spiel deine Optionen und Rekorde ablegen könnte.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Der Ordner, in dem das Spiel deine Optionen und Rekorde ablegt, lässt sich nicht anlegen oder beschreiben:
+%1
+Prüfe, ob er dir gehört und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Die Bilder und Klänge des Spiels fehlen in:
+%1
+Installiere das Spiel erneut.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Das Spiel konnte nicht für den Start vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale kann nicht starten</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -425,6 +456,18 @@ Tipp</translation>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Die Hilfeseite ließ sich nicht öffnen: Es fand sich kein Programm, das sie anzeigt.
+Öffne sie selbst in einem Webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,37 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>The game could not be prepared to start.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale cannot start</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -423,6 +454,18 @@ run</translation>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C or a click here: continue, %1 points</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

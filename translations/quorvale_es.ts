@@ -141,6 +141,37 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ni HOME ni XDG_DATA_HOME indican una carpeta donde el juego pueda guardar sus opciones y récords.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>No se puede crear la carpeta donde el juego guarda sus opciones y récords, ni escribir en ella:
+%1
+Compruebe que es suya y que queda espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Faltan las imágenes y los sonidos del juego en:
+%1
+Vuelva a instalar el juego.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>No se pudo preparar el juego para iniciarse.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale no puede iniciarse</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -425,6 +456,18 @@ pista</translation>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C o un clic aquí: continuar, %1 puntos</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>No se pudo abrir la página de ayuda: no se encontró ningún programa para mostrarla.
+Ábrala usted mismo en un navegador web:
+%1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,37 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ani HOME, ani XDG_DATA_HOME nie wskazuje folderu, w którym gra mogłaby przechowywać twoje ustawienia i rekordy.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Nie można utworzyć folderu, w którym gra przechowuje twoje ustawienia i rekordy, ani w nim zapisywać:
+%1
+Sprawdź, czy należy do ciebie i czy na dysku jest miejsce.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Brakuje obrazków i dźwięków gry w folderze:
+%1
+Zainstaluj grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Nie udało się przygotować gry do uruchomienia.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Nie można uruchomić Quorvale</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -425,6 +456,18 @@ pow.</translation>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Nie udało się otworzyć strony pomocy: nie znaleziono programu, który by ją wyświetlił.
+Otwórz ją samodzielnie w przeglądarce:
+%1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,37 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Nem HOME nem XDG_DATA_HOME indicam uma pasta onde o jogo possa guardar suas opções e recordes.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Não é possível criar a pasta onde o jogo guarda suas opções e recordes, nem gravar nela:
+%1
+Verifique se ela é sua e se há espaço no disco.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>As imagens e os sons do jogo estão faltando em:
+%1
+Instale o jogo novamente.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Não foi possível preparar o jogo para iniciar.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>O Quorvale não pode iniciar</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -425,6 +456,18 @@ dica</translation>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C ou um clique aqui: continuar, %1 pontos</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Não foi possível abrir a página de ajuda: nenhum programa para exibi-la foi encontrado.
+Abra-a você mesmo em um navegador:
+%1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,37 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ни HOME, ни XDG_DATA_HOME не указывают папку, где игра могла бы хранить ваши настройки и рекорды.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Не удаётся создать папку, где игра хранит ваши настройки и рекорды, или записать в неё:
+%1
+Проверьте, что она ваша и что на диске есть место.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Картинки и звуки игры отсутствуют в папке:
+%1
+Установите игру заново.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Не удалось подготовить игру к запуску.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale не может запуститься</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -426,6 +457,18 @@ run</source>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C или щелчок здесь: продолжить, очков: %1</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Не удалось открыть страницу справки: не найдена программа, которая её покажет.
+Откройте её в браузере сами:
+%1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>

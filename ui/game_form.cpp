@@ -374,8 +374,19 @@ void TGameForm::UndoCommand() {
 }
 
 void TGameForm::OpenHelp() {
-  services_.platform.OpenLocalFile(
-      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current())));
+  const QString page =
+      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current()));
+  const auto notOpened = [this, page] {
+    services_.platform.ShowMessage(
+        tr("The help page could not be opened: no program to show it was found.\n"
+           "Open it in a web browser yourself:\n%1")
+            .arg(QDir::toNativeSeparators(page)),
+        tr("Help"), Platform::Icon::None, this);
+  };
+  if (HelpAvailable)
+    services_.platform.OpenLocalFile(page, this, notOpened);
+  else
+    notOpened();
 }
 
 void TGameForm::FormMouseUp(int32_t x, int32_t y) {
@@ -411,6 +422,7 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   if (b[kHelpButton]->Clicked()) {
     if (!HelpAvailable) {
       b[kHelpButton]->MouseUp();
+      OpenHelp();  // only says that it cannot
       return;
     }
     OpenHelp();

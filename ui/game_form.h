@@ -177,6 +177,8 @@ class TGameForm : public QWidget, public GameView {
   void RecordsCommand();
   void StatisticsCommand();
   void UndoCommand();
+  // The help page in the player's language; where the desktop cannot show
+  // it, a message says so and where the page lies.
   void OpenHelp();
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
   void SelectAt(int32_t x, int32_t y);

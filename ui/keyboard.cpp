@@ -247,9 +247,7 @@ void KeyboardPlay::Statistics() {
   Reselect();
 }
 
-void KeyboardPlay::Help() {
-  if (form_.HelpAvailable) form_.OpenHelp();
-}
+void KeyboardPlay::Help() { form_.OpenHelp(); }
 
 void KeyboardPlay::History(const std::function<void()>& step) {
   form_.draw.HideBonusTip();

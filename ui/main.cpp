@@ -22,6 +22,7 @@
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 #include "ui/language.h"
+#include "ui/launcher_failure.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
   InstallTranslations(app, PlayerLanguage());
   QApplication::setWindowIcon(GameIcon());
+  // The launcher could not prepare the player's folder: say why, and end.
+  if (const LauncherFailure failure = LauncherFailureOfThisStart(); !failure.text.isEmpty()) {
+    QtPlatform().ShowMessage(failure.text, failure.caption, Platform::Icon::Error, nullptr);
+    return 1;
+  }
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
 

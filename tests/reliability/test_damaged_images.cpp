@@ -34,7 +34,7 @@ class MessageRecorder : public Platform {
   }
   bool AskYesNo(const QString&, const QString&, QWidget*) override { return true; }
   bool HelpAvailable() override { return false; }
-  void OpenLocalFile(const QString&) override {}
+  void OpenLocalFile(const QString&, QWidget*, std::function<void()>) override {}
   bool PlacesWindows() override { return true; }
   void Sleep(int) override {}
 

@@ -117,8 +117,9 @@ bool RecordingPlatform::AskYesNo(const QString& text, const QString& caption, QW
   return answerYes;
 }
 
-void RecordingPlatform::OpenLocalFile(const QString& path) {
+void RecordingPlatform::OpenLocalFile(const QString& path, QWidget*, std::function<void()> failed) {
   log_.push_back("Open " + path.toStdString());
+  if (openFails) failed();
 }
 
 void RecordingPlatform::Sleep(int ms) { log_.push_back("Sleep " + std::to_string(ms)); }

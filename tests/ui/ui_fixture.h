@@ -57,13 +57,15 @@ class RecordingPlatform : public Platform {
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override { return helpAvailable; }
-  void OpenLocalFile(const QString& path) override;
+  // Logs "Open <path>"; with openFails set, the desktop finds no program for it.
+  void OpenLocalFile(const QString& path, QWidget* owner, std::function<void()> failed) override;
   bool PlacesWindows() override { return placesWindows; }
   void Sleep(int ms) override;
 
   bool helpAvailable = false;
   bool placesWindows = true;  // false: as on Wayland
   bool answerYes = false;
+  bool openFails = false;
   std::function<void()> onAsk;  // runs while the question is "open"
 
  private:
