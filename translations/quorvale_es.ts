@@ -40,30 +40,6 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Partida nueva</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
@@ -82,6 +58,85 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>FIN DEL JUEGO, puntuación final %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Cursor a la izquierda</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Cursor a la derecha</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Cursor arriba</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Cursor abajo</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Quitar el grupo</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Deshacer todo</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Rehacer todo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Continuar la partida guardada</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Jugar otra vez este tablero</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -127,17 +182,6 @@
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!¡Es imposible!!!!!!!!</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>¿Usar una pista? Entonces esta partida no se registrará.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Pista</translation>
     </message>
 </context>
 <context>
@@ -413,14 +457,6 @@ pista</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>No se puede cargar la apariencia</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>¿Está seguro?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Partida nueva</translation>
     </message>
     <message>
         <source>C or a click here: continue, %1 points</source>

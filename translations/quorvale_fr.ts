@@ -40,30 +40,6 @@
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -82,6 +58,85 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>FIN DU JEU, score final %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Curseur à gauche</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Curseur à droite</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Curseur vers le haut</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Curseur vers le bas</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Retirer le groupe</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Tout rétablir</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Reprendre la partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Rejouer ce plateau</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numéro de plateau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -127,17 +182,6 @@
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Utiliser un indice ? Cette partie ne sera alors pas enregistrée.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Indice</translation>
     </message>
 </context>
 <context>
@@ -412,14 +456,6 @@ indice</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Impossible de charger l&apos;habillage</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>C or a click here: continue, %1 points</source>

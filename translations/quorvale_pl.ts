@@ -40,30 +40,6 @@
         <translation>Plansza</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nowa gra</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>puste</translation>
     </message>
@@ -82,6 +58,85 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>KONIEC GRY, wynik końcowy %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Kursor w lewo</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Kursor w prawo</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Kursor w górę</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Kursor w dół</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Usuń grupę</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Cofnij wszystko</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Ponów wszystko</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Kontynuuj zapisaną grę</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Zagraj tę planszę jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numer planszy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>
@@ -127,17 +182,6 @@
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!To niemożliwe!!!!!!!!</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Użyć podpowiedzi? Ta gra nie zostanie wtedy zapisana.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Podpowiedź</translation>
     </message>
 </context>
 <context>
@@ -413,14 +457,6 @@ pow.</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Nie mogę wczytać skórki</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Czy na pewno?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>C or a click here: continue, %1 points</source>

@@ -6,6 +6,7 @@
 // the game's handlers, and is the rules' GameView.
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -24,6 +25,7 @@ namespace quorvale {
 
 class Platform;
 class KeyboardPlay;
+class Commands;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -126,12 +128,30 @@ class TGameForm : public QWidget, public GameView {
   bool ScaleToScreen();
 
   KeyboardPlay& Keys() { return *keys_; }
+  // The command table: every command the buttons, the keys and a screen
+  // reader trigger.
+  Commands& Actions() { return *commands_; }
+  FormServices& Services() { return services_; }
+
+  // The selection and the bonus for the pointer at window pixel (x, y); the
+  // tooltip beside it.
+  void SelectAt(int32_t x, int32_t y);
+  // After a modal dialog of the window's own closes: live picture again,
+  // drawn whole, as the desktop's repaint of the uncovered window would.
+  void ThawAfterDialog();
+  // While a release or a command runs, a repaint (after a dialog) leaves the
+  // tooltip down: the handler puts it up again as its last step.
+  [[nodiscard]] QScopedValueRollback<bool> HoldTipDown() {
+    return QScopedValueRollback<bool>(inRelease_, true);
+  }
+  bool TipHeldDown() const { return inRelease_; }
 
   // The unfinished game (saved_game.cpp). At start the splash offers the
   // game saved last time, if it can be continued; C or a click on the splash
   // continues it. A running game is saved after each command that changed it
   // and when the window goes; a deal or the end of the game removes the file.
   bool ContinueCommand();  // false: no game on offer
+  void SaveChangedGame();  // at the end of each command
   const std::optional<GameSnapshot>& OfferedGame() const { return offeredGame_; }
   // Returns once the saved game is on disk as the last command left it.
   void WaitForSavedGame();
@@ -157,33 +177,15 @@ class TGameForm : public QWidget, public GameView {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Keyboard play (keyboard.cpp).
+  // The keys: the command table's (keyboard.cpp).
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
   void FormDestroy();
-  // The skin buttons' commands, shared by the clicks and the keys.
-  // "Are you sure?" while a game runs; true when the player may go on.
-  bool AskNewGame();
-  // A question of the window's own, Yes or No, over the frozen picture.
-  bool AskQuestion(const QString& text, const QString& caption);
-  // A new game on the board `deal` names, after the question; false: the
-  // player said No and the game goes on.
-  bool NewGameCommand(const Game::NewDeal& deal);
-  void ShowNewDeal();  // draws a freshly dealt board and score, with the new-game sound
-  void OptionsCommand();
-  void RecordsCommand();
-  void StatisticsCommand();
-  void UndoCommand();
-  void OpenHelp();
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
-  void SelectAt(int32_t x, int32_t y);
   void RepaintNow();  // the whole picture, drawn and shown
-  // After a modal dialog of the window's own closes: live picture again,
-  // drawn whole, as the desktop's repaint of the uncovered window would.
-  void ThawAfterDialog();
   // The window pixel under the pointer for a mouse event of this widget, from
   // the exact position the window received where there is one.
   // Call once per event: it uses up the kept exact position.
@@ -199,7 +201,6 @@ class TGameForm : public QWidget, public GameView {
   QPoint Place() const;
 
   void OfferSavedGame();   // at start, after the first deal
-  void SaveChangedGame();  // at the end of each command
   void SaveGameAtClose();
   BackgroundSave& Saver();  // made at the first save
   void NotePositionChanged(bool newDeal);
@@ -210,10 +211,9 @@ class TGameForm : public QWidget, public GameView {
   bool dealt_ = false, moved_ = false;
   bool hintSaved_ = false;                 // the hint mark the file holds
   std::unique_ptr<BackgroundSave> saver_;  // writes game.sav off the GUI thread
-  // Keyboard play: the keys, the cell cursor and the hint. It drives the
-  // handlers above as the mouse does, so it reaches into them.
-  friend class KeyboardPlay;
+  // Keyboard play: the cell cursor and the hint.
   std::unique_ptr<KeyboardPlay> keys_;
+  std::unique_ptr<Commands> commands_;
   void TakeKeyboardFocus();   // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)

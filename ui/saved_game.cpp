@@ -14,8 +14,7 @@ void TGameForm::OfferSavedGame() {
   if (services_.savedGamePath.empty()) return;
   offeredGame_ = LoadSavedGame(settings, game.BoardSource, services_.savedGamePath);
   if (!offeredGame_) return;
-  draw.SplashNote = ContinueText();
-  setAccessibleDescription(draw.SplashNote);
+  draw.SplashNote = ContinueText();  // a screen reader hears it with the splash
 }
 
 QString TGameForm::ContinueText() const {
@@ -29,7 +28,6 @@ bool TGameForm::ContinueCommand() {
   const GameSnapshot saved = std::move(*offeredGame_);
   offeredGame_.reset();
   draw.SplashNote.clear();
-  setAccessibleDescription(QString());
   game.Resume(saved);
   // The file already holds this very game.
   dealt_ = moved_ = false;
@@ -45,7 +43,6 @@ void TGameForm::NotePositionChanged(bool newDeal) {
     const GameSnapshot given = std::move(*offeredGame_);
     offeredGame_.reset();
     draw.SplashNote.clear();
-    setAccessibleDescription(QString());
     GameEnded(DiscardedOutcome(given));
   }
   (newDeal ? dealt_ : moved_) = true;

@@ -4,6 +4,7 @@
 // a new game instead giving it up.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/accessibility.h"
+#include "ui/commands.h"
 #include "ui/keyboard.h"
 
 namespace quorvale::test {
@@ -142,6 +145,12 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     ASSERT_TRUE(form->OfferedGame().has_value());
     EXPECT_EQ(*form->OfferedGame(), left);
     EXPECT_EQ(form->ContinueText(), QStringLiteral("C or a click here: continue, 0 points"));
+    // A screen reader hears the offer with the splash's own words.
+    InstallAccessibility();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Description),
+              GameStatus(f.game) + QStringLiteral("\n") + form->ContinueText());
     form->FormPaint();
     EXPECT_TRUE(f.game.SplashShown);
     // The offer is on the picture.
@@ -157,6 +166,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     EXPECT_FALSE(f.game.GameOver);
     EXPECT_FALSE(f.game.SplashShown);
     EXPECT_FALSE(form->OfferedGame().has_value());
+    EXPECT_EQ(window->text(QAccessible::Description), QString());  // a game runs
     EXPECT_EQ(f.game.Snapshot(), left);   // board, history, hint mark
     EXPECT_TRUE(form->outcomes.empty());  // the same game goes on
     EXPECT_EQ(SavedGame(), left);
@@ -178,7 +188,7 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
       {"new game button", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
       {"Ctrl+G",
        [](SavedGameWindow& t) {
-         t.form->Keys().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
+         t.form->Actions().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
          t.Key(Qt::Key_G, Qt::ControlModifier);
        }},
       {"Options dealing for another difficulty",
