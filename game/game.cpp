@@ -9,7 +9,7 @@ namespace quorvale {
 
 namespace {
 
-inline constexpr int kRemovalEffects = 8;  // delbox1..delbox8
+inline constexpr int kRemovalEffects = 8;            // delbox1..delbox8
 inline constexpr int kCtrlZ = 26;                    // old DOS end-of-file mark
 inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
 

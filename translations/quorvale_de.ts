@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -457,10 +464,6 @@ Tipp</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Kann die Oberfläche nicht laden</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C or a click here: continue, %1 points</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -455,10 +462,6 @@ run</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Cannot load the skin</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C or a click here: continue, %1 points</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C o un clic aquí: continuar, %1 puntos</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -457,10 +464,6 @@ pista</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>No se puede cargar la apariencia</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C o un clic aquí: continuar, %1 puntos</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou un clic ici : reprendre, %1 points</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -456,10 +463,6 @@ indice</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Impossible de charger l&apos;habillage</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou un clic ici : reprendre, %1 points</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -457,10 +464,6 @@ pow.</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Nie mogę wczytać skórki</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
     </message>
 </context>
 <context>

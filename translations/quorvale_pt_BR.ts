@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou um clique aqui: continuar, %1 pontos</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -457,10 +464,6 @@ dica</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Não foi possível carregar o visual</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou um clique aqui: continuar, %1 pontos</translation>
     </message>
 </context>
 <context>

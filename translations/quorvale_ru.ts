@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C или щелчок здесь: продолжить, очков: %1</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>No errors</source>
@@ -458,10 +465,6 @@ run</source>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Не могу загрузить скин</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C или щелчок здесь: продолжить, очков: %1</translation>
     </message>
 </context>
 <context>

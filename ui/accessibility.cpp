@@ -16,6 +16,7 @@
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"
+#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -38,8 +39,8 @@ static_assert(std::size(kBoxNames) == kWallColor);
 
 // The command each skin button triggers: its name and its key are the command's.
 constexpr Command kButtonCommands[kButtonCount] = {
-    Command::Close, Command::NewGame, Command::Options,
-    Command::Records, Command::Undo, Command::Help,
+    Command::Close,   Command::NewGame, Command::Options,
+    Command::Records, Command::Undo,    Command::Help,
 };
 
 // The window's children, in reading order: the two fields above the board,
@@ -63,7 +64,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 // the saved game on offer, as the splash shows it.
 QString WindowStatus(const TGameForm& form) {
   QString status = GameStatus(form.game);
-  const QString offer = form.ContinueText();
+  const QString offer = form.Keeper().ContinueText();
   if (form.game.SplashShown && !offer.isEmpty()) status += QLatin1Char('\n') + offer;
   return status;
 }
@@ -125,8 +126,10 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
   QStringList actionNames() const override { return {pressAction()}; }
   QStringList keyBindingsForAction(const QString& name) const override {
     if (name != pressAction() || !form_) return {};
-    return {form_->Actions().Action(kButtonCommands[button_]).shortcut().toString(
-        QKeySequence::NativeText)};
+    return {form_->Actions()
+                .Action(kButtonCommands[button_])
+                .shortcut()
+                .toString(QKeySequence::NativeText)};
   }
   void doAction(const QString& name) override {
     if (name != pressAction() || !form_) return;

@@ -11,6 +11,7 @@
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
+#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -29,51 +30,33 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
   using K = QKeySequence;
   // In the order of Command.
   static const std::array<CommandInfo, kCommandCount> table = {{
-      {Command::Left, "left", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor left"),
-       {K(Qt::Key_Left)}, false, true},
-      {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"),
-       {K(Qt::Key_Right)}, false, true},
-      {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)},
-       false, true},
-      {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"),
-       {K(Qt::Key_Down)}, false, true},
-      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"),
-       {K(Qt::Key_Space), K(Qt::Key_Return), K(Qt::Key_Enter)}, false, false},
-      {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false,
-       false},
-      {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"),
-       {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false},
-      {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"),
-       {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false},
-      {Command::UndoAll, "undo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo all"),
-       {K(Qt::Key_Home)}, false, false},
-      {Command::RedoAll, "redo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo all"),
-       {K(Qt::Key_End)}, false, false},
-      {Command::NewGame, "new_game", G::Game, QT_TRANSLATE_NOOP("Commands", "New game"),
-       {K(Qt::Key_N)}, true, false},
-      {Command::Continue, "continue", G::Game,
-       QT_TRANSLATE_NOOP("Commands", "Continue the saved game"), {K(Qt::Key_C)}, true, false},
-      {Command::Replay, "replay", G::Game, QT_TRANSLATE_NOOP("Commands", "Play this board again"),
-       {K(Qt::CTRL | Qt::Key_R)}, false, false},
-      {Command::BoardNumber, "board_number", G::Game,
-       QT_TRANSLATE_NOOP("Commands", "Board number"), {K(Qt::CTRL | Qt::Key_G)}, true, false},
-      {Command::Close, "close", G::Game, QT_TRANSLATE_NOOP("Commands", "Close"),
-       {K(Qt::CTRL | Qt::Key_Q)}, true, false},
-      {Command::Options, "options", G::Windows, QT_TRANSLATE_NOOP("Commands", "Options"),
-       {K(Qt::Key_O)}, true, false},
-      {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"),
-       {K(Qt::Key_R)}, true, false},
-      {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"),
-       {K(Qt::Key_S)}, true, false},
-      {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)},
-       true, false},
+      // clang-format off
+      // command, id, group, text, keys, over the splash, repeats
+      {Command::Left, "left", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor left"), {K(Qt::Key_Left)}, false, true},
+      {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"), {K(Qt::Key_Right)}, false, true},
+      {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)}, false, true},
+      {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"), {K(Qt::Key_Down)}, false, true},
+      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return), K(Qt::Key_Enter)}, false, false},
+      {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false, false},
+      {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"), {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false},
+      {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"), {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false},
+      {Command::UndoAll, "undo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo all"), {K(Qt::Key_Home)}, false, false},
+      {Command::RedoAll, "redo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo all"), {K(Qt::Key_End)}, false, false},
+      {Command::NewGame, "new_game", G::Game, QT_TRANSLATE_NOOP("Commands", "New game"), {K(Qt::Key_N)}, true, false},
+      {Command::Continue, "continue", G::Game, QT_TRANSLATE_NOOP("Commands", "Continue the saved game"), {K(Qt::Key_C)}, true, false},
+      {Command::Replay, "replay", G::Game, QT_TRANSLATE_NOOP("Commands", "Play this board again"), {K(Qt::CTRL | Qt::Key_R)}, false, false},
+      {Command::BoardNumber, "board_number", G::Game, QT_TRANSLATE_NOOP("Commands", "Board number"), {K(Qt::CTRL | Qt::Key_G)}, true, false},
+      {Command::Close, "close", G::Game, QT_TRANSLATE_NOOP("Commands", "Close"), {K(Qt::CTRL | Qt::Key_Q)}, true, false},
+      {Command::Options, "options", G::Windows, QT_TRANSLATE_NOOP("Commands", "Options"), {K(Qt::Key_O)}, true, false},
+      {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false},
+      {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"), {K(Qt::Key_S)}, true, false},
+      {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false},
+      // clang-format on
   }};
   return table;
 }
 
-const CommandInfo& InfoOf(Command command) {
-  return CommandTable()[static_cast<size_t>(command)];
-}
+const CommandInfo& InfoOf(Command command) { return CommandTable()[static_cast<size_t>(command)]; }
 
 Commands::Commands(TGameForm& form, KeyboardPlay& keys) : form_(form), keys_(keys) {
   for (const CommandInfo& info : CommandTable()) {
@@ -134,7 +117,7 @@ bool Commands::Run(Command command) {
   const auto holding = form_.HoldTipDown();
   const bool acted = Body(command);
   if (!inRelease_) {
-    form_.SaveChangedGame();
+    form_.Keeper().SaveChanged();
     form_.Present();
   }
   return acted;
@@ -156,14 +139,23 @@ bool Commands::Body(Command command) {
     case Command::RedoAll: History([&] { game.RedoAll(); }); return true;
     case Command::NewGame: return NewGame({});
     case Command::Continue:
-      if (!form_.ContinueCommand()) return false;
+      if (!form_.Keeper().Continue()) return false;
+      form_.draw.SplashNote.clear();
+      form_.draw.HideBonusTip();
+      form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
       Reselect();
       return true;
     case Command::Replay: return NewGame({.from = Game::NewDeal::From::SameBoard});
     case Command::BoardNumber: BoardNumber(); return true;
     case Command::Close: form_.close(); return true;  // settings are saved as the window goes
     case Command::Options:
-      ShowDialog([&] { services.dialogs.ShowOptions(); }, kEffectOptions);
+      ShowDialog(
+          [&] {
+            // Deals for the new rules and starts the game (GameOver off, the
+            // splash away, the history restarted), as one step of the rules.
+            if (services.dialogs.ShowOptions()) game.BeginGame({}, form_.settings.Difficulty);
+          },
+          kEffectOptions);
       return true;
     case Command::Records: ShowDialog([&] { services.dialogs.ShowRecords(); }); return true;
     case Command::Statistics: ShowDialog([&] { services.dialogs.ShowStatistics(); }); return true;

@@ -116,8 +116,10 @@ class Commands : public QObject {
   TGameForm& form_;
   KeyboardPlay& keys_;
   std::array<QAction*, kCommandCount> actions_{};  // children of this object
-  std::optional<bool> splashThen_;  // the phase the enabled states were set for
-  bool inRelease_ = false;          // the command runs inside a pointer's release
+  // The phase the enabled states were set for.
+  std::optional<bool> splashThen_;
+  // The command runs inside a pointer's release.
+  bool inRelease_ = false;
 };
 
 }  // namespace quorvale

@@ -18,6 +18,7 @@
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/keyboard.h"
+#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -52,8 +53,13 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       settings(settings),
       draw(game),
       services_(std::move(services)),
+      keeper_(std::make_unique<SavedGameKeeper>(
+          game, settings, services_.savedGamePath,
+          [this](const GameOutcome& outcome) { GameEnded(outcome); })),
       keys_(std::make_unique<KeyboardPlay>(*this)),
       commands_(std::make_unique<Commands>(*this, *keys_)) {
+  listeners_.push_back(keeper_.get());
+  listeners_.insert(listeners_.end(), services_.listeners.begin(), services_.listeners.end());
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
   setFixedSize(kWindowSize, kWindowSize);
@@ -141,7 +147,8 @@ void TGameForm::FormCreate() {
 
   game.AttachView(*this);
   game.BeginGame({.hidden = true}, settings.Difficulty);
-  OfferSavedGame();
+  keeper_->Offer();
+  draw.SplashNote = keeper_->ContinueText();  // a screen reader hears it with the splash
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
@@ -151,7 +158,7 @@ void TGameForm::FormCreate() {
 }
 
 void TGameForm::FormDestroy() {
-  SaveGameAtClose();
+  keeper_->SaveAtClose();
   services_.sound.ShutdownSound();
   HelpAvailable = false;
   draw.SkinDC.Release();
@@ -292,12 +299,15 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption,
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
+void TGameForm::PositionChanged(bool newDeal) {
+  keys_->PositionChanged(newDeal);
+  for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
+  // A new deal gives up the game on offer, and the splash's line with it.
+  if (newDeal) draw.SplashNote = keeper_->ContinueText();
+}
+
 void TGameForm::GameEnded(const GameOutcome& outcome) {
-  // A finished game is no game to continue, even should the process end
-  // while the new-record dialog is open.
-  if (outcome.kind == GameOutcome::Kind::Finished && !services_.savedGamePath.empty())
-    Saver().Remove();
-  services_.dialogs.GameEnded(outcome);
+  for (GameListener* listener : listeners_) listener->GameEnded(outcome);
 }
 
 // ---- handlers --------------------------------------------------------------------
@@ -370,7 +380,7 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
     game.ResolveMove();
   }
   SelectAt(x, y);
-  SaveChangedGame();
+  keeper_->SaveChanged();
 }
 
 void TGameForm::FormPaint() {

@@ -12,20 +12,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
-#include "game/snapshot.h"
-#include "settings/background_save.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
+#include "ui/game_listener.h"
 
 namespace quorvale {
 
 class Platform;
 class KeyboardPlay;
 class Commands;
+class SavedGameKeeper;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -53,21 +53,23 @@ class NoSound : public SoundControl {
   void ShutdownSound() override {}
 };
 
-// The three dialogs (Options, records, enter). The window creates them once,
-// shows them modally from its buttons and frees them when it goes. This base
-// is the stand-in until the real dialogs plug in by overriding it.
+// The window's dialogs (Options, records, enter, statistics). The window
+// creates them once, shows them modally from its commands and frees them when
+// it goes. This base is the stand-in until the real dialogs plug in by
+// overriding it.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // Creates Options (Prepare with the start-game operation and the window's
-  // place), then records at (left + 70, top + 90) and enter at (left + 70, top + 120).
+  // Creates Options (at the window's place), then records at (left + 70,
+  // top + 90) and enter at (left + 70, top + 120), then statistics.
   virtual void Create(QWidget& /*mainWindow*/, int32_t /*windowLeft*/, int32_t /*windowTop*/) {}
-  virtual void ShowOptions() {}                      // modal
+  // Modal; true when the player changed the rules (difficulty, advanced
+  // mode) and said Ok: the caller starts a new game.
+  virtual bool ShowOptions() { return false; }
   virtual void ShowRecords() {}                      // modal
   virtual void CheckNewRecord(int32_t /*score*/) {}  // may run the new-record dialog modally
-  virtual void GameEnded(const GameOutcome& /*outcome*/) {}  // counts it in the statistics
-  virtual void ShowStatistics() {}                           // modal
-  virtual void Free() {}  // Options, records, enter, in this order
+  virtual void ShowStatistics() {}                   // modal
+  virtual void Free() {}                             // Options, records, enter, in this order
 };
 
 // Everything outside the window that it talks to.
@@ -79,6 +81,9 @@ struct FormServices {
   std::function<void(const Settings&, int32_t windowLeft, int32_t windowTop)> saveSettings;
   // The unfinished game's file (saved_game_file.h); empty: no game is kept.
   std::string savedGamePath = {};
+  // Who else hears every position and game result, after the window's own
+  // SavedGameKeeper (in production the statistics).
+  std::vector<GameListener*> listeners = {};
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -117,7 +122,8 @@ class TGameForm : public QWidget, public GameView {
   void CheckNewRecord(int32_t score) override;
   void ShowMessage(const std::string& text, const std::string& caption, Owner owner) override;
   void ExitProgram(int code) override;
-  void PositionChanged(bool newDeal) override;  // keyboard.cpp
+  // Both go to the keyboard play and then to every listener in turn.
+  void PositionChanged(bool newDeal) override;
   void GameEnded(const GameOutcome& outcome) override;
 
   // Shows what was drawn since the last call (asynchronously), and tells a
@@ -132,6 +138,9 @@ class TGameForm : public QWidget, public GameView {
   // reader trigger.
   Commands& Actions() { return *commands_; }
   FormServices& Services() { return services_; }
+  // The unfinished game: saved after each command, offered at start.
+  SavedGameKeeper& Keeper() { return *keeper_; }
+  const SavedGameKeeper& Keeper() const { return *keeper_; }
 
   // The selection and the bonus for the pointer at window pixel (x, y); the
   // tooltip beside it.
@@ -145,18 +154,6 @@ class TGameForm : public QWidget, public GameView {
     return QScopedValueRollback<bool>(inRelease_, true);
   }
   bool TipHeldDown() const { return inRelease_; }
-
-  // The unfinished game (saved_game.cpp). At start the splash offers the
-  // game saved last time, if it can be continued; C or a click on the splash
-  // continues it. A running game is saved after each command that changed it
-  // and when the window goes; a deal or the end of the game removes the file.
-  bool ContinueCommand();  // false: no game on offer
-  void SaveChangedGame();  // at the end of each command
-  const std::optional<GameSnapshot>& OfferedGame() const { return offeredGame_; }
-  // Returns once the saved game is on disk as the last command left it.
-  void WaitForSavedGame();
-  // The line the splash shows under an offered game.
-  QString ContinueText() const;
 
   Game& game;
   Settings& settings;
@@ -200,17 +197,9 @@ class TGameForm : public QWidget, public GameView {
   // where the desktop places windows itself.
   QPoint Place() const;
 
-  void OfferSavedGame();   // at start, after the first deal
-  void SaveGameAtClose();
-  BackgroundSave& Saver();  // made at the first save
-  void NotePositionChanged(bool newDeal);
-
   FormServices services_;
-  std::optional<GameSnapshot> offeredGame_;
-  // What the commands since the last save did to the game.
-  bool dealt_ = false, moved_ = false;
-  bool hintSaved_ = false;                 // the hint mark the file holds
-  std::unique_ptr<BackgroundSave> saver_;  // writes game.sav off the GUI thread
+  std::unique_ptr<SavedGameKeeper> keeper_;
+  std::vector<GameListener*> listeners_;  // the keeper, then the services' listeners
   // Keyboard play: the cell cursor and the hint.
   std::unique_ptr<KeyboardPlay> keys_;
   std::unique_ptr<Commands> commands_;

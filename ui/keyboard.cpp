@@ -179,9 +179,4 @@ void TGameForm::TakeKeyboardFocus() {
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TGameForm::PositionChanged(bool newDeal) {
-  keys_->PositionChanged(newDeal);
-  NotePositionChanged(newDeal);
-}
-
 }  // namespace quorvale

@@ -144,7 +144,8 @@ TEST(KeyCommands, TheTableListsEveryCommandOnceByItsOwnIdGroupAndKeys) {
     EXPECT_EQ(action.text(), QString::fromUtf8(info.text));  // no catalogue loaded here
     EXPECT_EQ(action.shortcuts(), info.keys);
     ASSERT_FALSE(info.keys.isEmpty());
-    for (const QKeySequence& key : info.keys) EXPECT_TRUE(keys.insert(key).second) << key.toString().toStdString();
+    for (const QKeySequence& key : info.keys)
+      EXPECT_TRUE(keys.insert(key).second) << key.toString().toStdString();
   }
   EXPECT_EQ(index, kCommandCount);
   EXPECT_EQ(InfoOf(Command::Undo).group, CommandGroup::Play);
