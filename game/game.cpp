@@ -9,8 +9,7 @@ namespace quorvale {
 
 namespace {
 
-inline constexpr int kRemovalEffects = 8;  // delbox1..delbox8
-inline constexpr int kUndoEffect = 12;
+inline constexpr int kRemovalEffects = 8;            // delbox1..delbox8
 inline constexpr int kCtrlZ = 26;                    // old DOS end-of-file mark
 inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
 
@@ -480,7 +479,6 @@ void Game::Undo() {
 }
 
 void Game::UndoAll() {
-  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
   if (GameOver) return;
   if (UndoTop > kUndoCapacity) {
     Undo();  // the same report
@@ -492,14 +490,12 @@ void Game::UndoAll() {
 }
 
 void Game::Redo() {
-  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
   if (GameOver || UndoTop >= std::min(RedoTop, kUndoCapacity)) return;
   ++UndoTop;
   RestoreEntry(UndoTop);
 }
 
 void Game::RedoAll() {
-  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
   if (GameOver || UndoTop >= std::min(RedoTop, kUndoCapacity)) return;
   UndoTop = std::min(RedoTop, kUndoCapacity);
   RestoreEntry(UndoTop);

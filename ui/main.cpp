@@ -21,6 +21,7 @@
 #include "ui/accessibility.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
+#include "ui/game_listener.h"
 #include "ui/language.h"
 #include "ui/launcher_failure.h"
 
@@ -110,16 +111,24 @@ int main(int argc, char** argv) {
                          errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
   });
   ModuleSound sound(soundModule);
-  GameDialogs dialogs(settings, game, random, sound);
+  // Every game that ends is counted in statistics.dat in the working folder.
+  StatisticsStore statistics;
+  statistics.Load();
+  StatisticsCounter countGames(statistics);
+  GameDialogs dialogs(settings, game, random, sound, statistics);
 
   int result = 0;
   {
     TGameForm GameForm(game, settings,
-                       FormServices{platform, sound, dialogs, [](Settings& s) { LoadSettings(s); },
+                       FormServices{platform,
+                                    sound,
+                                    dialogs,
+                                    [](Settings& s) { LoadSettings(s); },
                                     [](const Settings& s, int32_t left, int32_t top) {
                                       SaveSettings(s, left, top);
                                     },
-                                    kSavedGameFile});
+                                    kSavedGameFile,
+                                    {&countGames}});
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go

@@ -89,13 +89,14 @@ class RecordingDialogs : public Dialogs {
  public:
   explicit RecordingDialogs(Log& log) : log_(log) {}
   void Create(QWidget&, int32_t left, int32_t top) override;
-  void ShowOptions() override;
+  bool ShowOptions() override;  // reports rulesChange
   void ShowRecords() override;
   void ShowStatistics() override;
   void CheckNewRecord(int32_t score) override;
   void Free() override { log_.push_back("FreeDialogs"); }
 
   std::function<void()> whileShown;  // runs inside every modal showing
+  bool rulesChange = false;          // Options reports that the rules changed
 
  private:
   Log& log_;
