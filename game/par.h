@@ -53,7 +53,8 @@ class ParSearch {
   const SearchLine& BestLine() const { return best_; }
   // ... what following the hint at every move scored, the first pass ...
   int HintPlayScore() const { return hint_play_; }
-  // ... and the work both passes spent.
+  // ... and the work both passes spent (the first pass counted by the
+  // budgets the hint was given).
   int64_t WorkDone() const { return work_done_; }
 
   // Which pass a running search is in (1: the hint's game, 2: the deeper
