@@ -90,7 +90,7 @@ test-valgrind: configure
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings records ranking board statistics saved_game
+FUZZ_TARGETS := settings records ranking board statistics saved_game exact_names
 
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DQUORVALE_FUZZ=ON \
