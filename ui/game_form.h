@@ -5,6 +5,7 @@
 // the game draws with, turns mouse, timer, paint and activation events into
 // the game's handlers, and is the rules' GameView.
 #include <QEvent>
+#include <QStringList>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -178,7 +179,8 @@ class TGameForm : public QWidget, public GameView {
   void StatisticsCommand();
   void UndoCommand();
   void OpenHelp();
-  void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
+  void LoadImage(Surface& target, const QString& file, int w, int h, const char* message);
+  QStringList toldPictures_;  // pictures whose failure was told, when told once
   void SelectAt(int32_t x, int32_t y);
   void RepaintNow();  // the whole picture, drawn and shown
   // After a modal dialog of the window's own closes: live picture again,

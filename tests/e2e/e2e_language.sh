@@ -4,9 +4,12 @@
 # naming the language, as a desktop sets it:
 #   German and Russian: the Options and Records dialogs carry their captions
 #   in that language; French: the new-game question and Qt's own buttons;
-#   English: a broken picture is reported in English, not in Russian.
+#   English: a broken picture is reported in English, not in Russian;
+#   Italian and C.UTF-8 (no catalogue of their own): a missing picture is told
+#   once, in English, naming the file;
+#   German: the title picture carries its words in German.
 # Screenshots of each are left in the artifacts folder for a look.
-# Usage: e2e_language.sh <quorvale binary> <assets dir> <artifacts dir>
+# Usage: e2e_language.sh <quorvale binary> <assets dir> <artifacts dir> <e2e_clipboard helper>
 set -euo pipefail
 
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
@@ -18,12 +21,13 @@ game=$(realpath "$1")
 assets=$(realpath "$2")
 mkdir -p "$3"
 artifacts=$(realpath "$3")
+clipboard=$(realpath "$4")
 
 if ! e2e_inside_xvfb; then
   e2e_require_tools xvfb-run xdotool import
-  e2e_require_built "$game"
+  e2e_require_built "$game" "$clipboard"
   e2e_make_work "$assets"
-  e2e_rerun_in_xvfb 170 "$here/e2e_language.sh" "$game" "$assets" "$artifacts"
+  e2e_rerun_in_xvfb 230 "$here/e2e_language.sh" "$game" "$assets" "$artifacts" "$clipboard"
 fi
 
 # ---- inside the X server ----
@@ -90,5 +94,41 @@ e2e_start_game in_c_locale LANGUAGE=en "$game"
 e2e_wait_for 300 e2e_window Error || e2e_fail "no message captioned \"Error\""
 if window_named "Ошибка" >/dev/null; then e2e_fail "the message is captioned in Russian"; fi
 shoot Error broken-picture.en.png
+e2e_stop_game
+cp "$assets/images/splash.bmp" images/splash.bmp
+
+# A missing picture where no catalogue serves the language: English, told
+# once though the game reads boxes.bmp twice, naming the file. The message's
+# text is read back from the clipboard (Ctrl+C in a message box copies it).
+box_copied() {
+  xdotool windowfocus "$(e2e_window Error)" 2>/dev/null || true
+  e2e_keys ctrl+c && "$clipboard" >message.txt && grep -q boxes message.txt
+}
+mv images/boxes.bmp boxes.bmp.away
+for locale in "LANG=it_IT.UTF-8" "LANG=C.UTF-8"; do
+  e2e_stop_game
+  rm -f config.cfg
+  e2e_start_game env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$locale" "$game"
+  e2e_wait_for 300 e2e_window Error || e2e_fail "$locale: no message captioned \"Error\""
+  e2e_wait_for 50 box_copied || e2e_fail "$locale: no text copied from the message"
+  grep -q "Cannot load boxes: $PWD/images/boxes.bmp" message.txt ||
+    e2e_fail "$locale: the message is not English naming the file: $(cat message.txt)"
+  xdotool windowfocus "$(e2e_window Error)" 2>/dev/null || true
+  xdotool key Return
+  # The next window is the game's own; no second message about boxes.bmp.
+  e2e_wait_for 300 e2e_window Quorvale || e2e_fail "$locale: no window after the message"
+  if e2e_window Error >/dev/null; then
+    e2e_wait_for 50 box_copied && e2e_fail "$locale: the missing picture was told twice"
+  fi
+done
+e2e_stop_game
+mv boxes.bmp.away images/boxes.bmp
+
+# The German title picture: its words are not the English ones.
+start_in de
+e2e_shot "$artifacts/splash.de.png" "$(e2e_board_area)"
+start_in en
+e2e_shot splash.en.png "$(e2e_board_area)"
+e2e_same splash.en.png "$artifacts/splash.de.png" && e2e_fail "the German splash shows the English words"
 e2e_stop_game
 echo "e2e_language: passed"
