@@ -61,11 +61,13 @@ int RowTop(int firstRowTop, int row) {
   return firstRowTop + kRowPitch * row + kDifficultyGap * (row / 2);
 }
 
-// The width of a text's widest line.
+// The width of a text's widest line, its ink's overhang included.
 int TextWidth(const QFontMetrics& metrics, const QString& text) {
   int widest = 0;
-  for (const QString& line : text.split(QLatin1Char('\n')))
-    widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QRect ink = metrics.boundingRect(QRect(), Qt::AlignLeft, line);
+    widest = std::max({widest, metrics.horizontalAdvance(line), ink.width()});
+  }
   return widest;
 }
 
