@@ -20,8 +20,8 @@ inline constexpr QRgb kSplashPlate = qRgb(8, 14, 36);     // the lettering's sha
 inline constexpr QRgb kSplashFrame = qRgb(120, 164, 230);  // the picture's and the offer's frame
 inline constexpr QRgb kSplashCallInk = qRgb(255, 240, 184);  // the call to play, the offer's words
 
-// The offer's band, in the picture's pixels: across the little landscape of
-// boxes, between the tagline and the call to play.
-inline constexpr QRect kSplashOfferBand(10, 100, 280, 36);
+// The offer's band, in the picture's pixels: the room the picture leaves
+// between its tagline and the little landscape of boxes below it.
+inline constexpr QRect kSplashOfferBand(10, 94, 280, 26);
 
 }  // namespace quorvale

@@ -611,8 +611,9 @@ QImage Splash() {
   p.drawPath(FittedText(QCoreApplication::translate("Splash", quorvale::kSplashTagline), 11, false,
                         150, 86));
 
-  // A little landscape of boxes with one group lit, as in play.
-  const int heights[] = {1, 2, 3, 2, 1, 2, 3, 3, 2, 1};
+  // A little landscape of boxes with one group lit, as in play, low enough
+  // to leave the offer's band above it free.
+  const int heights[] = {1, 2, 2, 2, 1, 2, 2, 2, 2, 1};
   const int colours[10][3] = {{0, 0, 0}, {2, 1, 0}, {3, 3, 4}, {5, 3, 0}, {1, 0, 0},
                               {4, 1, 0}, {2, 5, 5}, {0, 2, 5}, {3, 1, 0}, {2, 0, 0}};
   const double size = 18, left = 150 - 5 * size, bottom = 156;
