@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <thread>
 
@@ -32,8 +33,8 @@ void FitCaption(QMessageBox& box) {
   if (grid == nullptr) return;
   // QMessageBox sizes itself from its layout: a spacer across the bottom row
   // is the one way to give it a least width.
-  grid->addItem(new QSpacerItem(CaptionRoom(box.windowTitle(), box.font()), 0,
-                                QSizePolicy::Minimum, QSizePolicy::Expanding),
+  grid->addItem(new QSpacerItem(CaptionRoom(box.windowTitle(), box.font()), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Expanding),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
@@ -44,6 +45,8 @@ void QtPlatform::ShowMessage(const QString& text, const QString& caption, Icon i
                                            : QMessageBox::NoIcon,
                   caption, text, QMessageBox::Ok, owner);
   FitCaption(box);
+  // Also for a player who started the game from a terminal, and for its log.
+  std::fprintf(stderr, "quorvale: %s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
   box.exec();
 }
 

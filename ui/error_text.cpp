@@ -22,7 +22,8 @@ QString SoundLayout(bool withFile) {
                         "Failure", "%1%2",
                         "a sound that failed to load: %1 the failure, %2 the error, %3 the file")
                   : QCoreApplication::translate(
-                        "Failure", "%1%2", "the sound that failed to start: %1 the failure, %2 the error");
+                        "Failure", "%1%2",
+                        "the sound that failed to start: %1 the failure, %2 the error");
 }
 
 }  // namespace

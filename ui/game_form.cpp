@@ -82,8 +82,7 @@ TGameForm::~TGameForm() {
   FormDestroy();
 }
 
-void TGameForm::LoadImage(Surface& target, const QString& file, int w, int h,
-                          const char* message) {
+void TGameForm::LoadImage(Surface& target, const QString& file, int w, int h, const char* message) {
   if (LoadSurface(target, file, w, h, draw.WindowDC.scale)) return;
   // A message that names its file is told once, though the file is read twice.
   if (FailuresNameTheirFiles()) {
@@ -132,19 +131,17 @@ void TGameForm::FormCreate() {
   draw.SetFont(QApplication::font());
 
   const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
-  const QString boxes = QStringLiteral("images/boxes.bmp"), skin = QStringLiteral("images/skin.bmp");
+  const QString boxes = QStringLiteral("images/boxes.bmp"),
+                skin = QStringLiteral("images/skin.bmp");
   LoadImage(draw.TipSaveDC, boxes, tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
   LoadImage(draw.SplashDC, SplashPictureName(PlayerLanguage(), QDir::current()), kSplashWidth,
-            kSplashHeight,
-            QT_TR_NOOP("Не могу загрузить сплеш"));
+            kSplashHeight, QT_TR_NOOP("Не могу загрузить сплеш"));
   LoadImage(draw.BackBufferDC, skin, kWindowSize, kWindowSize,
             QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.SkinDC, skin, kWindowSize, kWindowSize,
-            QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.BoxesDC, boxes, kBoxesWidth, kBoxesHeight,
-            QT_TR_NOOP("Не могу загрузить boxes"));
+  LoadImage(draw.SkinDC, skin, kWindowSize, kWindowSize, QT_TR_NOOP("Не могу загрузить скин"));
+  LoadImage(draw.BoxesDC, boxes, kBoxesWidth, kBoxesHeight, QT_TR_NOOP("Не могу загрузить boxes"));
 
   for (int i = 0; i < kButtonCount; ++i)
     draw.Buttons[i] = std::make_unique<TButton>(

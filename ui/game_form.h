@@ -5,8 +5,8 @@
 // the game draws with, turns mouse, timer, paint and activation events into
 // the game's handlers, and is the rules' GameView.
 #include <QEvent>
-#include <QStringList>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>

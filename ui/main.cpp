@@ -86,13 +86,13 @@ int main(int argc, char** argv) {
 
   SdlSoundLibrary soundLibrary;
   // The callback runs only from the module's own calls, once it is built.
-  SoundModule soundModule(soundLibrary, [&platform, &soundModule](const std::string& text,
-                                                                  const std::string& caption,
-                                                                  bool errorIcon) {
-    platform.ShowMessage(SoundMessageText(text, soundModule.FailedFile),
-                         QCoreApplication::translate("Sound", caption.c_str()),
-                         errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
-  });
+  SoundModule soundModule(
+      soundLibrary, [&platform, &soundModule](const std::string& text, const std::string& caption,
+                                              bool errorIcon) {
+        platform.ShowMessage(SoundMessageText(text, soundModule.FailedFile),
+                             QCoreApplication::translate("Sound", caption.c_str()),
+                             errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
+      });
   ModuleSound sound(soundModule);
   GameDialogs dialogs(settings, game, random, sound);
 

@@ -16,8 +16,8 @@ inline constexpr const char* kSplashTagline =
 inline constexpr const char* kSplashCall = QT_TRANSLATE_NOOP("Splash", "Click New game or press N");
 
 // The picture's palette.
-inline constexpr QRgb kSplashPlate = qRgb(8, 14, 36);     // the lettering's shadow, the offer's plate
-inline constexpr QRgb kSplashFrame = qRgb(120, 164, 230);  // the picture's and the offer's frame
+inline constexpr QRgb kSplashPlate = qRgb(8, 14, 36);  // the lettering's shadow, the offer's plate
+inline constexpr QRgb kSplashFrame = qRgb(120, 164, 230);    // the picture's and the offer's frame
 inline constexpr QRgb kSplashCallInk = qRgb(255, 240, 184);  // the call to play, the offer's words
 
 // The offer's band, in the picture's pixels: the room the picture leaves

@@ -9,7 +9,7 @@
 #   once, in English, naming the file;
 #   German: the title picture carries its words in German.
 # Screenshots of each are left in the artifacts folder for a look.
-# Usage: e2e_language.sh <quorvale binary> <assets dir> <artifacts dir> <e2e_clipboard helper>
+# Usage: e2e_language.sh <quorvale binary> <assets dir> <artifacts dir>
 set -euo pipefail
 
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
@@ -21,13 +21,12 @@ game=$(realpath "$1")
 assets=$(realpath "$2")
 mkdir -p "$3"
 artifacts=$(realpath "$3")
-clipboard=$(realpath "$4")
 
 if ! e2e_inside_xvfb; then
   e2e_require_tools xvfb-run xdotool import
-  e2e_require_built "$game" "$clipboard"
+  e2e_require_built "$game"
   e2e_make_work "$assets"
-  e2e_rerun_in_xvfb 230 "$here/e2e_language.sh" "$game" "$assets" "$artifacts" "$clipboard"
+  e2e_rerun_in_xvfb 230 "$here/e2e_language.sh" "$game" "$assets" "$artifacts"
 fi
 
 # ---- inside the X server ----
@@ -98,28 +97,22 @@ e2e_stop_game
 cp "$assets/images/splash.bmp" images/splash.bmp
 
 # A missing picture where no catalogue serves the language: English, told
-# once though the game reads boxes.bmp twice, naming the file. The message's
-# text is read back from the clipboard (Ctrl+C in a message box copies it).
-box_copied() {
-  xdotool windowfocus "$(e2e_window Error)" 2>/dev/null || true
-  e2e_keys ctrl+c && "$clipboard" >message.txt && grep -q boxes message.txt
-}
+# once though the game reads boxes.bmp twice, naming the file. Every message
+# the game shows is also written to its output.
 mv images/boxes.bmp boxes.bmp.away
 for locale in "LANG=it_IT.UTF-8" "LANG=C.UTF-8"; do
   e2e_stop_game
   rm -f config.cfg
   e2e_start_game env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$locale" "$game"
   e2e_wait_for 300 e2e_window Error || e2e_fail "$locale: no message captioned \"Error\""
-  e2e_wait_for 50 box_copied || e2e_fail "$locale: no text copied from the message"
-  grep -q "Cannot load boxes: $PWD/images/boxes.bmp" message.txt ||
-    e2e_fail "$locale: the message is not English naming the file: $(cat message.txt)"
+  grep -qF "quorvale: Error: Cannot load boxes: $PWD/images/boxes.bmp" game.log ||
+    e2e_fail "$locale: the message is not English naming the file"
+  import -window "$(e2e_window Error)" "$artifacts/missing-picture.${locale#LANG=}.png"
   xdotool windowfocus "$(e2e_window Error)" 2>/dev/null || true
   xdotool key Return
-  # The next window is the game's own; no second message about boxes.bmp.
+  # The game's window comes only after every message of its start.
   e2e_wait_for 300 e2e_window Quorvale || e2e_fail "$locale: no window after the message"
-  if e2e_window Error >/dev/null; then
-    e2e_wait_for 50 box_copied && e2e_fail "$locale: the missing picture was told twice"
-  fi
+  [ "$(grep -c 'boxes.bmp' game.log)" = 1 ] || e2e_fail "$locale: the missing picture was told twice"
 done
 e2e_stop_game
 mv boxes.bmp.away images/boxes.bmp

@@ -11,12 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
-#include <QMessageBox>
-#include <QStringDecoder>
 #include <QTranslator>
 #include <algorithm>
 #include <memory>
@@ -36,8 +36,8 @@
 #include "ui/board_number_dialog.h"
 #include "ui/drawing.h"
 #include "ui/error_text.h"
-#include "ui/splash_offer.h"
 #include "ui/language.h"
+#include "ui/splash_offer.h"
 
 namespace quorvale {
 namespace {
@@ -230,10 +230,14 @@ TEST(Language, WithoutACatalogueEnglishExceptInThePlainCLocale) {
     bool plain;
   };
   const Case cases[] = {
-      {"", "", "", true},           {"", "", "C", true},
-      {"", "", "POSIX", true},      {"", "", "C.UTF-8", false},
-      {"", "", "it_IT.UTF-8", false}, {"C", "", "de_DE.UTF-8", true},
-      {"", "C.UTF-8", "C", false},  {"en_US.UTF-8", "C", "C", false},
+      {"", "", "", true},
+      {"", "", "C", true},
+      {"", "", "POSIX", true},
+      {"", "", "C.UTF-8", false},
+      {"", "", "it_IT.UTF-8", false},
+      {"C", "", "de_DE.UTF-8", true},
+      {"", "C.UTF-8", "C", false},
+      {"en_US.UTF-8", "C", "C", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcMessages + "|" + c.lang);
@@ -441,8 +445,7 @@ TEST(Fit, MessageBoxesHoldTheirCaptions) {
     SCOPED_TRACE(language.toStdString());
     Catalogue catalogue(language);
     QMessageBox box(QMessageBox::Question, Tr("quorvale::TGameForm", "New game"),
-                    Tr("quorvale::TGameForm", "Are you sure?"),
-                    QMessageBox::Yes | QMessageBox::No);
+                    Tr("quorvale::TGameForm", "Are you sure?"), QMessageBox::Yes | QMessageBox::No);
     FitCaption(box);
     box.adjustSize();
     EXPECT_GE(box.width(), CaptionRoom(box.windowTitle(), box.font()));

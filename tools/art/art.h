@@ -91,8 +91,7 @@ bool WriteAll(const QString& imagesDir, QString* error);
 // (quorvale_<language>.qm) in `catalogueDir` whose words differ from the ones
 // written; the game picks the picture by the player's language. Returns false
 // (and names the file in `error`) when one cannot be read or written.
-bool WriteTranslatedSplashes(const QString& imagesDir, const QString& catalogueDir,
-                             QString* error);
+bool WriteTranslatedSplashes(const QString& imagesDir, const QString& catalogueDir, QString* error);
 
 // A composed screen for eyeballing the art: skin, a board in play with one
 // group lit, the buttons with one of them hovered, score and bonus numbers.
