@@ -37,6 +37,7 @@
 #include "ui/drawing.h"
 #include "ui/error_text.h"
 #include "ui/language.h"
+#include "ui/splash_design.h"
 #include "ui/splash_offer.h"
 
 namespace quorvale {
@@ -435,6 +436,13 @@ TEST(Fit, TheContinueOfferFitsTheSplashWhole) {
     const QString offer =
         Tr("quorvale::TGameForm", "C or a click here: continue, %1 points").arg(22504);
     EXPECT_GT(SplashOfferLetterSize(offer), 0) << offer.toStdString();
+    // Inside its band at both scales, the plate's frame and shadow included.
+    for (const int scale : {1, 2}) {
+      Surface picture = MakeSurface(kSplashWidth, kSplashHeight, Qt::black, scale);
+      const QRect drawn = DrawSplashOffer(picture, 0, 0, offer);
+      EXPECT_TRUE(kSplashOfferBand.adjusted(-1, -1, 1, 2).contains(drawn)) << scale;
+      EXPECT_NE(picture.image.pixel(kSplashOfferBand.center() * scale), qRgb(0, 0, 0));
+    }
   }
 }
 
