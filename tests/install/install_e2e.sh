@@ -94,12 +94,13 @@ share="$prefix/share/quorvale"
 launcher="$prefix/$bindir/quorvale"
 
 check "launcher and game are executables" test -x "$launcher" -a -x "$prefix/libexec/quorvale/quorvale"
-shipped=(help.html records.dat images/skin.bmp images/splash.bmp images/splash.de.bmp images/boxes.bmp
-         images/newbut.bmp images/undobut.bmp images/optbut.bmp images/recbut.bmp images/helpbut.bmp
-         images/clbutton.bmp sounds/m_surf.wav sounds/new.wav sounds/undo.wav)
+shipped=(help.html records.dat images/skin.bmp images/splash.bmp images/boxes.bmp images/newbut.bmp
+         images/undobut.bmp images/optbut.bmp images/recbut.bmp images/helpbut.bmp images/clbutton.bmp
+         sounds/m_surf.wav sounds/new.wav sounds/undo.wav)
 for f in "${shipped[@]}"; do
   [ -f "$share/$f" ] || e2e_fail "missing share/quorvale/$f"
 done
+[ -f "$share/images/splash.de.bmp" ] || e2e_fail "missing share/quorvale/images/splash.de.bmp"
 echo "ok: assets under share/quorvale"
 [ "$(find "$share/sounds" -name '*.wav' | wc -l)" -eq 13 ] || e2e_fail "thirteen sounds expected"
 
