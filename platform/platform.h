@@ -12,6 +12,9 @@
 
 class QWidget;
 
+class QMessageBox;
+class QFont;
+
 namespace quorvale {
 
 class Platform {
@@ -39,6 +42,12 @@ class Platform {
   virtual bool PlacesWindows() = 0;
   virtual void Sleep(int ms) = 0;
 };
+
+// A window manager cuts a caption wider than its window ("Nouv… artie"): this
+// widens a message box to hold its caption beside the title bar's buttons.
+void FitCaption(QMessageBox& box);
+// The width FitCaption gives a box for `caption` at least.
+int CaptionRoom(const QString& caption, const QFont& font);
 
 class QtPlatform : public Platform {
  public:

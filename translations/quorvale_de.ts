@@ -182,6 +182,24 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -326,11 +344,22 @@ Installiere das Spiel erneut.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Fehler! Klang starten: </translation>
+        <translation>Fehler! Klang starten</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Fehler! Klang laden: </translation>
+        <translation>Fehler! Klang laden</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>räume das Feld, eine Farbe nach der anderen</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Klicke auf Neues Spiel oder drücke N</translation>
     </message>
 </context>
 <context>
@@ -419,8 +448,7 @@ Installiere das Spiel erneut.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation>Begon-
-nen</translation>
+        <translation>Begonnen</translation>
     </message>
     <message>
         <source>Finished</source>

@@ -182,6 +182,24 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -242,83 +260,83 @@ Install the game again.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>No errors</translation>
+        <translation>no errors</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</translation>
+        <translation>cannot call this command after FSOUND_Init.  Call FSOUND_Close first</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>This command failed because FSOUND_Init was not called</translation>
+        <translation>this command failed because FSOUND_Init was not called</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Error initializing output device</translation>
+        <translation>error initializing output device</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>The output device is already in use and cannot be reused</translation>
+        <translation>the output device is already in use and cannot be reused</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Playing the sound failed</translation>
+        <translation>playing the sound failed</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</translation>
+        <translation>soundcard does not support the features needed for this soundsystem (16bit stereo output)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Error setting cooperative level for hardware</translation>
+        <translation>error setting cooperative level for hardware</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Error creating hardware sound buffer</translation>
+        <translation>error creating hardware sound buffer</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>File not found</translation>
+        <translation>file not found</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Unknown file format</translation>
+        <translation>unknown file format</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Error loading file</translation>
+        <translation>error loading file</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Not enough memory or resources</translation>
+        <translation>not enough memory or resources</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>The version number of this file format is not supported</translation>
+        <translation>the version number of this file format is not supported</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>An invalid parameter was passed to this function</translation>
+        <translation>an invalid parameter was passed to this function</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Tried to use an EAX command on a non EAX enabled channel or output</translation>
+        <translation>tried to use an EAX command on a non EAX enabled channel or output</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Failed to allocate a new channel</translation>
+        <translation>failed to allocate a new channel</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>Recording is not supported on this machine</translation>
+        <translation>recording is not supported on this machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Required Mediaplayer codec is not installed</translation>
+        <translation>required Mediaplayer codec is not installed</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Unknown error</translation>
+        <translation>unknown error</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -331,6 +349,17 @@ Install the game again.</translation>
     <message>
         <source>Error! Loading sound</source>
         <translation>Error! Loading sound</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>clear the board, one colour at a time</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Click New game or press N</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,24 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -242,83 +260,83 @@ Vuelva a instalar el juego.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Sin errores</translation>
+        <translation>sin errores</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>No se puede usar esta orden tras FSOUND_Init.  Llame antes a FSOUND_Close</translation>
+        <translation>no se puede usar esta orden tras FSOUND_Init.  Llame antes a FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>La orden falló porque no se llamó a FSOUND_Init</translation>
+        <translation>la orden falló porque no se llamó a FSOUND_Init</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Error al iniciar el dispositivo de salida</translation>
+        <translation>error al iniciar el dispositivo de salida</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>El dispositivo de salida ya está en uso</translation>
+        <translation>el dispositivo de salida ya está en uso</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>No se pudo reproducir el sonido</translation>
+        <translation>no se pudo reproducir el sonido</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>La tarjeta de sonido no admite lo necesario (salida estéreo de 16 bits)</translation>
+        <translation>la tarjeta de sonido no admite lo necesario (salida estéreo de 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Error al fijar el nivel cooperativo del hardware</translation>
+        <translation>error al fijar el nivel cooperativo del hardware</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Error al crear el búfer de sonido del hardware</translation>
+        <translation>error al crear el búfer de sonido del hardware</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
+        <translation>archivo no encontrado</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Formato de archivo desconocido</translation>
+        <translation>formato de archivo desconocido</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Error al cargar el archivo</translation>
+        <translation>error al cargar el archivo</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Memoria o recursos insuficientes</translation>
+        <translation>memoria o recursos insuficientes</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Esta versión del formato de archivo no está admitida</translation>
+        <translation>esta versión del formato de archivo no está admitida</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Se pasó un parámetro no válido a esta función</translation>
+        <translation>se pasó un parámetro no válido a esta función</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Orden EAX en un canal o salida sin EAX</translation>
+        <translation>orden EAX en un canal o salida sin EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>No se pudo asignar un canal nuevo</translation>
+        <translation>no se pudo asignar un canal nuevo</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>La grabación no está admitida en este equipo</translation>
+        <translation>la grabación no está admitida en este equipo</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Falta el códec de Mediaplayer necesario</translation>
+        <translation>falta el códec de Mediaplayer necesario</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Error desconocido</translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +344,22 @@ Vuelva a instalar el juego.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>¡Error! Inicio del sonido: </translation>
+        <translation>¡Error! Inicio del sonido</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>¡Error! Carga del sonido: </translation>
+        <translation>¡Error! Carga del sonido</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>vacíe el tablero, un color cada vez</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Pulse Partida nueva o la tecla N</translation>
     </message>
 </context>
 <context>
@@ -423,8 +452,7 @@ Vuelva a instalar el juego.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Termi-
-nadas</translation>
+        <translation>Terminadas</translation>
     </message>
     <message>
         <source>Cleared</source>

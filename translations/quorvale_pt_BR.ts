@@ -182,6 +182,24 @@ Abra-a você mesmo em um navegador:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -242,83 +260,83 @@ Instale o jogo novamente.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Sem erros</translation>
+        <translation>sem erros</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Este comando não pode vir após FSOUND_Init.  Chame FSOUND_Close antes</translation>
+        <translation>este comando não pode vir após FSOUND_Init.  Chame FSOUND_Close antes</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>O comando falhou porque FSOUND_Init não foi chamado</translation>
+        <translation>o comando falhou porque FSOUND_Init não foi chamado</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Erro ao iniciar o dispositivo de saída</translation>
+        <translation>erro ao iniciar o dispositivo de saída</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>O dispositivo de saída já está em uso</translation>
+        <translation>o dispositivo de saída já está em uso</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Falha ao tocar o som</translation>
+        <translation>falha ao tocar o som</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>A placa de som não suporta o necessário (saída estéreo de 16 bits)</translation>
+        <translation>a placa de som não suporta o necessário (saída estéreo de 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Erro ao definir o nível cooperativo do hardware</translation>
+        <translation>erro ao definir o nível cooperativo do hardware</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Erro ao criar o buffer de som do hardware</translation>
+        <translation>erro ao criar o buffer de som do hardware</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Arquivo não encontrado</translation>
+        <translation>arquivo não encontrado</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Formato de arquivo desconhecido</translation>
+        <translation>formato de arquivo desconhecido</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Erro ao carregar o arquivo</translation>
+        <translation>erro ao carregar o arquivo</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Memória ou recursos insuficientes</translation>
+        <translation>memória ou recursos insuficientes</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Esta versão do formato de arquivo não é suportada</translation>
+        <translation>esta versão do formato de arquivo não é suportada</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Um parâmetro inválido foi passado a esta função</translation>
+        <translation>um parâmetro inválido foi passado a esta função</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Comando EAX em canal ou saída sem EAX</translation>
+        <translation>comando EAX em canal ou saída sem EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Não foi possível alocar um novo canal</translation>
+        <translation>não foi possível alocar um novo canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>A gravação não é suportada neste computador</translation>
+        <translation>a gravação não é suportada neste computador</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>O codec do Mediaplayer necessário não está instalado</translation>
+        <translation>o codec do Mediaplayer necessário não está instalado</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Erro desconhecido</translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +344,22 @@ Instale o jogo novamente.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Erro! Início do som: </translation>
+        <translation>Erro! Início do som</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Erro! Carregando som: </translation>
+        <translation>Erro! Carregando som</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>limpe o tabuleiro, uma cor de cada vez</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Clique em Novo jogo ou tecle N</translation>
     </message>
 </context>
 <context>
@@ -423,8 +452,7 @@ Instale o jogo novamente.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Termi-
-nados</translation>
+        <translation>Terminados</translation>
     </message>
     <message>
         <source>Cleared</source>

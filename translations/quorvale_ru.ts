@@ -182,6 +182,24 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -242,83 +260,83 @@ Install the game again.</source>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Ошибок нет</translation>
+        <translation>ошибок нет</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Эту команду нельзя вызвать после FSOUND_Init.  Сначала вызовите FSOUND_Close</translation>
+        <translation>эту команду нельзя вызвать после FSOUND_Init.  Сначала вызовите FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>Команда не выполнена: не был вызван FSOUND_Init</translation>
+        <translation>команда не выполнена: не был вызван FSOUND_Init</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Ошибка инициализации устройства вывода</translation>
+        <translation>ошибка инициализации устройства вывода</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>Устройство вывода уже занято и не может быть использовано</translation>
+        <translation>устройство вывода уже занято и не может быть использовано</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Не удалось воспроизвести звук</translation>
+        <translation>не удалось воспроизвести звук</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>Звуковая карта не поддерживает нужные возможности (16-битный стереовывод)</translation>
+        <translation>звуковая карта не поддерживает нужные возможности (16-битный стереовывод)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Ошибка установки уровня доступа к устройству</translation>
+        <translation>ошибка установки уровня доступа к устройству</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Ошибка создания аппаратного звукового буфера</translation>
+        <translation>ошибка создания аппаратного звукового буфера</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Файл не найден</translation>
+        <translation>файл не найден</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Неизвестный формат файла</translation>
+        <translation>неизвестный формат файла</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Ошибка загрузки файла</translation>
+        <translation>ошибка загрузки файла</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Недостаточно памяти или ресурсов</translation>
+        <translation>недостаточно памяти или ресурсов</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Версия этого формата файла не поддерживается</translation>
+        <translation>версия этого формата файла не поддерживается</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Функции передан неверный параметр</translation>
+        <translation>функции передан неверный параметр</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Команда EAX для канала или вывода без поддержки EAX</translation>
+        <translation>команда EAX для канала или вывода без поддержки EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Не удалось выделить новый канал</translation>
+        <translation>не удалось выделить новый канал</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>Запись на этом компьютере не поддерживается</translation>
+        <translation>запись на этом компьютере не поддерживается</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Нужный кодек Mediaplayer не установлен</translation>
+        <translation>нужный кодек Mediaplayer не установлен</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Неизвестная ошибка</translation>
+        <translation>неизвестная ошибка</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +344,22 @@ Install the game again.</source>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Ошибка! Запуск звука: </translation>
+        <translation>Ошибка! Запуск звука</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Ошибка! Загрузка звука: </translation>
+        <translation>Ошибка! Загрузка звука</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>очистите поле, цвет за цветом</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Нажмите «Новая игра» или N</translation>
     </message>
 </context>
 <context>
@@ -423,13 +452,11 @@ Install the game again.</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Завер-
-шено</translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation>Очище-
-но</translation>
+        <translation>Очищено</translation>
     </message>
     <message>
         <source>Cleared
@@ -463,8 +490,8 @@ run</source>
     </message>
     <message>
         <source>Hinted</source>
-        <translation>С под-
-сказкой</translation>
+        <translation>С
+подсказкой</translation>
     </message>
     <message>
         <source>Statistics</source>

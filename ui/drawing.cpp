@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "ui/splash_offer.h"
+
 namespace quorvale {
 
 namespace {
@@ -159,15 +161,8 @@ void Drawing::ThawScreen() { Frozen = false; }
 
 void Drawing::ShowSplash() {
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
-  if (SplashNote.isEmpty()) return;
-  // In a box of the tooltip's look across the picture's middle, where its art
-  // is only decoration.
-  constexpr int kPad = 4, kNoteMiddle = kSplashTop + 118;
-  const int w = std::min(metrics_.horizontalAdvance(SplashNote) + 2 * kPad, kSplashWidth - 2);
-  const int h = TextMetrics.tmHeight + 2 * kPad;
-  const int left = kSplashLeft + (kSplashWidth - w) / 2, top = kNoteMiddle - h / 2;
-  Rectangle(WindowDC, left, top, left + w, top + h, TipPen, TipBrush);
-  ShadowedText(left + kPad, top + kPad, SplashNote, kTipShadow, kTipText, QRect(left, top, w, h));
+  // Laid into the picture's own band, in its style.
+  DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
 }
 
 void Drawing::Rescale(int scale) {

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/error_text.h"
 #include "ui/keyboard.h"
 #include "ui/saved_game_keeper.h"
 
@@ -83,9 +84,15 @@ TGameForm::~TGameForm() {
   FormDestroy();
 }
 
-void TGameForm::LoadImage(Surface& target, const char* file, int w, int h, const char* message) {
-  if (!LoadSurface(target, QString::fromUtf8(file), w, h, draw.WindowDC.scale))
-    services_.platform.ShowMessage(tr(message), tr("Ошибка"), Platform::Icon::None, nullptr);
+void TGameForm::LoadImage(Surface& target, const QString& file, int w, int h, const char* message) {
+  if (LoadSurface(target, file, w, h, draw.WindowDC.scale)) return;
+  // A message that names its file is told once, though the file is read twice.
+  if (FailuresNameTheirFiles()) {
+    if (toldPictures_.contains(file)) return;
+    toldPictures_ << file;
+  }
+  services_.platform.ShowMessage(PictureFailureText(tr(message), QDir::current().filePath(file)),
+                                 tr("Ошибка"), Platform::Icon::None, nullptr);
 }
 
 void TGameForm::FormCreate() {
@@ -126,17 +133,17 @@ void TGameForm::FormCreate() {
   draw.SetFont(QApplication::font());
 
   const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
-  LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
+  const QString boxes = QStringLiteral("images/boxes.bmp"),
+                skin = QStringLiteral("images/skin.bmp");
+  LoadImage(draw.TipSaveDC, boxes, tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
-  LoadImage(draw.SplashDC, "images/splash.bmp", kSplashWidth, kSplashHeight,
-            QT_TR_NOOP("Не могу загрузить сплеш"));
-  LoadImage(draw.BackBufferDC, "images/skin.bmp", kWindowSize, kWindowSize,
+  LoadImage(draw.SplashDC, SplashPictureName(PlayerLanguage(), QDir::current()), kSplashWidth,
+            kSplashHeight, QT_TR_NOOP("Не могу загрузить сплеш"));
+  LoadImage(draw.BackBufferDC, skin, kWindowSize, kWindowSize,
             QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.SkinDC, "images/skin.bmp", kWindowSize, kWindowSize,
-            QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight,
-            QT_TR_NOOP("Не могу загрузить boxes"));
+  LoadImage(draw.SkinDC, skin, kWindowSize, kWindowSize, QT_TR_NOOP("Не могу загрузить скин"));
+  LoadImage(draw.BoxesDC, boxes, kBoxesWidth, kBoxesHeight, QT_TR_NOOP("Не могу загрузить boxes"));
 
   for (int i = 0; i < kButtonCount; ++i)
     draw.Buttons[i] = std::make_unique<TButton>(

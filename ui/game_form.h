@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -181,7 +182,8 @@ class TGameForm : public QWidget, public GameView {
  private:
   void FormCreate();
   void FormDestroy();
-  void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
+  void LoadImage(Surface& target, const QString& file, int w, int h, const char* message);
+  QStringList toldPictures_;  // pictures whose failure was told, when told once
   void RepaintNow();  // the whole picture, drawn and shown
   // The window pixel under the pointer for a mouse event of this widget, from
   // the exact position the window received where there is one.

@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -19,6 +18,7 @@
 #include "sound/mymusic.h"
 #include "sound/sdl_sound_library.h"
 #include "ui/accessibility.h"
+#include "ui/error_text.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 #include "ui/game_listener.h"
@@ -54,19 +54,6 @@ QIcon GameIcon() {
     if (QFile::exists(file)) icon.addFile(file);
   }
   return icon;
-}
-
-// The sound module's message in the player's language: a failure's text is a
-// marked prefix followed by the library's error text, each translated alone.
-QString SoundMessage(const std::string& text) {
-  for (const char* prefix : {quorvale::kInitFailure, quorvale::kLoadFailure}) {
-    const std::string_view start(prefix);
-    if (text.starts_with(start)) {
-      return QCoreApplication::translate("Sound", prefix) +
-             QCoreApplication::translate("Sound", text.c_str() + start.size());
-    }
-  }
-  return QCoreApplication::translate("Sound", text.c_str());
 }
 
 }  // namespace
@@ -105,11 +92,14 @@ int main(int argc, char** argv) {
   QtPlatform platform;
 
   SdlSoundLibrary soundLibrary;
-  SoundModule soundModule(soundLibrary, [&platform](const std::string& text,
-                                                    const std::string& caption, bool errorIcon) {
-    platform.ShowMessage(SoundMessage(text), QCoreApplication::translate("Sound", caption.c_str()),
-                         errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
-  });
+  // The callback runs only from the module's own calls, once it is built.
+  SoundModule soundModule(
+      soundLibrary, [&platform, &soundModule](const std::string& text, const std::string& caption,
+                                              bool errorIcon) {
+        platform.ShowMessage(SoundMessageText(text, soundModule.FailedFile),
+                             QCoreApplication::translate("Sound", caption.c_str()),
+                             errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
+      });
   ModuleSound sound(soundModule);
   // Every game that ends is counted in statistics.dat in the working folder.
   StatisticsStore statistics;

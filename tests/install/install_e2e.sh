@@ -100,6 +100,7 @@ shipped=(help.html records.dat images/skin.bmp images/splash.bmp images/boxes.bm
 for f in "${shipped[@]}"; do
   [ -f "$share/$f" ] || e2e_fail "missing share/quorvale/$f"
 done
+[ -f "$share/images/splash.de.bmp" ] || e2e_fail "missing share/quorvale/images/splash.de.bmp"
 echo "ok: assets under share/quorvale"
 [ "$(find "$share/sounds" -name '*.wav' | wc -l)" -eq 13 ] || e2e_fail "thirteen sounds expected"
 
