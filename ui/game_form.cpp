@@ -2,6 +2,7 @@
 #include "ui/game_form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "ui/commands.h"
 #include "ui/error_text.h"
 #include "ui/keyboard.h"
+#include "ui/language.h"
 #include "ui/saved_game_keeper.h"
 
 namespace quorvale {
