@@ -28,8 +28,7 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
 // The first pass: the hint's answer taken at every move. Each position is
 // handed over as the window would hand it (its colours only), so the answers
 // are the very ones the hint gives in the game.
-bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed,
-                          const std::atomic<bool>* cancel) {
+bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
   HintSearch hint(hint_work_, hint_fresh_);
   SearchBoard pos = deal;
   int score = 0;

@@ -184,7 +184,7 @@ class TGameForm : public QWidget, public GameView {
   void FormDestroy();
   void LoadImage(Surface& target, const QString& file, int w, int h, const char* message);
   QStringList toldPictures_;  // pictures whose failure was told, when told once
-  void RepaintNow();  // the whole picture, drawn and shown
+  void RepaintNow();          // the whole picture, drawn and shown
   // The window pixel under the pointer for a mouse event of this widget, from
   // the exact position the window received where there is one.
   // Call once per event: it uses up the kept exact position.

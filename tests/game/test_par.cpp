@@ -33,9 +33,7 @@ class ParTest : public GameTest {
     game.StartGame();
   }
 
-  PlayColors DealColors() const {
-    return SearchBoard(game.Board, settings.AdvancedMode).Colors();
-  }
+  PlayColors DealColors() const { return SearchBoard(game.Board, settings.AdvancedMode).Colors(); }
 
   // Follows the hint to the end of the game through the rules; the final score.
   int32_t HintPlay(uint32_t seed) {
@@ -59,7 +57,9 @@ struct Board {
   bool advanced;
 };
 const Board kBoards[] = {
-    {4'321, "hard", false}, {864'308, "expert", false}, {1'728'295, "expert", true},
+    {4'321, "hard", false},
+    {864'308, "expert", false},
+    {1'728'295, "expert", true},
     {2'592'282, "normal", true},
 };
 

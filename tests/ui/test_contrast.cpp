@@ -9,6 +9,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/contrast.h"
 #include "ui/drawing.h"
+#include "ui/splash_design.h"
 
 namespace quorvale::test {
 namespace {
@@ -114,13 +115,28 @@ TEST_F(ContrastTest, TheTooltipStandsOutFromItsBoxAndItsShadow) {
 
 TEST_F(ContrastTest, TheSplashNoteStandsOutFromItsBox) {
   ASSERT_TRUE(loaded);
+  // The note's letters are smoothed into its plate, so what lies behind them
+  // is the plate as drawn without them: the same note in blanks.
+  const QString note = QStringLiteral("Continue the last game? Press Enter");
+  const QRect band = QRect(kSplashOfferBand).translated(kSplashLeft, kSplashTop);
+  const QRgb ink = kSplashCallInk;
   game.SplashShown = true;
-  draw.SplashNote = QStringLiteral("Continue the last game? Press Enter");
+  draw.SplashNote = note;
   draw.ShowSplash();
-  const Measure m = AroundLetters(
-      Window(), QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight), kTipText, kTipShadow);
-  EXPECT_GT(m.letterPixels, 50);
-  EXPECT_GE(m.lowest, kTextContrast);
+  const QImage lettered = Window().copy();
+  draw.SplashNote = QString(note.size(), QLatin1Char(' '));
+  draw.ShowSplash();
+  const QImage plate = Window().copy();
+  int letterPixels = 0;
+  double lowest = 21;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x) {
+      if (lettered.pixel(x, y) != ink) continue;
+      ++letterPixels;
+      lowest = std::min(lowest, ContrastRatio(ink, plate.pixel(x, y)));
+    }
+  EXPECT_GT(letterPixels, 50);
+  EXPECT_GE(lowest, kTextContrast);
 }
 
 }  // namespace
