@@ -26,6 +26,25 @@ SearchBoard::SearchBoard(const TBoard& board, bool advanced) : advanced_(advance
   }
 }
 
+SearchBoard::SearchBoard(const PlayColors& position, bool advanced) : advanced_(advanced) {
+  std::memset(cells_, kNoBox, sizeof cells_);
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const uint8_t c = position.At(x, y);
+      if (c == kWallColor) continue;
+      cells_[Index(x, y)] = c;
+      ++boxes_;
+    }
+  }
+}
+
+PlayColors SearchBoard::Colors() const {
+  PlayColors position;
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) position.At(x, y) = cells_[Index(x, y)];
+  return position;
+}
+
 int SearchBoard::Groups(Group* out) const {
   uint8_t seen[kCells];
   std::memset(seen, 0, sizeof seen);

@@ -28,6 +28,10 @@ class SearchBoard {
   SearchBoard() = default;
   // board: a box is any play cell not kStateEmpty, selected or not.
   SearchBoard(const TBoard& board, bool advanced);
+  // position: a box is any cell not kWallColor.
+  SearchBoard(const PlayColors& position, bool advanced);
+  // The position as the undo history keeps it.
+  PlayColors Colors() const;
 
   bool advanced() const { return advanced_; }
   int boxes() const { return boxes_; }

@@ -12,7 +12,7 @@ void TGameForm::OfferSavedGame() {
   // The first board was just dealt under the splash: that is no change the file must follow.
   dealt_ = moved_ = false;
   if (services_.savedGamePath.empty()) return;
-  offeredGame_ = LoadSavedGame(settings, game.BoardSource, services_.savedGamePath);
+  offeredGame_ = LoadSavedGame(game.BoardSource, services_.savedGamePath, game.BaseDir);
   if (!offeredGame_) return;
   draw.SplashNote = ContinueText();
   setAccessibleDescription(draw.SplashNote);

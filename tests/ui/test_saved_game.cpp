@@ -75,7 +75,7 @@ class SavedGameWindow : public ::testing::Test {
   }
   GameSnapshot SavedGame() const {
     if (form) form->WaitForSavedGame();
-    const auto s = LoadSavedGame(f.settings, "random", kSavedGameFile);
+    const auto s = LoadSavedGame("random", kSavedGameFile);
     EXPECT_TRUE(s.has_value());
     return s.value_or(GameSnapshot{});
   }
