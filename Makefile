@@ -86,7 +86,8 @@ test-valgrind: configure
 	@cd $(BUILD)/tests/files && QUORVALE_SOURCE_DIR=$(CURDIR) $(VALGRIND) ./test_files --gtest_brief=1
 
 # libFuzzer targets (clang, ASan + UBSan) in build-fuzz, each run for
-# FUZZ_SECONDS from the seeds under fuzz/corpus/<target>/; what they find
+# FUZZ_SECONDS from the seeds under fuzz/corpus/<target>/, inputs up to 4 KiB
+# (the saved game's up to 20 KB, room for a full 80-entry history); what they find
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -100,9 +101,10 @@ fuzz: deps
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts; \
 	  echo "fuzz: fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  log=$(FUZZ_BUILD)/fuzz_$$t.log; status=0; \
+	  maxlen=4096; [ $$t != saved_game ] || maxlen=20000; \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ_BUILD)/fuzz/fuzz_$$t $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
-	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=4096 \
+	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=$$maxlen \
 	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- >$$log 2>&1 || status=$$?; \
 	  grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' $$log || true; \
 	  if [ $$status -ne 0 ]; then tail -40 $$log >&2; echo "fuzz: fuzz_$$t failed, see $$log" >&2; exit 1; fi; \

@@ -96,7 +96,8 @@ void Tenter::FormShow() {
 void Tenter::BEnterClick() {
   if (!IsRecord) return;  // only reachable through a ranking pass
   StoreName(Recs, RecordPlace{IsRecord, DiffNo, Place}, NameToCp1251(winner->text()));
-  WriteRecords(Recs, *random_, path_);
+  const RecordsWrite written = WriteRecords(Recs, *random_, path_);
+  if (RecordsWritten) RecordsWritten(written);
   hide();
   done(QDialog::Accepted);
   // The modal showing of this dialog ends only after the records dialog closes.

@@ -30,14 +30,14 @@ RecordTable ReadRecords(const std::string& path) {
   return RecordsFromBytes(ReadFileCapped(path, kRecordsFileCap).bytes);
 }
 
-RecordTable RecordsFromBytes(std::string bytes) {
+RecordTable RecordsFromBytes(std::string_view bytes) {
   RecordTable recs;
-  TextLineReader in(std::move(bytes));
+  TextLineReader in(bytes);
   for (int s = 1; s <= kSections; ++s) {
-    in.ReadLine();  // header: its number plays no part in reading
+    in.NextLine();  // header: its number plays no part in reading
     for (int e = 1; e <= kEntries; ++e) {
-      recs.Name(s, e) = DecodeLine(in.ReadLine());
-      recs.Points(s, e) = DecodeLine(in.ReadLine());
+      recs.Name(s, e) = DecodeLine(in.NextLine());
+      recs.Points(s, e) = DecodeLine(in.NextLine());
     }
   }
   return recs;
@@ -47,7 +47,7 @@ std::string FormatRecords(const RecordTable& recs, Random& random) {
   std::string text;
   text.reserve(kRecordLines * (kStoredLineLength + 2));
   const auto put = [&](const std::string& line) {
-    text += EncodeLine(line, random);
+    AppendEncodedLine(text, line, random);
     text += "\r\n";
   };
   for (int s = 1; s <= kSections; ++s) {

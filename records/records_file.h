@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/random.h"
 #include "settings/settings.h"
@@ -53,7 +54,7 @@ inline constexpr size_t kRecordsFileCap = 16 * 1024;
 // regular file, or larger than kRecordsFileCap). Nothing is reported.
 RecordTable ReadRecords(const std::string& path = kRecordsFile);
 // The same from a file's bytes.
-RecordTable RecordsFromBytes(std::string bytes);
+RecordTable RecordsFromBytes(std::string_view bytes);
 
 struct RecordsWrite {
   WriteResult saved;

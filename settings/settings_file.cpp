@@ -38,8 +38,8 @@ WriteResult LoadSettings(Settings& settings, const std::string& path) {
   return {};
 }
 
-void ReadSettings(Settings& settings, std::string bytes) {
-  TextLineReader in(std::move(bytes));
+void ReadSettings(Settings& settings, std::string_view bytes) {
+  TextLineReader in(bytes);
   // A position that is no number (the empty file of a first run that never
   // saved, a hand edit) must not stop the window from opening: use the default.
   settings.WindowLeft = ParseInt32(in.ReadLine()).value_or(kDefaultWindowLeft);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "settings/settings.h"
 #include "settings/text_file.h"
@@ -30,7 +31,7 @@ inline constexpr size_t kSettingsFileCap = 4096;
 WriteResult LoadSettings(Settings& settings, const std::string& path = kSettingsFile);
 
 // The seven settings from a file's bytes, by the rules above.
-void ReadSettings(Settings& settings, std::string bytes);
+void ReadSettings(Settings& settings, std::string_view bytes);
 // The file's bytes: seven lines, CR LF each.
 std::string SettingsText(const Settings& settings, int32_t windowLeft, int32_t windowTop);
 

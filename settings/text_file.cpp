@@ -15,16 +15,19 @@
 
 namespace quorvale {
 
-std::string TextLineReader::ReadLine() {
-  if (ended_) return std::string();
-  const size_t end = bytes_.find_first_of(std::string_view("\r\x1a", 2), next_);
-  std::string line = bytes_.substr(next_, end == std::string::npos ? std::string::npos : end - next_);
-  if (end == std::string::npos || bytes_[end] == kEndOfFile) {
-    ended_ = true;
+TextLineReader::TextLineReader(std::string_view bytes)
+    : rest_(bytes.substr(0, bytes.find(kEndOfFile))) {}
+
+std::string_view TextLineReader::NextLine() {
+  if (ended_) return {};
+  const size_t end = rest_.find('\r');
+  const std::string_view line = rest_.substr(0, end);
+  if (end == std::string_view::npos) {
+    ended_ = true;  // the last line, ended by the end of the file or by Ctrl-Z
     return line;
   }
-  next_ = end + 1;
-  if (next_ < bytes_.size() && bytes_[next_] == '\n') ++next_;
+  rest_.remove_prefix(end + 1);
+  if (!rest_.empty() && rest_.front() == '\n') rest_.remove_prefix(1);
   return line;
 }
 

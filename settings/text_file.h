@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace quorvale {
 
@@ -22,14 +22,16 @@ inline constexpr char kEndOfFile = 26;  // Ctrl-Z: nothing after it is read
 // Nothing is trimmed or case-folded.
 class TextLineReader {
  public:
-  explicit TextLineReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  // Reads `bytes` where they are: they must outlive the reader.
+  explicit TextLineReader(std::string_view bytes);
 
-  std::string ReadLine();
+  std::string ReadLine() { return std::string(NextLine()); }
+  // The same, pointing into the bytes.
+  std::string_view NextLine();
 
  private:
-  std::string bytes_;
-  size_t next_ = 0;
-  bool ended_ = false;  // end of the bytes or Ctrl-Z seen
+  std::string_view rest_;  // up to Ctrl-Z, or the end
+  bool ended_ = false;     // no line is left
 };
 
 // The outcome of a save: 0, or the system's error number that stopped it

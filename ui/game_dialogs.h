@@ -18,6 +18,7 @@ class Trecords;
 class Tenter;
 class StatisticsDialog;
 struct Settings;
+class SaveNotices;
 
 class GameDialogs : public Dialogs {
  public:
@@ -46,6 +47,8 @@ class GameDialogs : public Dialogs {
   std::unique_ptr<StatisticsDialog> statistics;
   // Loaded from statistics.dat in the working folder by Create.
   StatisticsStore statisticsStore;
+  // Where the statistics and the records report their saves; none: untold.
+  SaveNotices* notices = nullptr;
 
  private:
   Settings& settings_;

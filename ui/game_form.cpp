@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "ui/accessibility.h"
+#include "ui/file_notices.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
 
@@ -353,6 +354,9 @@ void TGameForm::OptionsCommand() {
   FreezeScreen();
   if (settings.SoundOn) PlayEffect(kEffectOptions);
   services_.dialogs.ShowOptions();
+  // Kept at once: a crash or a logout must lose neither the settings nor the
+  // game just dealt for them.
+  if (services_.saveSettings) services_.saveSettings(settings, Place().x(), Place().y());
   ThawAfterDialog();
 }
 
@@ -441,6 +445,7 @@ void TGameForm::FormPaint() {
 }
 
 void TGameForm::Timer1Timer() {
+  if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
   if (!pointerOver_) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver || draw.Frozen) {

@@ -24,6 +24,7 @@ namespace quorvale {
 
 class Platform;
 class KeyboardPlay;
+class SaveNotices;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -77,6 +78,8 @@ struct FormServices {
   std::function<void(const Settings&, int32_t windowLeft, int32_t windowTop)> saveSettings;
   // The unfinished game's file (saved_game_file.h); empty: no game is kept.
   std::string savedGamePath = {};
+  // Where saves report, and what the window tells the player; none: nothing is told.
+  SaveNotices* notices = nullptr;
 };
 
 class TGameForm : public QWidget, public GameView {

@@ -3,6 +3,7 @@
 // continued or given up. The file itself is settings/saved_game_file.*.
 #include <QCoreApplication>
 
+#include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "ui/game_form.h"
 
@@ -12,7 +13,10 @@ void TGameForm::OfferSavedGame() {
   // The first board was just dealt under the splash: that is no change the file must follow.
   dealt_ = moved_ = false;
   if (services_.savedGamePath.empty()) return;
-  offeredGame_ = LoadSavedGame(game.BoardSource, services_.savedGamePath, game.BaseDir);
+  std::string setAsideAs;
+  offeredGame_ =
+      LoadSavedGame(game.BoardSource, services_.savedGamePath, game.BaseDir, &setAsideAs);
+  if (services_.notices) services_.notices->SetAside(services_.savedGamePath, setAsideAs);
   if (!offeredGame_) return;
   draw.SplashNote = ContinueText();
   setAccessibleDescription(draw.SplashNote);
@@ -30,6 +34,13 @@ bool TGameForm::ContinueCommand() {
   offeredGame_.reset();
   draw.SplashNote.clear();
   setAccessibleDescription(QString());
+  // The game goes on as it was dealt: its difficulty and mode become the
+  // settings (the mode of its moves, the records table it may enter), kept at once.
+  if (settings.Difficulty != saved.Difficulty || settings.AdvancedMode != saved.Advanced) {
+    settings.Difficulty = saved.Difficulty;
+    settings.AdvancedMode = saved.Advanced;
+    if (services_.saveSettings) services_.saveSettings(settings, Place().x(), Place().y());
+  }
   game.Resume(saved);
   // The file already holds this very game.
   dealt_ = moved_ = false;
@@ -75,7 +86,13 @@ void TGameForm::SaveGameAtClose() {
 }
 
 BackgroundSave& TGameForm::Saver() {
-  if (!saver_) saver_ = std::make_unique<BackgroundSave>(services_.savedGamePath);
+  if (!saver_) {
+    SaveNotices* notices = services_.notices;
+    const std::string path = services_.savedGamePath;
+    saver_ = std::make_unique<BackgroundSave>(path, [notices, path](int error) {
+      if (notices) notices->Saved(path, error);
+    });
+  }
   return *saver_;
 }
 
