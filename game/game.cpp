@@ -139,8 +139,10 @@ void Game::FinishDeal(const std::string& difficulty) {
   Score = 0;
   BoardDifficulty = difficulty;
   // A game left with a hint (one continued from a save included) marks its
-  // board before the next is dealt.
-  if (HintUsed) RememberHintedDeal();
+  // board before the next is dealt. A hidden board (under the splash, no
+  // history) took its mark from that list already, and the board now on the
+  // grid is the new deal, which must not be marked for it.
+  if (HintUsed && UndoTop >= 1) RememberHintedDeal();
   HintUsed =
       std::find(hintedDeals_.begin(), hintedDeals_.end(), ColorsOf(Board)) != hintedDeals_.end();
   view_->PositionChanged(true);
