@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 was damaged and has been set aside as %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>The new record could not be stored in %1: %2. Play goes on.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 could not be saved: %2. Play goes on; the next save tries again.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -138,6 +161,13 @@
     <message>
         <source>Hint</source>
         <translation>Hint</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale is already running.</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 estaba dañado y se ha apartado como %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>El nuevo récord no se pudo guardar en %1: %2. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>No se pudo guardar %1: %2. El juego continúa; el próximo guardado lo intentará de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -138,6 +161,13 @@
     <message>
         <source>Hint</source>
         <translation>Pista</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale ya se está ejecutando.</translation>
     </message>
 </context>
 <context>

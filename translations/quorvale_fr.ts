@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>le fichier ou son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 était endommagé et a été mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Le nouveau record n’a pas pu être enregistré dans %1 : %2. La partie continue.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 n’a pas pu être enregistré : %2. La partie continue ; le prochain enregistrement réessaiera.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -138,6 +161,13 @@
     <message>
         <source>Hint</source>
         <translation>Indice</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale est déjà en cours d’exécution.</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>plik lub jego folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>Plik %1 był uszkodzony i odłożono go jako %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Nowego rekordu nie udało się zapisać w %1: %2. Gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Nie udało się zapisać %1: %2. Gra toczy się dalej; następny zapis spróbuje ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -138,6 +161,13 @@
     <message>
         <source>Hint</source>
         <translation>Podpowiedź</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale jest już uruchomiona.</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>файл или его папка доступны только для чтения</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>Файл %1 был повреждён и отложен под именем %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Новый рекорд не удалось записать в %1: %2. Игра продолжается.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Не удалось сохранить %1: %2. Игра продолжается; следующее сохранение попробует снова.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -138,6 +161,13 @@
     <message>
         <source>Hint</source>
         <translation>Подсказка</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale уже запущена.</translation>
     </message>
 </context>
 <context>
