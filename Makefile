@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run test bench clean install \
-        test-sanitize test-valgrind fuzz soak
+        test-sanitize test-valgrind fuzz soak soak-kill
 
 all: build
 
@@ -117,6 +117,15 @@ SOAK_GAMES ?= 50
 soak: configure
 	@cmake --build $(BUILD) --target quorvale e2e_records -j $(JOBS)
 	@SOAK_GAMES=$(SOAK_GAMES) bash scripts/soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_records
+
+# The real game killed SOAK_KILLS times (default 200) during fast play under
+# Xvfb: after every kill each file is whole and the statistics never went back.
+SOAK_KILLS ?= 200
+
+soak-kill: CHECK_FLAGS = -DBUILD_TESTING=ON
+soak-kill: configure
+	@cmake --build $(BUILD) --target quorvale e2e_check_files -j $(JOBS)
+	@SOAK_KILLS=$(SOAK_KILLS) bash scripts/kill_soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_check_files
 
 bench: CHECK_FLAGS = -DQUORVALE_BENCH=ON
 bench: build
