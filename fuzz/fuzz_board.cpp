@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board-file loader on arbitrary bytes (in memory, as NewBoard hands them
 // over once read), then a game played on whatever it loaded. Properties: a
-// file of fewer than ten lines is refused and leaves the board alone; otherwise every cell is what its
-// character says (or what it was), the walls stand, and after any moves the
-// undo history brings the loaded board back exactly.
+// file of fewer than ten lines is refused and leaves the board alone; otherwise every cell is what
+// its character says (or what it was), the walls stand, and after any moves the undo history brings
+// the loaded board back exactly.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>

@@ -32,8 +32,7 @@ bool AnyPair(const PlayColors& p) {
 // Whether one move on `before` (taking a group of `taken` boxes, then the
 // falling and closing passes of the mode) leaves `after`. Only groups of that
 // size are tried, so a history is proved in a few milliseconds at most.
-bool FollowsByOneMove(const PlayColors& before, const PlayColors& after, bool advanced,
-                      int taken) {
+bool FollowsByOneMove(const PlayColors& before, const PlayColors& after, bool advanced, int taken) {
   const SearchBoard board(before, advanced);
   SearchBoard::Group groups[kPlayCells / 2];
   const int count = board.Groups(groups);

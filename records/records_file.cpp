@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "records/kodirovka.h"
 #include "game/safe_read.h"
+#include "records/kodirovka.h"
 #include "settings/set_aside.h"
 #include "settings/settings.h"
 #include "settings/text_file.h"

@@ -203,8 +203,7 @@ WriteResult WriteInPlace(const std::string& target, const std::string& bytes) {
 
 }  // namespace
 
-WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes,
-                               InPlace inPlace) {
+WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes, InPlace inPlace) {
   const std::string target = SaveTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;

@@ -33,12 +33,14 @@ QString Reason(int error) {
 QString FileNoticeText(const FileNotice& notice) {
   const QString file = QString::fromStdString(notice.file);
   if (notice.kind == FileNotice::Kind::SetAside) {
-    return Translate(QT_TRANSLATE_NOOP("FileNotices", "%1 was damaged and has been set aside as %2."))
+    return Translate(
+               QT_TRANSLATE_NOOP("FileNotices", "%1 was damaged and has been set aside as %2."))
         .arg(file, QString::fromStdString(notice.newName));
   }
   if (notice.file == kRecordsFile) {
-    return Translate(QT_TRANSLATE_NOOP("FileNotices",
-                                       "The new record could not be stored in %1: %2. Play goes on."))
+    return Translate(
+               QT_TRANSLATE_NOOP("FileNotices",
+                                 "The new record could not be stored in %1: %2. Play goes on."))
         .arg(file, Reason(notice.error));
   }
   return Translate(QT_TRANSLATE_NOOP("FileNotices",

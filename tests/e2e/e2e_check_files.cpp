@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
   int64_t counted = 0;
   const FileBytes statistics = read(kStatisticsFile);
   if (statistics.status != FileBytes::Status::Missing) {
-    const auto figures =
-        statistics.status == FileBytes::Status::Read ? ParseStatistics(statistics.bytes) : std::nullopt;
+    const auto figures = statistics.status == FileBytes::Status::Read
+                             ? ParseStatistics(statistics.bytes)
+                             : std::nullopt;
     if (!figures) return Damaged(kStatisticsFile, "not whole");
     for (const StatisticsRow& row : figures->rows) counted += row.started + row.hinted;
   }

@@ -19,8 +19,9 @@ TEST(SaveNoticesTest, AFailureIsToldOnceUntilTheFileSavesAgain) {
   notices.Saved("/home/p/game.sav", ENOSPC);
   notices.Saved("/home/p/game.sav", ENOSPC);  // the next move fails too: nothing more
   notices.Saved("statistics.dat", EROFS);
-  EXPECT_EQ(notices.Take(), (std::vector<FileNotice>{{Kind::NotSaved, "game.sav", ENOSPC, {}},
-                                                     {Kind::NotSaved, "statistics.dat", EROFS, {}}}));
+  EXPECT_EQ(notices.Take(),
+            (std::vector<FileNotice>{{Kind::NotSaved, "game.sav", ENOSPC, {}},
+                                     {Kind::NotSaved, "statistics.dat", EROFS, {}}}));
   notices.Saved("game.sav", EIO);
   EXPECT_TRUE(notices.Take().empty());
 
@@ -44,8 +45,9 @@ TEST(SaveNoticesTest, ASetAsideFileIsToldOnceWithItsNewName) {
   SaveNotices notices;
   notices.SetAside("/home/p/statistics.dat", "/home/p/statistics.dat.bad.2");
   notices.SetAside("game.sav", "");  // the rename failed: nothing was set aside
-  EXPECT_EQ(notices.Take(),
-            (std::vector<FileNotice>{{Kind::SetAside, "statistics.dat", 0, "statistics.dat.bad.2"}}));
+  EXPECT_EQ(
+      notices.Take(),
+      (std::vector<FileNotice>{{Kind::SetAside, "statistics.dat", 0, "statistics.dat.bad.2"}}));
   EXPECT_TRUE(notices.Take().empty());
 }
 
