@@ -154,9 +154,8 @@ case $case_name in
     second=$!
     e2e_wait_for 100 message_up || e2e_fail "the second copy said nothing"
     [ "$(files_now)" = "$before" ] || e2e_fail "the second copy touched the files"
-    # Its one window is that message: no board of its own.
-    [ "$(xdotool search --onlyvisible --pid "$second" --name . | wc -l)" = 1 ] ||
-      e2e_fail "the second copy shows more than its message"
+    # The first copy's window and that message, and no board of the second's.
+    [ "$(quorvale_windows)" = 2 ] || e2e_fail "the second copy shows more than its message"
     # Under a bare X server a window without an owner never gets the keys, so
     # the message is not answered here: the copy is stopped as a desktop would.
     kill "$second"
