@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board-file loader on arbitrary bytes, then a game played on whatever it
-// loaded. Properties: a file of fewer than ten lines ends the program with the
-// I/O message and leaves the board alone; otherwise every cell is what its
-// character says (or what it was), the walls stand, and after any moves the
-// undo history brings the loaded board back exactly.
+// The board-file loader on arbitrary bytes (in memory, as NewBoard hands them
+// over once read), then a game played on whatever it loaded. Properties: a
+// file of fewer than ten lines is refused and leaves the board alone; otherwise every cell is what
+// its character says (or what it was), the walls stand, and after any moves the undo history brings
+// the loaded board back exactly.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -75,19 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
   const std::string file = in.ConsumeRemainingBytesAsString();
 
-  static const std::string base = [] {
-    std::filesystem::create_directories(fuzz::ScratchFile("boards"));
-    return fuzz::ScratchDir();
-  }();
-  fuzz::WriteScratch("boards/fuzz.brd", reinterpret_cast<const uint8_t*>(file.data()), file.size());
-
   Settings settings;
   settings.AdvancedMode = advanced;
   settings.VertAnimation = settings.HorizAnimation = false;
   Random random([] { return 7u; });
   CountingView view;
   Game game(settings, random, view);
-  game.BaseDir = base;
   // What was there before: a dealt board with a few boxes gone.
   game.NewBoard("random", "expert");
   for (int x = 1; x <= kPlayCols; x += 4) game.Board[x][1] = {kWallColor, kStateEmpty, 0};
@@ -95,18 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(previous, game.Board, sizeof previous);
   game.Score = 55;
 
-  game.NewBoard("fuzz", "easy");
-  const std::vector<std::string> lines = SplitLines(file);
+  // What NewBoard puts on the board once it has read the file (at most
+  // kBoardFileCap bytes of it).
+  const bool placed = game.PlaceBoardFile(file.substr(0, kBoardFileCap), "easy");
+  const std::vector<std::string> lines = SplitLines(file.substr(0, kBoardFileCap));
   if (lines.size() < static_cast<size_t>(kPlayRows)) {
-    fuzz::Check(view.exits == std::vector<int>{1},
-                "a short file did not end the program with code 1");
-    fuzz::Check(view.messages == std::vector<std::string>{"Error!: File I/O error..."},
-                "wrong message");
+    fuzz::Check(!placed, "a short file was placed");
     fuzz::Check(std::memcmp(previous, game.Board, sizeof previous) == 0,
                 "a failed load changed the board");
     return 0;
   }
-  fuzz::Check(view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
+  fuzz::Check(placed && view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
   fuzz::Check(game.Score == 0, "score not reset");
   for (int y = 1; y <= kPlayRows; ++y)
     for (int x = 1; x <= kPlayCols; ++x) {

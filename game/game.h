@@ -4,7 +4,9 @@
 // resolution and the undo history. Knows nothing of Qt or SDL; everything it
 // needs from the screen, the speakers and the records goes through GameView.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/random.h"
@@ -60,6 +62,22 @@ struct PlayColors {
   uint8_t At(int32_t column, int32_t row) const { return Color[column - 1][row - 1]; }
   bool operator==(const PlayColors&) const = default;
 };
+
+// A board file holds ten lines of fifteen characters; what lies past them is
+// never read, so a reader needs no more than this of it.
+inline constexpr size_t kBoardFileCap = 4096;
+// A cell a board file leaves as it was (a short line, a character other than
+// "1".."6"): BoardFileColors gives it this value.
+inline constexpr uint8_t kCellKept = 0xFF;
+
+// boards/<source>.brd under baseDir (the working directory when empty).
+std::string BoardFilePath(const std::string& baseDir, const std::string& source);
+// The colour a board file's bytes give each play cell, 0..5 or kCellKept;
+// nullopt for a file of fewer than ten lines.
+std::optional<PlayColors> BoardFileColors(std::string_view bytes);
+// The colours the random deal `number` gives for `difficulty`, drawn from a
+// generator of its own (the one of the process is not touched).
+PlayColors NumberedDeal(int32_t number, const std::string& difficulty);
 
 struct CellPos {
   int32_t column;
@@ -175,6 +193,9 @@ class Game {
   // gives: the same draws in the same order as NewBoard's, so a number and a
   // difficulty always deal the same board.
   void DealNumber(int32_t number, const std::string& difficulty);
+  // The board a board file's bytes give (NewBoard reads the file, then puts it
+  // here); false, with the board untouched, for a file of fewer than ten lines.
+  bool PlaceBoardFile(std::string_view bytes, const std::string& difficulty);
 
   // Which board a game begins on.
   struct NewDeal {

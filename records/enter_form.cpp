@@ -89,7 +89,8 @@ void Tenter::BEnterClick() {
   const RecordPlace place{IsRecord, DiffNo, Place};
   const std::string exact = ExactNameOf(winner->text().toStdString());
   StoreName(Recs, place, StoredFormOf(exact));
-  WriteRecords(Recs, *random_, path_);
+  const RecordsWrite written = WriteRecords(Recs, *random_, path_);
+  if (RecordsWritten) RecordsWritten(written);
   // Written after records.dat: should the game stop between the two, the old
   // rows no longer match and the table shows the stored names.
   ExactNames names = LoadExactNames(namesPath_);

@@ -5,6 +5,7 @@
 // whole file on Enter and then shows the records dialog on the new table.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "records/ranking.h"
@@ -46,6 +47,9 @@ class Tenter : public TFixedDialog {
   void CancelClick();
   // Return (with any modifiers) in the name field acts as Enter. True when handled.
   bool winnerKeyDown(int key);
+
+  // Hears how each write of records.dat went (the window tells a failure).
+  std::function<void(const RecordsWrite&)> RecordsWritten;
 
   // Valid during one CheckNewRecord pass.
   RecordTable Recs;

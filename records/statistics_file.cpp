@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/safe_read.h"
 #include "settings/set_aside.h"
 #include "settings/settings.h"
 #include "settings/text_file.h"
@@ -152,33 +153,29 @@ std::optional<Statistics> ParseStatistics(const std::string& bytes) {
 StatisticsStore::Loaded StatisticsStore::Load() {
   statistics_ = Statistics{};
   mayWrite_ = true;
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (file == nullptr) {
-    if (errno == ENOENT) return Loaded::Missing;
-    // There but unreadable: the player's file stays untouched.
-    mayWrite_ = false;
-    return Loaded::Kept;
-  }
-  std::string bytes;
-  char buffer[4096];
-  size_t got;
-  while (bytes.size() <= kLargestFile && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) {
-    mayWrite_ = false;
-    return Loaded::Kept;
-  }
-  if (bytes.size() <= kLargestFile) {
-    if (std::optional<Statistics> read = ParseStatistics(bytes)) {
-      statistics_ = *read;
-      return Loaded::Read;
-    }
+  keptError_ = 0;
+  setAsideAs_.clear();
+  const FileBytes file = ReadFileCapped(path_, kLargestFile);
+  switch (file.status) {
+    case FileBytes::Status::Missing: return Loaded::Missing;
+    case FileBytes::Status::Unreadable:
+      // There but unreadable: the player's file stays untouched.
+      mayWrite_ = false;
+      keptError_ = file.error;
+      return Loaded::Kept;
+    case FileBytes::Status::Read:
+      if (std::optional<Statistics> read = ParseStatistics(file.bytes)) {
+        statistics_ = *read;
+        return Loaded::Read;
+      }
+      break;
+    case FileBytes::Status::Damaged: break;  // a pipe, a device, far too large
   }
   // Damaged: counting starts again from zero, and the old file is kept aside.
-  if (SetAside(path_).empty()) {
+  setAsideAs_ = SetAside(path_);
+  if (setAsideAs_.empty()) {
     mayWrite_ = false;
+    keptError_ = errno != 0 ? errno : EACCES;
     return Loaded::Kept;
   }
   return Loaded::SetAside;
@@ -194,7 +191,11 @@ bool StatisticsStore::Reset() {
 }
 
 bool StatisticsStore::Save() {
-  return mayWrite_ && WriteFileReplacing(path_, FormatStatistics(statistics_));
+  // Never rewritten in place: where the folder takes no new file, the save
+  // fails and the player is told.
+  lastSave_ = mayWrite_ ? WriteFileReplacing(path_, FormatStatistics(statistics_), InPlace::Never)
+                        : WriteResult{keptError_};
+  return lastSave_.ok();
 }
 
 }  // namespace quorvale

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -101,6 +102,11 @@ class StatisticsStore {
 
   const Statistics& Figures() const { return statistics_; }
   const std::string& Path() const { return path_; }
+  // After Load gave SetAside: the name the damaged file now has.
+  const std::string& SetAsideAs() const { return setAsideAs_; }
+  // The last save's outcome; a save skipped because the file is Kept fails
+  // with the reason it could not be read.
+  const WriteResult& LastSave() const { return lastSave_; }
 
  private:
   bool Save();
@@ -108,6 +114,9 @@ class StatisticsStore {
   std::string path_;
   Statistics statistics_;
   bool mayWrite_ = true;
+  int keptError_ = 0;
+  std::string setAsideAs_;
+  WriteResult lastSave_;
 };
 
 }  // namespace quorvale

@@ -153,7 +153,11 @@ bool Commands::Body(Command command) {
           [&] {
             // Deals for the new rules and starts the game (GameOver off, the
             // splash away, the history restarted), as one step of the rules.
-            if (services.dialogs.ShowOptions()) game.BeginGame({}, form_.settings.Difficulty);
+            const bool rulesChanged = services.dialogs.ShowOptions();
+            // Kept at once: a crash or a logout must lose neither the
+            // settings nor the game dealt for them.
+            form_.SaveSettingsNow();
+            if (rulesChanged) game.BeginGame({}, form_.settings.Difficulty);
           },
           kEffectOptions);
       return true;

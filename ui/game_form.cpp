@@ -19,6 +19,7 @@
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/error_text.h"
+#include "ui/file_notices.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
 #include "ui/saved_game_keeper.h"
@@ -62,6 +63,13 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       keys_(std::make_unique<KeyboardPlay>(*this)),
       commands_(std::make_unique<Commands>(*this, *keys_)) {
   listeners_.push_back(keeper_.get());
+  keeper_->notices = services_.notices;
+  keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
+    if (settings.Difficulty == difficulty && settings.AdvancedMode == advanced) return;
+    settings.Difficulty = difficulty;
+    settings.AdvancedMode = advanced;
+    SaveSettingsNow();
+  };
   listeners_.insert(listeners_.end(), services_.listeners.begin(), services_.listeners.end());
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
@@ -249,6 +257,10 @@ void TGameForm::NotePointer(QPointF local, QPointF global) {
   }
 }
 
+void TGameForm::SaveSettingsNow() {
+  if (services_.saveSettings) services_.saveSettings(settings, Place().x(), Place().y());
+}
+
 QPoint TGameForm::Place() const {
   if (!services_.platform.PlacesWindows()) return {settings.WindowLeft, settings.WindowTop};
   // Qt's idea of the place, unless the desktop moved the window without
@@ -405,6 +417,7 @@ void TGameForm::FormPaint() {
 }
 
 void TGameForm::Timer1Timer() {
+  if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
   if (!pointerOver_) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver || draw.Frozen) {

@@ -27,6 +27,7 @@ class Platform;
 class KeyboardPlay;
 class Commands;
 class SavedGameKeeper;
+class SaveNotices;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -85,6 +86,8 @@ struct FormServices {
   // Who else hears every position and game result, after the window's own
   // SavedGameKeeper (in production the statistics).
   std::vector<GameListener*> listeners = {};
+  // Where saves report, and what the window tells the player; none: nothing is told.
+  SaveNotices* notices = nullptr;
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -198,6 +201,12 @@ class TGameForm : public QWidget, public GameView {
   // Where the window is now, as config.cfg keeps it: the place read at start
   // where the desktop places windows itself.
   QPoint Place() const;
+ public:
+  // config.cfg written now, with the window's place: after Options, and when a
+  // continued game brings its own difficulty and mode.
+  void SaveSettingsNow();
+
+ private:
 
   FormServices services_;
   std::unique_ptr<SavedGameKeeper> keeper_;

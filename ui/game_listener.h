@@ -5,6 +5,7 @@
 // position and every game result the rules report, to each listener in turn.
 #include "game/game.h"
 #include "records/statistics_file.h"
+#include "settings/save_notices.h"
 
 namespace quorvale {
 
@@ -20,11 +21,17 @@ class GameListener {
 // Counts every game that ends in the statistics (statistics.dat).
 class StatisticsCounter : public GameListener {
  public:
-  explicit StatisticsCounter(StatisticsStore& store) : store_(store) {}
-  void GameEnded(const GameOutcome& outcome) override { store_.Count(outcome); }
+  // notices: where a save that fails is told; none: untold.
+  explicit StatisticsCounter(StatisticsStore& store, SaveNotices* notices = nullptr)
+      : store_(store), notices_(notices) {}
+  void GameEnded(const GameOutcome& outcome) override {
+    store_.Count(outcome);
+    if (notices_) notices_->Saved(store_.Path(), store_.LastSave().error);
+  }
 
  private:
   StatisticsStore& store_;
+  SaveNotices* notices_;
 };
 
 }  // namespace quorvale

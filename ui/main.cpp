@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -19,6 +20,7 @@
 #include "sound/sdl_sound_library.h"
 #include "ui/accessibility.h"
 #include "ui/error_text.h"
+#include "ui/folder_lock.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 #include "ui/game_listener.h"
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
   // the desktop asks, so its small numbers stay readable.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  // One game per player folder, taken before anything there is read. Before
+  // the title below, too: the lock names this program by its file name, the
+  // name by which the next start tells whether the lock's maker still runs.
+  const FolderLock folderLock(QDir::currentPath());
   // The application title. Not the display name: Qt would append that to
   // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -84,6 +90,14 @@ int main(int argc, char** argv) {
   }
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
+
+  if (folderLock.state() == FolderLock::State::HeldElsewhere) {
+    // The running copy keeps its game; this one touches none of the files.
+    QtPlatform().ShowMessage(QCoreApplication::translate("Main", "Quorvale is already running."),
+                             QStringLiteral("Quorvale"), Platform::Icon::None, nullptr);
+    return 0;
+  }
+  SaveNotices notices;
 
   Settings settings;
   Random random;
@@ -104,8 +118,10 @@ int main(int argc, char** argv) {
   // Every game that ends is counted in statistics.dat in the working folder.
   StatisticsStore statistics;
   statistics.Load();
-  StatisticsCounter countGames(statistics);
+  notices.SetAside(statistics.Path(), statistics.SetAsideAs());
+  StatisticsCounter countGames(statistics, &notices);
   GameDialogs dialogs(settings, game, random, sound, statistics);
+  dialogs.notices = &notices;
 
   int result = 0;
   {
@@ -113,12 +129,13 @@ int main(int argc, char** argv) {
                        FormServices{platform,
                                     sound,
                                     dialogs,
-                                    [](Settings& s) { LoadSettings(s); },
-                                    [](const Settings& s, int32_t left, int32_t top) {
-                                      SaveSettings(s, left, top);
+                                    [&notices](Settings& s) { notices.Saved(kSettingsFile, LoadSettings(s).error); },
+                                    [&notices](const Settings& s, int32_t left, int32_t top) {
+                                      notices.Saved(kSettingsFile, SaveSettings(s, left, top).error);
                                     },
                                     kSavedGameFile,
-                                    {&countGames}});
+                                    {&countGames},
+                                    &notices});
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go

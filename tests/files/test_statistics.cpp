@@ -2,9 +2,11 @@
 // The statistics: the counting rules, the file's round trip, and what a
 // damaged or unusable file does.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -260,16 +262,32 @@ TEST_F(StatisticsTest, AnEarlierDamagedFileIsNeverReplaced) {
   EXPECT_EQ(ReadBytes(path + ".bad.9"), "damaged 10");  // only the last one is replaced
 }
 
-// Something at the file's place that cannot be read (here a folder) is left
-// as it is: nothing is counted into a file this run.
-TEST_F(StatisticsTest, AnUnreadableFileIsKeptAndNeverWritten) {
-  const std::string path = Path("statistics.dat");
-  std::filesystem::create_directory(path);
-  StatisticsStore store(path);
-  EXPECT_EQ(store.Load(), StatisticsStore::Loaded::Kept);
-  EXPECT_FALSE(store.Count(Finished(8)));
-  EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(DirEntries(), std::vector<std::string>{"statistics.dat"});
+// Something at the file's place that is no file of figures (a folder, a
+// pipe, a file far too large) is damaged: set aside, never read or waited on,
+// and counting starts again beside it.
+TEST_F(StatisticsTest, NoRegularFile_IsSetAsideWithoutWaiting) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a gigabyte",
+       [](const std::string& p) {
+         WriteBytes(p, "");
+         std::filesystem::resize_file(p, uintmax_t{1} << 30);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(std::string(c.name) + ".dat");
+    c.make(path);
+    StatisticsStore store(path);
+    EXPECT_EQ(store.Load(), StatisticsStore::Loaded::SetAside);
+    EXPECT_EQ(store.SetAsideAs(), path + ".bad");
+    EXPECT_TRUE(store.Count(Finished(8)));
+    EXPECT_EQ(store.Figures().rows[0].started, 1);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 
+#include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
@@ -48,7 +49,8 @@ class SavedGameWindow : public ::testing::Test {
     f.game.GameOver = true;
     f.game.SplashShown = true;
     form = std::make_unique<CountingForm>(
-        f.game, f.settings, FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile});
+        f.game, f.settings,
+        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, &notices});
     form->Timer1.stop();
   }
   void Close() {
@@ -64,12 +66,20 @@ class SavedGameWindow : public ::testing::Test {
     form->FormMouseDown(Qt::LeftButton);
     form->FormMouseUp(p.x(), p.y());
   }
-  // A running game on kThreePairs, as the new-game command leaves one.
+  // A running game on kThreePairs, as the new-game command leaves one. The
+  // board comes from a board file, so the saved game proves itself against it.
   void PlayThreePairs() {
-    SetBoard(f.game, kThreePairs);
-    f.game.Score = 0;
-    f.game.GameOver = false;
-    f.game.StartGame();
+    std::filesystem::create_directories("boards");
+    std::ofstream file("boards/pairs.brd", std::ios::binary);
+    for (const char* row : kThreePairs) {
+      for (const char* c = row; *c != 0; ++c) file << (*c == '.' ? '.' : static_cast<char>(*c + 1));
+      file << "\r\n";
+    }
+    file.close();
+    SetBoard(f.game, kThreePairs);  // the cells the file leaves as they were: empty
+    f.game.BoardSource = "pairs";
+    f.game.GameOver = true;
+    f.game.BeginGame({}, f.settings.Difficulty);
     form->FormPaint();
   }
   // What the file holds once the window's save of the last command is done.
@@ -79,12 +89,24 @@ class SavedGameWindow : public ::testing::Test {
   }
   GameSnapshot SavedGame() const {
     if (form) form->Keeper().Wait();
-    const auto s = LoadSavedGame(f.settings, "random", kSavedGameFile);
+    const auto s = LoadSavedGame(f.game.BoardSource, kSavedGameFile);
     EXPECT_TRUE(s.has_value());
     return s.value_or(GameSnapshot{});
   }
 
+  // What the window told the player since the last call: the timer's tick tells what is due.
+  Log Told() {
+    form->Keeper().Wait();
+    f.log.clear();
+    form->Timer1Timer();
+    Log told;
+    for (const std::string& line : f.log)
+      if (line.starts_with("Message ")) told.push_back(line);
+    return told;
+  }
+
   FormFixture f;
+  SaveNotices notices;
   std::unique_ptr<CountingForm> form;
 };
 
@@ -209,6 +231,8 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
     Close();
     Open();
     ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+    // The new game is a random deal, not the hinted board of the file again.
+    f.game.BoardSource = "random";
 
     way.deal(*this);
     EXPECT_FALSE(f.game.GameOver);
@@ -224,7 +248,7 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
   }
 }
 
-TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
+TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideToldOnceAndTheSplashStaysPlain) {
   Close();
   std::ofstream(kSavedGameFile, std::ios::binary) << "Quorvale saved game 1\ndifficulty easy\n";
   Open();
@@ -232,8 +256,43 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
   EXPECT_TRUE(form->draw.SplashNote.isEmpty());
   EXPECT_FALSE(Saved());
   EXPECT_TRUE(std::filesystem::exists(std::string(kSavedGameFile) + kSetAsideSuffix));
+  EXPECT_EQ(Told(), (Log{"Message Quorvale: game.sav was damaged and has been set aside as "
+                         "game.sav.bad. [error] [owned]"}));
+  EXPECT_TRUE(Told().empty());
   Key(Qt::Key_C);
   EXPECT_TRUE(f.game.SplashShown);
+}
+
+// A save that fails is told once over the game, which goes on; told again
+// only after the file was saved once more and then failed anew.
+TEST_F(SavedGameWindow, AFailedSaveIsToldOnceUntilTheFileSavesAgain) {
+  PlayThreePairs();
+  // A folder in the file's place: no save can replace it.
+  const auto block = [] {
+    std::filesystem::remove_all(kSavedGameFile);
+    std::filesystem::create_directories(std::string(kSavedGameFile) + "/x");
+  };
+  const auto unblock = [] { std::filesystem::remove_all(kSavedGameFile); };
+  const std::string failed = "Message Quorvale: game.sav could not be saved: ";
+  block();
+  Click(CellCentre(1, 10));
+  Log told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].starts_with(failed)) << told[0];
+  EXPECT_EQ(f.game.UndoTop, 2);  // play went on
+  Key(Qt::Key_U);
+  EXPECT_TRUE(Told().empty());  // failing again: nothing more
+
+  unblock();
+  Key(Qt::Key_Y, Qt::ControlModifier);  // saved again
+  EXPECT_TRUE(Told().empty());
+  EXPECT_EQ(SavedGame(), f.game.Snapshot());
+  block();
+  Click(CellCentre(1, 10));
+  told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].starts_with(failed)) << told[0];
+  unblock();
 }
 
 }  // namespace
