@@ -169,7 +169,7 @@ ExactNames LoadExactNames(const std::string& path) {
 }
 
 bool SaveExactNames(const ExactNames& names, const std::string& path) {
-  return WriteFileReplacing(path, FormatExactNames(names));
+  return WriteFileReplacing(path, FormatExactNames(names)).ok();
 }
 
 std::string ExactNamesPathBeside(const std::string& recordsPath) {

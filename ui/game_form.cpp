@@ -65,9 +65,10 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   listeners_.push_back(keeper_.get());
   keeper_->notices = services_.notices;
   keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
-    if (settings.Difficulty == difficulty && settings.AdvancedMode == advanced) return;
-    settings.Difficulty = difficulty;
-    settings.AdvancedMode = advanced;
+    Settings& current = this->settings;
+    if (current.Difficulty == difficulty && current.AdvancedMode == advanced) return;
+    current.Difficulty = difficulty;
+    current.AdvancedMode = advanced;
     SaveSettingsNow();
   };
   listeners_.insert(listeners_.end(), services_.listeners.begin(), services_.listeners.end());

@@ -201,13 +201,13 @@ class TGameForm : public QWidget, public GameView {
   // Where the window is now, as config.cfg keeps it: the place read at start
   // where the desktop places windows itself.
   QPoint Place() const;
+
  public:
   // config.cfg written now, with the window's place: after Options, and when a
   // continued game brings its own difficulty and mode.
   void SaveSettingsNow();
 
  private:
-
   FormServices services_;
   std::unique_ptr<SavedGameKeeper> keeper_;
   std::vector<GameListener*> listeners_;  // the keeper, then the services' listeners

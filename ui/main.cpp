@@ -125,17 +125,19 @@ int main(int argc, char** argv) {
 
   int result = 0;
   {
-    TGameForm GameForm(game, settings,
-                       FormServices{platform,
-                                    sound,
-                                    dialogs,
-                                    [&notices](Settings& s) { notices.Saved(kSettingsFile, LoadSettings(s).error); },
-                                    [&notices](const Settings& s, int32_t left, int32_t top) {
-                                      notices.Saved(kSettingsFile, SaveSettings(s, left, top).error);
-                                    },
-                                    kSavedGameFile,
-                                    {&countGames},
-                                    &notices});
+    TGameForm GameForm(
+        game, settings,
+        FormServices{
+            platform,
+            sound,
+            dialogs,
+            [&notices](Settings& s) { notices.Saved(kSettingsFile, LoadSettings(s).error); },
+            [&notices](const Settings& s, int32_t left, int32_t top) {
+              notices.Saved(kSettingsFile, SaveSettings(s, left, top).error);
+            },
+            kSavedGameFile,
+            {&countGames},
+            &notices});
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go

@@ -50,7 +50,7 @@ class SavedGameWindow : public ::testing::Test {
     f.game.SplashShown = true;
     form = std::make_unique<CountingForm>(
         f.game, f.settings,
-        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, &notices});
+        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, {}, &notices});
     form->Timer1.stop();
   }
   void Close() {
