@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>SPIELENDE, Endstand %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Rekorde</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -224,6 +200,29 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 war beschädigt und wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Der neue Rekord konnte nicht in %1 gespeichert werden: %2. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Das Spiel geht weiter; das nächste Speichern versucht es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -257,7 +256,7 @@ Check that it is yours and that the disk has room.</source>
 Prüfe, ob er dir gehört und ob auf dem Datenträger Platz ist.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Die Bilder und Klänge des Spiels fehlen in:
@@ -271,6 +270,13 @@ Installiere das Spiel erneut.</translation>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Quorvale kann nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale läuft bereits.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +528,7 @@ Tipp</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Ein Spiel mit Tipp zählt nur unter „Mit Tipp“.</translation>
     </message>
     <message>
@@ -563,18 +569,6 @@ Tipp</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Kann die Oberfläche nicht laden</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>Bist du sicher?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
     </message>
 </context>
 <context>
@@ -676,47 +670,6 @@ Tipp</translation>
     <message>
         <source>Difficulty</source>
         <translation>Schwierigkeit</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>%1 war beschädigt und wurde als %2 beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>Der neue Rekord konnte nicht in %1 gespeichert werden: %2. Das Spiel geht weiter.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2. Das Spiel geht weiter; das nächste Speichern versucht es erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Einen Tipp nutzen? Dann wird dieses Spiel nicht gewertet.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Tipp</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale läuft bereits.</translation>
     </message>
 </context>
 </TS>

@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>GAME OVER, final score %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -224,6 +200,29 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 was damaged and has been set aside as %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>The new record could not be stored in %1: %2. Play goes on.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 could not be saved: %2. Play goes on; the next save tries again.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -257,10 +256,10 @@ Check that it is yours and that the disk has room.</source>
 Check that it is yours and that the disk has room.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
-        <translation>The game's pictures and sounds are missing from:
+        <translation>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</translation>
     </message>
@@ -271,6 +270,13 @@ Install the game again.</translation>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Quorvale cannot start</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale is already running.</translation>
     </message>
 </context>
 <context>
@@ -521,8 +527,8 @@ run</translation>
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
-        <translation>A game with a hint counts only under "Hinted".</translation>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>A game with a hint counts only under &quot;Hinted&quot;.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -562,18 +568,6 @@ run</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Cannot load the skin</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>Are you sure?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C or a click here: continue, %1 points</translation>
     </message>
 </context>
 <context>
@@ -675,47 +669,6 @@ run</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulty</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>the file or its folder is read-only</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>%1 was damaged and has been set aside as %2.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>The new record could not be stored in %1: %2. Play goes on.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>%1 could not be saved: %2. Play goes on; the next save tries again.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Use a hint? This game will then not be recorded.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Hint</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale is already running.</translation>
     </message>
 </context>
 </TS>

@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>FIN DEL JUEGO, puntuación final %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Partida nueva</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -224,6 +200,29 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 estaba dañado y se ha apartado como %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>El nuevo récord no se pudo guardar en %1: %2. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>No se pudo guardar %1: %2. El juego continúa; el próximo guardado lo intentará de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -257,7 +256,7 @@ Check that it is yours and that the disk has room.</source>
 Compruebe que es suya y que queda espacio en el disco.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Faltan las imágenes y los sonidos del juego en:
@@ -271,6 +270,13 @@ Vuelva a instalar el juego.</translation>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Quorvale no puede iniciarse</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale ya se está ejecutando.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +528,7 @@ pista</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Una partida con pista solo cuenta en «Con pista».</translation>
     </message>
     <message>
@@ -563,18 +569,6 @@ pista</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>No se puede cargar la apariencia</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>¿Está seguro?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Partida nueva</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C o un clic aquí: continuar, %1 puntos</translation>
     </message>
 </context>
 <context>
@@ -676,47 +670,6 @@ pista</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificultad</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>el archivo o su carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>%1 estaba dañado y se ha apartado como %2.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>El nuevo récord no se pudo guardar en %1: %2. El juego continúa.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>No se pudo guardar %1: %2. El juego continúa; el próximo guardado lo intentará de nuevo.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>¿Usar una pista? Entonces esta partida no se registrará.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Pista</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale ya se está ejecutando.</translation>
     </message>
 </context>
 </TS>

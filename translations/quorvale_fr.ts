@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>FIN DU JEU, score final %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -174,7 +150,7 @@
         <source>The help page could not be opened: no program to show it was found.
 Open it in a web browser yourself:
 %1</source>
-        <translation>La page d'aide n'a pas pu être ouverte : aucun programme pour l'afficher n'a été trouvé.
+        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher n&apos;a été trouvé.
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
@@ -224,6 +200,29 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>le fichier ou son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 était endommagé et a été mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Le nouveau record n’a pas pu être enregistré dans %1 : %2. La partie continue.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 n’a pas pu être enregistré : %2. La partie continue ; le prochain enregistrement réessaiera.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -235,18 +234,18 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
     <message>
         <source>undo overloading... Please, report to e-mail</source>
-        <translation>dépassement de l'annulation... Merci de le signaler par e-mail</translation>
+        <translation>dépassement de l&apos;annulation... Merci de le signaler par e-mail</translation>
     </message>
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
-        <translation>!!!!!!!C'est impossible!!!!!!!!</translation>
+        <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
-        <translation>Ni HOME ni XDG_DATA_HOME n'indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
+        <translation>Ni HOME ni XDG_DATA_HOME n&apos;indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
     </message>
     <message>
         <source>The folder where the game keeps your options and records cannot be created or written to:
@@ -254,10 +253,10 @@ Ouvrez-la vous-même dans un navigateur web :
 Check that it is yours and that the disk has room.</source>
         <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
 %1
-Vérifiez qu'il vous appartient et qu'il reste de la place sur le disque.</translation>
+Vérifiez qu&apos;il vous appartient et qu&apos;il reste de la place sur le disque.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Les images et les sons du jeu manquent dans :
@@ -266,11 +265,18 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The game could not be prepared to start.</source>
-        <translation>Le jeu n'a pas pu être préparé au démarrage.</translation>
+        <translation>Le jeu n&apos;a pas pu être préparé au démarrage.</translation>
     </message>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Quorvale ne peut pas démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale est déjà en cours d’exécution.</translation>
     </message>
 </context>
 <context>
@@ -288,15 +294,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>commande impossible après FSOUND_Init.  Appelez d'abord FSOUND_Close</translation>
+        <translation>commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>la commande a échoué car FSOUND_Init n'a pas été appelé</translation>
+        <translation>la commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>erreur d'initialisation du périphérique de sortie</translation>
+        <translation>erreur d&apos;initialisation du périphérique de sortie</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
@@ -308,7 +314,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>la carte son ne gère pas ce qu'il faut ici (sortie stéréo 16 bits)</translation>
+        <translation>la carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
@@ -336,7 +342,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>cette version du format de fichier n'est pas prise en charge</translation>
+        <translation>cette version du format de fichier n&apos;est pas prise en charge</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
@@ -348,15 +354,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>impossible d'allouer un nouveau canal</translation>
+        <translation>impossible d&apos;allouer un nouveau canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>l'enregistrement n'est pas pris en charge sur cette machine</translation>
+        <translation>l&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>le codec Mediaplayer requis n'est pas installé</translation>
+        <translation>le codec Mediaplayer requis n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -390,7 +396,7 @@ Réinstallez le jeu.</translation>
     <name>TButton</name>
     <message>
         <source>Не могу загрузить скин кнопки из </source>
-        <translation>Impossible de charger l'image du bouton depuis </translation>
+        <translation>Impossible de charger l&apos;image du bouton depuis </translation>
     </message>
     <message>
         <source>Ошибка</source>
@@ -409,7 +415,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>There is no such board: numbers go </source>
-        <translation>Ce plateau n'existe pas : les numéros vont </translation>
+        <translation>Ce plateau n&apos;existe pas : les numéros vont </translation>
     </message>
     <message>
         <source>Board number</source>
@@ -522,7 +528,7 @@ indice</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
     </message>
     <message>
@@ -558,23 +564,11 @@ indice</translation>
     </message>
     <message>
         <source>Не могу загрузить сплеш</source>
-        <translation>Impossible de charger l'écran d'accueil</translation>
+        <translation>Impossible de charger l&apos;écran d&apos;accueil</translation>
     </message>
     <message>
         <source>Не могу загрузить скин</source>
-        <translation>Impossible de charger l'habillage</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou un clic ici : reprendre, %1 points</translation>
+        <translation>Impossible de charger l&apos;habillage</translation>
     </message>
 </context>
 <context>
@@ -676,47 +670,6 @@ indice</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>le fichier ou son dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>%1 était endommagé et a été mis de côté sous le nom %2.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>Le nouveau record n’a pas pu être enregistré dans %1 : %2. La partie continue.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>%1 n’a pas pu être enregistré : %2. La partie continue ; le prochain enregistrement réessaiera.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Utiliser un indice ? Cette partie ne sera alors pas enregistrée.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Indice</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale est déjà en cours d’exécution.</translation>
     </message>
 </context>
 </TS>

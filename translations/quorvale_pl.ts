@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>KONIEC GRY, wynik końcowy %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nowa gra</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -224,6 +200,29 @@ Otwórz ją samodzielnie w przeglądarce:
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>plik lub jego folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>Plik %1 był uszkodzony i odłożono go jako %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Nowego rekordu nie udało się zapisać w %1: %2. Gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Nie udało się zapisać %1: %2. Gra toczy się dalej; następny zapis spróbuje ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -257,7 +256,7 @@ Check that it is yours and that the disk has room.</source>
 Sprawdź, czy należy do ciebie i czy na dysku jest miejsce.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Brakuje obrazków i dźwięków gry w folderze:
@@ -271,6 +270,13 @@ Zainstaluj grę ponownie.</translation>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Nie można uruchomić Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale jest już uruchomiona.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +528,7 @@ podpowiedzią</translation>
         <translation>Statystyki</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Gra z podpowiedzią liczy się tylko w kolumnie „Z podpowiedzią”.</translation>
     </message>
     <message>
@@ -563,18 +569,6 @@ podpowiedzią</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Nie mogę wczytać skórki</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>Czy na pewno?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nowa gra</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
     </message>
 </context>
 <context>
@@ -676,47 +670,6 @@ podpowiedzią</translation>
     <message>
         <source>Difficulty</source>
         <translation>Poziom trudności</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>dysk jest pełny</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>plik lub jego folder jest tylko do odczytu</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>Plik %1 był uszkodzony i odłożono go jako %2.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>Nowego rekordu nie udało się zapisać w %1: %2. Gra toczy się dalej.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>Nie udało się zapisać %1: %2. Gra toczy się dalej; następny zapis spróbuje ponownie.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Użyć podpowiedzi? Ta gra nie zostanie wtedy zapisana.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Podpowiedź</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale jest już uruchomiona.</translation>
     </message>
 </context>
 </TS>

@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>FIM DE JOGO, pontuação final %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Novo jogo</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Recordes</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -224,6 +200,29 @@ Abra-a você mesmo em um navegador:
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>o arquivo ou sua pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 estava danificado e foi posto de lado como %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>O novo recorde não pôde ser gravado em %1: %2. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Não foi possível salvar %1: %2. O jogo continua; o próximo salvamento tentará de novo.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -257,7 +256,7 @@ Check that it is yours and that the disk has room.</source>
 Verifique se ela é sua e se há espaço no disco.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>As imagens e os sons do jogo estão faltando em:
@@ -271,6 +270,13 @@ Instale o jogo novamente.</translation>
     <message>
         <source>Quorvale cannot start</source>
         <translation>O Quorvale não pode iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>O Quorvale já está em execução.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +528,7 @@ dica</translation>
         <translation>Estatísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Um jogo com dica só conta em “Com dica”.</translation>
     </message>
     <message>
@@ -563,18 +569,6 @@ dica</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Não foi possível carregar o visual</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>Tem certeza?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Novo jogo</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou um clique aqui: continuar, %1 pontos</translation>
     </message>
 </context>
 <context>
@@ -676,47 +670,6 @@ dica</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificuldade</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>o disco está cheio</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>o arquivo ou sua pasta é somente leitura</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>%1 estava danificado e foi posto de lado como %2.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>O novo recorde não pôde ser gravado em %1: %2. O jogo continua.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>Não foi possível salvar %1: %2. O jogo continua; o próximo salvamento tentará de novo.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Usar uma dica? Então este jogo não será registrado.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Dica</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>O Quorvale já está em execução.</translation>
     </message>
 </context>
 </TS>

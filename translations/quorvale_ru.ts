@@ -59,31 +59,7 @@
         <source>GAME OVER, final score %1</source>
         <translation>КОНЕЦ ИГРЫ, итоговый счёт %1</translation>
     </message>
-<message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Новая игра</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Рекорды</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить ход</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Commands</name>
     <message>
@@ -224,6 +200,29 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>файл или его папка доступны только для чтения</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>Файл %1 был повреждён и отложен под именем %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Новый рекорд не удалось записать в %1: %2. Игра продолжается.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Не удалось сохранить %1: %2. Игра продолжается; следующее сохранение попробует снова.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -257,7 +256,7 @@ Check that it is yours and that the disk has room.</source>
 Проверьте, что она ваша и что на диске есть место.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Картинки и звуки игры отсутствуют в папке:
@@ -271,6 +270,13 @@ Install the game again.</source>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Quorvale не может запуститься</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale уже запущена.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +528,7 @@ run</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Игра с подсказкой учитывается только в графе «С подсказкой».</translation>
     </message>
     <message>
@@ -563,18 +569,6 @@ run</source>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Не могу загрузить скин</translation>
-    </message>
-<message>
-        <source>Are you sure?</source>
-        <translation>Вы уверены?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Новая игра</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C или щелчок здесь: продолжить, очков: %1</translation>
     </message>
 </context>
 <context>
@@ -676,47 +670,6 @@ run</source>
     <message>
         <source>Difficulty</source>
         <translation>Сложность</translation>
-    </message>
-</context>
-<context>
-    <name>FileNotices</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>диск заполнен</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>файл или его папка доступны только для чтения</translation>
-    </message>
-    <message>
-        <source>%1 was damaged and has been set aside as %2.</source>
-        <translation>Файл %1 был повреждён и отложен под именем %2.</translation>
-    </message>
-    <message>
-        <source>The new record could not be stored in %1: %2. Play goes on.</source>
-        <translation>Новый рекорд не удалось записать в %1: %2. Игра продолжается.</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
-        <translation>Не удалось сохранить %1: %2. Игра продолжается; следующее сохранение попробует снова.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPlay</name>
-    <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Взять подсказку? Тогда эта игра не попадёт в рекорды.</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale уже запущена.</translation>
     </message>
 </context>
 </TS>
