@@ -181,46 +181,82 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
   }
 }
 
-TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
+TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesThatOneUp) {
   const struct {
     const char* name;
+    const char* caption;
     std::function<void(SavedGameWindow&)> deal;
   } ways[] = {
-      {"N", [](SavedGameWindow& t) { t.Key(Qt::Key_N); }},
-      {"new game button", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
-      {"Ctrl+G",
+      {"N", "New game", [](SavedGameWindow& t) { t.Key(Qt::Key_N); }},
+      {"new game button", "New game", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
+      {"Ctrl+G", "New game",
        [](SavedGameWindow& t) {
          t.form->Actions().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
          t.Key(Qt::Key_G, Qt::ControlModifier);
        }},
-      {"Options dealing for another difficulty",
+      {"Options dealing for another difficulty and mode", "Options",
        [](SavedGameWindow& t) {
          // Options reports a change of the rules on "Ok"; the command deals.
          t.f.dialogs.rulesChange = true;
+         t.f.dialogs.whileShown = [&t] {
+           t.f.settings.Difficulty = "hard";
+           t.f.settings.AdvancedMode = true;
+         };
          t.Key(Qt::Key_O);
          t.f.dialogs.rulesChange = false;
+         t.f.dialogs.whileShown = nullptr;
        }},
   };
   for (const auto& way : ways) {
-    SCOPED_TRACE(way.name);
-    PlayThreePairs();
-    Click(CellCentre(1, 10));
-    f.game.UseHint();
-    Close();
-    Open();
-    ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(way.name) + (yes ? ", Yes" : ", No"));
+      PlayThreePairs();
+      Click(CellCentre(1, 10));
+      f.game.UseHint();
+      const GameSnapshot left = f.game.Snapshot();
+      Close();
+      Open();
+      ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+      f.log.clear();
+      f.platform.answerYes = yes;
 
-    way.deal(*this);
-    EXPECT_FALSE(f.game.GameOver);
-    EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
-    ASSERT_EQ(form->outcomes.size(), 1u);
-    const GameOutcome& o = form->outcomes[0];
-    EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
-    EXPECT_EQ(o.difficulty, "easy");
-    EXPECT_EQ(o.score, 0);
-    EXPECT_TRUE(o.hinted);
-    EXPECT_FALSE(Saved());
-    f.game.GameOver = true;
+      way.deal(*this);
+      const std::string question = std::string("Ask ") + way.caption +
+                                   ": This ends your unfinished game. Start a new one? [owned] "
+                                   "[No default]";
+      EXPECT_EQ(std::count(f.log.begin(), f.log.end(), question), 1);
+      EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
+                              [](const std::string& l) { return l.starts_with("Ask"); }),
+                1);
+      if (!yes) {
+        // Still on offer, with the rules it was dealt for, and still on disk.
+        EXPECT_TRUE(f.game.GameOver);
+        EXPECT_TRUE(f.game.SplashShown);
+        ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+        EXPECT_EQ(*form->Keeper().OfferedGame(), left);
+        EXPECT_TRUE(form->outcomes.empty());
+        EXPECT_EQ(f.settings.Difficulty, "easy");
+        EXPECT_FALSE(f.settings.AdvancedMode);
+        EXPECT_EQ(SavedGame(), left);
+        Key(Qt::Key_C);
+        EXPECT_FALSE(f.game.GameOver);
+        EXPECT_EQ(f.game.Snapshot(), left);
+        f.game.GameOver = true;
+        continue;
+      }
+      EXPECT_FALSE(f.game.GameOver);
+      EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
+      ASSERT_EQ(form->outcomes.size(), 1u);
+      const GameOutcome& o = form->outcomes[0];
+      EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
+      EXPECT_EQ(o.difficulty, "easy");
+      EXPECT_EQ(o.score, 0);
+      EXPECT_TRUE(o.hinted);
+      EXPECT_FALSE(Saved());
+      f.game.GameOver = true;
+      f.settings.Difficulty = "easy";
+      f.settings.AdvancedMode = false;
+    }
   }
 }
 
