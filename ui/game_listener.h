@@ -17,14 +17,22 @@ class GameListener {
   virtual void GameEnded(const GameOutcome& /*outcome*/) {}
 };
 
-// Counts every game that ends in the statistics (statistics.dat).
+// Counts every game in the statistics (statistics.dat): its start at its
+// first move, the rest when it ends.
 class StatisticsCounter : public GameListener {
  public:
-  explicit StatisticsCounter(StatisticsStore& store) : store_(store) {}
+  StatisticsCounter(StatisticsStore& store, const Game& game) : store_(store), game_(game) {}
+  void PositionChanged(bool newDeal) override {
+    // Reported before the move enters the history: a history of the start
+    // alone means no move was made before this one.
+    if (!newDeal && !game_.GameOver && game_.RedoTop == 1)
+      store_.CountStart(game_.BoardDifficulty, game_.BoardAdvanced);
+  }
   void GameEnded(const GameOutcome& outcome) override { store_.Count(outcome); }
 
  private:
   StatisticsStore& store_;
+  const Game& game_;
 };
 
 }  // namespace quorvale

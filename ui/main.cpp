@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   // Every game that ends is counted in statistics.dat in the working folder.
   StatisticsStore statistics;
   statistics.Load();
-  StatisticsCounter countGames(statistics);
+  StatisticsCounter countGames(statistics, game);
   GameDialogs dialogs(settings, game, random, sound, statistics);
 
   int result = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
 // removed, the splash's offer, C and a click on the splash continuing it, and
-// a new game instead giving it up.
+// a new game instead giving it up (only after a question); and the
+// statistics counting each game's start once.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,11 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "records/statistics_file.h"
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/game_listener.h"
 #include "ui/keyboard.h"
 #include "ui/saved_game_keeper.h"
 
@@ -29,7 +33,10 @@ const std::array<const char*, 10> kThreePairs = {
 class CountingForm : public TGameForm {
  public:
   using TGameForm::TGameForm;
-  void GameEnded(const GameOutcome& outcome) override { outcomes.push_back(outcome); }
+  void GameEnded(const GameOutcome& outcome) override {
+    TGameForm::GameEnded(outcome);
+    outcomes.push_back(outcome);
+  }
   std::vector<GameOutcome> outcomes;
 };
 
@@ -48,7 +55,8 @@ class SavedGameWindow : public ::testing::Test {
     f.game.GameOver = true;
     f.game.SplashShown = true;
     form = std::make_unique<CountingForm>(
-        f.game, f.settings, FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile});
+        f.game, f.settings,
+        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, listeners});
     form->Timer1.stop();
   }
   void Close() {
@@ -85,6 +93,7 @@ class SavedGameWindow : public ::testing::Test {
   }
 
   FormFixture f;
+  std::vector<GameListener*> listeners;  // heard by the windows Open makes
   std::unique_ptr<CountingForm> form;
 };
 
@@ -258,6 +267,72 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
       f.settings.AdvancedMode = false;
     }
   }
+}
+
+TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
+  StatisticsStore store;
+  store.Load();
+  StatisticsCounter counter(store, f.game);
+  listeners = {&counter};
+  Close();
+  Open();
+  const auto row = [&] { return store.Figures().rows[0]; };  // easy, normal
+  const auto started = [&] { return row().started; };
+
+  // Finished: started at the first move, not again by undo, redo or the end.
+  PlayThreePairs();
+  EXPECT_EQ(started(), 0);
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 1);
+  std::ostringstream bytes;
+  bytes << std::ifstream(store.Path(), std::ios::binary).rdbuf();
+  const auto saved = ParseStatistics(bytes.str());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->rows[0].started, 1);  // on disk at once
+  Key(Qt::Key_U);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  Click(CellCentre(1, 10));
+  Click(CellCentre(1, 10));
+  ASSERT_TRUE(f.game.GameOver);
+  EXPECT_EQ(started(), 1);
+  EXPECT_EQ(row().finished, 1);
+  EXPECT_EQ(row().cleared, 1);
+
+  // Given up after a move: started once. Given up before any: started at its end.
+  f.platform.answerYes = true;
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 2);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 2);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 3);
+
+  // Left at close and continued: counted in the first session only.
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 4);
+  Close();
+  Open();
+  Key(Qt::Key_C);
+  ASSERT_FALSE(f.game.SplashShown);
+  Click(CellCentre(1, 10));
+  Click(CellCentre(1, 10));
+  ASSERT_TRUE(f.game.GameOver);
+  EXPECT_EQ(started(), 4);
+  EXPECT_EQ(row().finished, 2);
+
+  // A hint takes the game out of the started ones when it ends.
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  f.game.UseHint();
+  EXPECT_EQ(started(), 5);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 4);
+  EXPECT_EQ(row().hinted, 1);
+  EXPECT_TRUE(row().Consistent());
+  listeners.clear();
+  Close();
 }
 
 TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
