@@ -212,6 +212,7 @@ GameOutcome Game::Outcome(GameOutcome::Kind kind) const {
   outcome.advanced = kind == GameOutcome::Kind::Finished ? settings_->AdvancedMode : BoardAdvanced;
   outcome.score = Score;
   outcome.hinted = HintUsed;
+  outcome.played = RedoTop > 1;
   bool empty = true;
   for (int x = 1; x <= kPlayCols && empty; ++x) {
     for (int y = 1; y <= kPlayRows && empty; ++y) empty = Board[x][y].State == kStateEmpty;

@@ -108,6 +108,7 @@ struct GameOutcome {
   int32_t score = 0;           // the final score, or the score when it was discarded
   bool cleared = false;        // the play area was emptied
   bool hinted = false;         // a hint was taken in it
+  bool played = false;         // a move was made in it (the statistics counted its start then)
 };
 
 // What the rules call out for. The main window implements it; tests record it.

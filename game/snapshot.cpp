@@ -95,6 +95,7 @@ GameOutcome DiscardedOutcome(const GameSnapshot& snapshot) {
   outcome.advanced = snapshot.Advanced;
   outcome.score = snapshot.Score();
   outcome.hinted = snapshot.HintUsed;
+  outcome.played = snapshot.RedoTop > 1;
   return outcome;
 }
 

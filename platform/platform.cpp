@@ -51,12 +51,25 @@ void QtPlatform::ShowMessage(const QString& text, const QString& caption, Icon i
   box.exec();
 }
 
-bool QtPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
+namespace {
+
+bool Ask(const QString& text, const QString& caption, QWidget* owner,
+         QMessageBox::StandardButton preferred) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
   FitCaption(box);
-  // Enter answers Yes, whichever button the desktop's layout puts first.
-  box.setDefaultButton(QMessageBox::Yes);
+  // Enter answers the preferred button, whichever the desktop's layout puts first.
+  box.setDefaultButton(preferred);
   return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool QtPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
+  return Ask(text, caption, owner, QMessageBox::Yes);
+}
+
+bool QtPlatform::AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) {
+  return Ask(text, caption, owner, QMessageBox::No);
 }
 
 bool QtPlatform::HelpAvailable() {

@@ -28,6 +28,10 @@ class Platform {
                            QWidget* owner) = 0;
   // A question with Yes and No buttons, Yes the default; true only for Yes.
   virtual bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) = 0;
+  // The same question with No the default: for a Yes that loses something.
+  virtual bool AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) {
+    return AskYesNo(text, caption, owner);
+  }
   // Whether the desktop can open a local HTML file; decides whether help
   // works and whether the sound is started at all.
   virtual bool HelpAvailable() = 0;
@@ -53,6 +57,7 @@ class QtPlatform : public Platform {
  public:
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
+  bool AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override;
   void OpenLocalFile(const QString& absolutePath, QWidget* owner,
                      std::function<void()> failed) override;

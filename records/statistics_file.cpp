@@ -81,13 +81,19 @@ bool Statistics::Count(const GameOutcome& outcome) {
   const int difficulty = DifficultyIndex(outcome.difficulty);
   if (difficulty < 0) return false;
   StatisticsRow& row = rows[static_cast<size_t>(RowIndex(difficulty, outcome.advanced))];
+  // A played game's start was counted at its first move (unless it is the
+  // one game left running from a version that counted starts at the end).
+  const bool startCounted = outcome.played && row.started > row.finished;
   if (outcome.hinted) {
     if (row.hinted >= kMaxCountedGames) return false;
     ++row.hinted;
+    if (startCounted) --row.started;  // it turned out not to be the player's own
     return true;
   }
-  if (row.started >= kMaxCountedGames) return false;
-  ++row.started;
+  if (!startCounted) {
+    if (row.started >= kMaxCountedGames) return false;
+    ++row.started;
+  }
   const bool cleared = outcome.kind == GameOutcome::Kind::Finished && outcome.cleared;
   if (outcome.kind == GameOutcome::Kind::Finished) {
     // Held to the range such a game can score, so the figures stay
@@ -102,6 +108,15 @@ bool Statistics::Count(const GameOutcome& outcome) {
   // A board that was not cleared, given up or not, ends the run.
   row.currentRun = cleared ? row.currentRun + 1 : 0;
   row.longestRun = std::max(row.longestRun, row.currentRun);
+  return true;
+}
+
+bool Statistics::CountStart(const std::string& difficulty, bool advanced) {
+  const int index = DifficultyIndex(difficulty);
+  if (index < 0) return false;
+  StatisticsRow& row = rows[static_cast<size_t>(RowIndex(index, advanced))];
+  if (row.started >= kMaxCountedGames) return false;
+  ++row.started;
   return true;
 }
 
@@ -183,6 +198,10 @@ StatisticsStore::Loaded StatisticsStore::Load() {
 
 bool StatisticsStore::Count(const GameOutcome& outcome) {
   return statistics_.Count(outcome) && Save();
+}
+
+bool StatisticsStore::CountStart(const std::string& difficulty, bool advanced) {
+  return statistics_.CountStart(difficulty, advanced) && Save();
 }
 
 bool StatisticsStore::Reset() {

@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Öffne sie selbst in einem Webbrowser:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Damit endet dein unvollendetes Spiel. Ein neues beginnen?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

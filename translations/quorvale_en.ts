@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Open it in a web browser yourself:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>This ends your unfinished game. Start a new one?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Ábrala usted mismo en un navegador web:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Esto termina su partida sin acabar. ¿Empezar una nueva?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

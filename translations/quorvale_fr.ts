@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Cela met fin à votre partie inachevée. En commencer une nouvelle ?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Otwórz ją samodzielnie w przeglądarce:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>To zakończy twoją niedokończoną grę. Zacząć nową?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

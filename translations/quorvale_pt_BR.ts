@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Abra-a você mesmo em um navegador:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Isto encerra o seu jogo não terminado. Começar um novo?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -154,6 +154,10 @@ Open it in a web browser yourself:
 Откройте её в браузере сами:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Это завершит вашу незаконченную игру. Начать новую?</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

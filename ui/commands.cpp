@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "platform/platform.h"
@@ -153,11 +154,18 @@ bool Commands::Body(Command command) {
           [&] {
             // Deals for the new rules and starts the game (GameOver off, the
             // splash away, the history restarted), as one step of the rules.
-            const bool rulesChanged = services.dialogs.ShowOptions();
             // Kept at once: a crash or a logout must lose neither the
             // settings nor the game dealt for them.
-            form_.SaveSettingsNow();
-            if (rulesChanged) game.BeginGame({}, form_.settings.Difficulty);
+            const auto keep = qScopeGuard([this] { form_.SaveSettingsNow(); });
+            // A game on offer is given up only after a Yes; after a No it
+            // stays on offer, with the rules it was dealt for.
+            if (!services.dialogs.ShowOptions()) return;
+            if (MayEndOfferedGame(QCoreApplication::translate("Commands", "Options"))) {
+              game.BeginGame({}, form_.settings.Difficulty);
+            } else {
+              form_.settings.Difficulty = form_.Keeper().OfferedGame()->Difficulty;
+              form_.settings.AdvancedMode = form_.Keeper().OfferedGame()->Advanced;
+            }
           },
           kEffectOptions);
       return true;
@@ -175,12 +183,28 @@ bool Commands::AskQuestion(const QString& text, const QString& caption) {
   return yes;
 }
 
+bool Commands::MayEndOfferedGame(const QString& caption) {
+  if (!form_.Keeper().OfferedGame()) return true;
+  return form_.Services().platform.AskYesNoDefaultNo(
+      QCoreApplication::translate("Commands", "This ends your unfinished game. Start a new one?"),
+      caption, &form_);
+}
+
 bool Commands::NewGame(const Game::NewDeal& deal) {
   Game& game = form_.game;
   form_.draw.HideBonusTip();
-  // "Are you sure?" while a game runs.
-  if (!game.GameOver && !AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"),
-                                     QCoreApplication::translate("Commands", "New game"))) {
+  const QString caption = QCoreApplication::translate("Commands", "New game");
+  bool yes = true;
+  if (form_.Keeper().OfferedGame()) {
+    // The splash offers the unfinished game of the last time.
+    form_.FreezeScreen();
+    yes = MayEndOfferedGame(caption);
+    form_.ThawAfterDialog();
+  } else if (!game.GameOver) {
+    // "Are you sure?" while a game runs.
+    yes = AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"), caption);
+  }
+  if (!yes) {
     Reselect();
     return false;
   }

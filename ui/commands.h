@@ -101,7 +101,11 @@ class Commands : public QObject {
   bool Body(Command command);
   // A question of the window's own, Yes or No, over the frozen picture.
   bool AskQuestion(const QString& text, const QString& caption);
-  // A new game on the board `deal` names, asking first while a game runs;
+  // Asks, No the default, whether a new deal may give up the game the splash
+  // offers, over the frozen picture; true when none is on offer.
+  bool MayEndOfferedGame(const QString& caption);
+  // A new game on the board `deal` names, asking first while a game runs or
+  // one is on offer;
   // false: the player said No and the game goes on.
   bool NewGame(const Game::NewDeal& deal);
   void ShowDialog(const std::function<void()>& show, int effect = 0);

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   StatisticsStore statistics;
   statistics.Load();
   notices.SetAside(statistics.Path(), statistics.SetAsideAs());
-  StatisticsCounter countGames(statistics, &notices);
+  StatisticsCounter countGames(statistics, game, &notices);
   GameDialogs dialogs(settings, game, random, sound, statistics);
   dialogs.notices = &notices;
 

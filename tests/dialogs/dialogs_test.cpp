@@ -518,6 +518,20 @@ TEST(MessageBoxes, OwnedBoxesAreTransientForTheOwnerAndEnterAnswersYes) {
     EXPECT_EQ(platform.AskYesNo("Use a hint? This game will then not be recorded.", "Hint", &owner),
               c.yes);
   }
+  // A question whose Yes loses a game: Enter answers No.
+  for (const bool enter : {true, false}) {
+    WhenBoxShows(owner, [&](QMessageBox& box) {
+      EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
+      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+      if (enter)
+        QTest::keyClick(&box, Qt::Key_Return);
+      else
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(platform.AskYesNoDefaultNo("This ends your unfinished game. Start a new one?",
+                                         "New game", &owner),
+              !enter);
+  }
   WhenBoxShows(owner, [&](QMessageBox& box) {
     EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
     box.accept();

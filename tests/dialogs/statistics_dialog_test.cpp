@@ -188,7 +188,7 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
   {
     StatisticsStore store;
     store.Load();
-    StatisticsCounter counter(store);
+    StatisticsCounter counter(store, game);
     GameDialogs dialogs(settings, game, random, sound, store);
     dialogs.Create(mainWindow_, 277, 128);
     counter.GameEnded(Finished(-12, "easy", true));

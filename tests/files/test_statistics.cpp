@@ -101,6 +101,46 @@ TEST_F(StatisticsTest, CountingRules) {
   }
 }
 
+TEST_F(StatisticsTest, APlayedGameIsStartedAtItsFirstMoveAndNotAgainAtItsEnd) {
+  const auto played = [](GameOutcome o) {
+    o.played = true;
+    return o;
+  };
+  Statistics s;
+  StatisticsRow& row = s.rows[kEasyNormal];
+  const struct {
+    const char* name;
+    bool start;  // its first move was counted
+    GameOutcome end;
+    int64_t started, finished, hinted;
+  } steps[] = {
+      {"finished", true, played(Finished(1000)), 1, 1, 0},
+      {"discarded", true, played(Discarded(4)), 2, 1, 0},
+      {"discarded before any move", false, Discarded(0), 3, 1, 0},
+      {"a hint leaves the started ones", true, played(Hinted(Discarded(9))), 3, 1, 1},
+      {"left running by a version counting starts at the end", false, played(Finished(7)), 3, 2,
+       1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.start) {
+      const int64_t before = row.started;
+      EXPECT_TRUE(s.CountStart("easy", false));
+      EXPECT_EQ(row.started, before + 1);  // shown while the game runs
+      EXPECT_TRUE(row.Consistent());
+    }
+    EXPECT_TRUE(s.Count(step.end));
+    EXPECT_EQ(row.started, step.started);
+    EXPECT_EQ(row.finished, step.finished);
+    EXPECT_EQ(row.hinted, step.hinted);
+    EXPECT_TRUE(row.Consistent());
+  }
+  EXPECT_FALSE(s.CountStart("Easy", false));
+  row.started = kMaxCountedGames;
+  EXPECT_FALSE(s.CountStart("easy", false));
+  EXPECT_EQ(row.started, kMaxCountedGames);
+}
+
 TEST_F(StatisticsTest, ShareAndAverage) {
   struct {
     std::vector<GameOutcome> games;

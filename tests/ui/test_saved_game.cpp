@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
 // removed, the splash's offer, C and a click on the splash continuing it, and
-// a new game instead giving it up.
+// a new game instead giving it up (only after a question); and the
+// statistics counting each game's start once.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,12 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/game_listener.h"
 #include "ui/keyboard.h"
 #include "ui/saved_game_keeper.h"
 
@@ -30,7 +34,10 @@ const std::array<const char*, 10> kThreePairs = {
 class CountingForm : public TGameForm {
  public:
   using TGameForm::TGameForm;
-  void GameEnded(const GameOutcome& outcome) override { outcomes.push_back(outcome); }
+  void GameEnded(const GameOutcome& outcome) override {
+    TGameForm::GameEnded(outcome);
+    outcomes.push_back(outcome);
+  }
   std::vector<GameOutcome> outcomes;
 };
 
@@ -50,7 +57,7 @@ class SavedGameWindow : public ::testing::Test {
     f.game.SplashShown = true;
     form = std::make_unique<CountingForm>(
         f.game, f.settings,
-        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, {}, &notices});
+        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, listeners, &notices});
     form->Timer1.stop();
   }
   void Close() {
@@ -107,6 +114,7 @@ class SavedGameWindow : public ::testing::Test {
 
   FormFixture f;
   SaveNotices notices;
+  std::vector<GameListener*> listeners;  // heard by the windows Open makes
   std::unique_ptr<CountingForm> form;
 };
 
@@ -203,49 +211,152 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
   }
 }
 
-TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
+TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesThatOneUp) {
   const struct {
     const char* name;
+    const char* caption;
     std::function<void(SavedGameWindow&)> deal;
   } ways[] = {
-      {"N", [](SavedGameWindow& t) { t.Key(Qt::Key_N); }},
-      {"new game button", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
-      {"Ctrl+G",
+      {"N", "New game", [](SavedGameWindow& t) { t.Key(Qt::Key_N); }},
+      {"new game button", "New game", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
+      {"Ctrl+G", "New game",
        [](SavedGameWindow& t) {
          t.form->Actions().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
          t.Key(Qt::Key_G, Qt::ControlModifier);
        }},
-      {"Options dealing for another difficulty",
+      {"Options dealing for another difficulty and mode", "Options",
        [](SavedGameWindow& t) {
          // Options reports a change of the rules on "Ok"; the command deals.
          t.f.dialogs.rulesChange = true;
+         t.f.dialogs.whileShown = [&t] {
+           t.f.settings.Difficulty = "hard";
+           t.f.settings.AdvancedMode = true;
+         };
          t.Key(Qt::Key_O);
          t.f.dialogs.rulesChange = false;
+         t.f.dialogs.whileShown = nullptr;
        }},
   };
   for (const auto& way : ways) {
-    SCOPED_TRACE(way.name);
-    PlayThreePairs();
-    Click(CellCentre(1, 10));
-    f.game.UseHint();
-    Close();
-    Open();
-    ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
-    // The new game is a random deal, not the hinted board of the file again.
-    f.game.BoardSource = "random";
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(way.name) + (yes ? ", Yes" : ", No"));
+      PlayThreePairs();
+      Click(CellCentre(1, 10));
+      f.game.UseHint();
+      const GameSnapshot left = f.game.Snapshot();
+      Close();
+      Open();
+      ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+      f.log.clear();
+      f.platform.answerYes = yes;
+      // A new game is a random deal, not the hinted board of the file again.
+      if (yes) f.game.BoardSource = "random";
 
-    way.deal(*this);
-    EXPECT_FALSE(f.game.GameOver);
-    EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
-    ASSERT_EQ(form->outcomes.size(), 1u);
-    const GameOutcome& o = form->outcomes[0];
-    EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
-    EXPECT_EQ(o.difficulty, "easy");
-    EXPECT_EQ(o.score, 0);
-    EXPECT_TRUE(o.hinted);
-    EXPECT_FALSE(Saved());
-    f.game.GameOver = true;
+      way.deal(*this);
+      const std::string question = std::string("Ask ") + way.caption +
+                                   ": This ends your unfinished game. Start a new one? [owned] "
+                                   "[No default]";
+      EXPECT_EQ(std::count(f.log.begin(), f.log.end(), question), 1);
+      EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
+                              [](const std::string& l) { return l.starts_with("Ask"); }),
+                1);
+      if (!yes) {
+        // Still on offer, with the rules it was dealt for, and still on disk.
+        EXPECT_TRUE(f.game.GameOver);
+        EXPECT_TRUE(f.game.SplashShown);
+        ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+        EXPECT_EQ(*form->Keeper().OfferedGame(), left);
+        EXPECT_TRUE(form->outcomes.empty());
+        EXPECT_EQ(f.settings.Difficulty, "easy");
+        EXPECT_FALSE(f.settings.AdvancedMode);
+        EXPECT_EQ(SavedGame(), left);
+        Key(Qt::Key_C);
+        EXPECT_FALSE(f.game.GameOver);
+        EXPECT_EQ(f.game.Snapshot(), left);
+        f.game.GameOver = true;
+        continue;
+      }
+      EXPECT_FALSE(f.game.GameOver);
+      EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
+      ASSERT_EQ(form->outcomes.size(), 1u);
+      const GameOutcome& o = form->outcomes[0];
+      EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
+      EXPECT_EQ(o.difficulty, "easy");
+      EXPECT_EQ(o.score, 0);
+      EXPECT_TRUE(o.hinted);
+      EXPECT_FALSE(Saved());
+      f.game.GameOver = true;
+      f.game.BoardSource = "pairs";
+      f.settings.Difficulty = "easy";
+      f.settings.AdvancedMode = false;
+    }
   }
+}
+
+TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
+  StatisticsStore store;
+  store.Load();
+  StatisticsCounter counter(store, f.game);
+  listeners = {&counter};
+  Close();
+  Open();
+  const auto row = [&] { return store.Figures().rows[0]; };  // easy, normal
+  const auto started = [&] { return row().started; };
+
+  // Finished: started at the first move, not again by undo, redo or the end.
+  PlayThreePairs();
+  EXPECT_EQ(started(), 0);
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 1);
+  std::ostringstream bytes;
+  bytes << std::ifstream(store.Path(), std::ios::binary).rdbuf();
+  const auto saved = ParseStatistics(bytes.str());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->rows[0].started, 1);  // on disk at once
+  Key(Qt::Key_U);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  Click(CellCentre(1, 10));
+  Click(CellCentre(1, 10));
+  ASSERT_TRUE(f.game.GameOver);
+  EXPECT_EQ(started(), 1);
+  EXPECT_EQ(row().finished, 1);
+  EXPECT_EQ(row().cleared, 1);
+
+  // Given up after a move: started once. Given up before any: started at its end.
+  f.platform.answerYes = true;
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 2);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 2);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 3);
+
+  // Left at close and continued: counted in the first session only.
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 4);
+  Close();
+  Open();
+  Key(Qt::Key_C);
+  ASSERT_FALSE(f.game.SplashShown);
+  Click(CellCentre(1, 10));
+  Click(CellCentre(1, 10));
+  ASSERT_TRUE(f.game.GameOver);
+  EXPECT_EQ(started(), 4);
+  EXPECT_EQ(row().finished, 2);
+
+  // A hint takes the game out of the started ones when it ends.
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  f.game.UseHint();
+  EXPECT_EQ(started(), 5);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 4);
+  EXPECT_EQ(row().hinted, 1);
+  EXPECT_TRUE(row().Consistent());
+  listeners.clear();
+  Close();
 }
 
 TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideToldOnceAndTheSplashStaysPlain) {

@@ -117,6 +117,14 @@ bool RecordingPlatform::AskYesNo(const QString& text, const QString& caption, QW
   return answerYes;
 }
 
+bool RecordingPlatform::AskYesNoDefaultNo(const QString& text, const QString& caption,
+                                          QWidget* owner) {
+  log_.push_back("Ask " + caption.toStdString() + ": " + text.toStdString() +
+                 (owner ? " [owned]" : "") + " [No default]");
+  if (onAsk) onAsk();
+  return answerYes;
+}
+
 void RecordingPlatform::OpenLocalFile(const QString& path, QWidget*, std::function<void()> failed) {
   log_.push_back("Open " + path.toStdString());
   if (openFails) failed();

@@ -56,6 +56,8 @@ class RecordingPlatform : public Platform {
   explicit RecordingPlatform(Log& log) : log_(log) {}
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
+  // Logged as AskYesNo's question, marked " [No default]".
+  bool AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override { return helpAvailable; }
   // Logs "Open <path>"; with openFails set, the desktop finds no program for it.
   void OpenLocalFile(const QString& path, QWidget* owner, std::function<void()> failed) override;
