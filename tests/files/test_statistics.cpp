@@ -118,8 +118,7 @@ TEST_F(StatisticsTest, APlayedGameIsStartedAtItsFirstMoveAndNotAgainAtItsEnd) {
       {"discarded", true, played(Discarded(4)), 2, 1, 0},
       {"discarded before any move", false, Discarded(0), 3, 1, 0},
       {"a hint leaves the started ones", true, played(Hinted(Discarded(9))), 3, 1, 1},
-      {"left running by a version counting starts at the end", false, played(Finished(7)), 3, 2,
-       1},
+      {"left running by a version counting starts at the end", false, played(Finished(7)), 3, 2, 1},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
