@@ -84,6 +84,9 @@ struct FormServices {
   // Who else hears every position and game result, after the window's own
   // SavedGameKeeper (in production the statistics).
   std::vector<GameListener*> listeners = {};
+  // The pause the game asks for between animation passes, as the player's
+  // animation speed makes it; unset: as asked.
+  std::function<int(int ms)> motionPause = {};
 };
 
 class TGameForm : public QWidget, public GameView {

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "settings/preferences_file.h"
 #include "settings/saved_game_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -22,6 +23,9 @@
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 #include "ui/game_listener.h"
+#include "ui/key_map.h"
+#include "ui/keys_windows.h"
+#include "ui/player_keys.h"
 #include "ui/language.h"
 #include "ui/launcher_failure.h"
 
@@ -117,18 +121,32 @@ int main(int argc, char** argv) {
   StatisticsCounter countGames(statistics);
   GameDialogs dialogs(settings, game, random, sound, statistics);
 
+  // The player's keys, animation speed and contrast, in a file of their own.
+  PreferencesStore preferences;
+  preferences.Load();
+  KeyMap keyMap(CommandKeysOfTable(), preferences);
+  keyMap.Load();
+  // A first start looks at the desktop's wishes once, after config.cfg is
+  // read: reduced motion turns both animations off, higher contrast the
+  // tooltip's. The switches are the player's from then on.
+  const auto loadSettings = [&preferences](Settings& s) {
+    LoadSettings(s);
+    LookAtTheDesktopOnFirstStart(preferences, s);
+  };
+
   int result = 0;
   {
     TGameForm GameForm(game, settings,
                        FormServices{platform,
                                     sound,
                                     dialogs,
-                                    [](Settings& s) { LoadSettings(s); },
+                                    loadSettings,
                                     [](const Settings& s, int32_t left, int32_t top) {
                                       SaveSettings(s, left, top);
                                     },
                                     kSavedGameFile,
                                     {&countGames}});
+    WirePlayerPreferences(GameForm, keyMap, preferences);
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go
