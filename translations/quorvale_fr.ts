@@ -154,6 +154,14 @@ Open it in a web browser yourself:
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -198,6 +206,145 @@ Ouvrez-la vous-même dans un navigateur web :
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Cette touche appartient déjà à « %1 ».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Une commande a deux touches au plus.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Cette touche ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Les touches n’ont pas pu être enregistrées ; elles valent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Commandes et leurs touches</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Vitesse des animations</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Touches…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Vitesse des animations :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Première touche</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Deuxième touche</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nouvelle touche</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nouvelle touche :</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les touches d’origine</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Choisissez d’abord une commande dans la liste.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Touche changée.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Touche ajoutée.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Touche retirée.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,6 @@ enum class Command {
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::Keys) + 1;
 
-
 // What a command is before a player changes anything: its stable id (the
 // action's object name, and what a file of the player's keys would call it),
 // its group, its source text (translated in the context "Commands") and its

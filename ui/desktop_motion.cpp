@@ -82,7 +82,7 @@ bool DesktopWantsHighContrast(int timeoutMs) {
   const QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   const Answer contrast = ReadSetting(bus, QStringLiteral("org.freedesktop.appearance"),
-                                     QStringLiteral("contrast"), timeoutMs);
+                                      QStringLiteral("contrast"), timeoutMs);
   // 0 no preference, 1 higher contrast.
   return contrast.value && contrast.value->metaType() == QMetaType::fromType<uint>() &&
          contrast.value->toUInt() == 1;

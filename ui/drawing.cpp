@@ -170,7 +170,8 @@ void Drawing::ShowSplash() {
   const int h = TextMetrics.tmHeight + 2 * kPad;
   const int left = kSplashLeft + (kSplashWidth - w) / 2, top = kNoteMiddle - h / 2;
   Rectangle(WindowDC, left, top, left + w, top + h, TipPen, TipBrush);
-  ShadowedText(left + kPad, top + kPad, SplashNote, kTipShadow, kTipTextHigh, QRect(left, top, w, h));
+  ShadowedText(left + kPad, top + kPad, SplashNote, kTipShadow, kTipTextHigh,
+               QRect(left, top, w, h));
 }
 
 void Drawing::Rescale(int scale) {

@@ -22,7 +22,6 @@
 
 namespace quorvale {
 
-
 struct CommandKeys {
   QString id;  // stable across versions and languages: the file's name for it
   CommandGroup group = CommandGroup::Game;

@@ -21,13 +21,11 @@ namespace quorvale {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Keys", text); }
-
 QString GroupName(CommandGroup group) {
   switch (group) {
-    case CommandGroup::Play: return Tr("Play");
-    case CommandGroup::Game: return Tr("Game");
-    case CommandGroup::Windows: return Tr("Windows");
+    case CommandGroup::Play: return QCoreApplication::translate("Keys", "Play");
+    case CommandGroup::Game: return QCoreApplication::translate("Keys", "Game");
+    case CommandGroup::Windows: return QCoreApplication::translate("Keys", "Windows");
   }
   return {};
 }
@@ -75,7 +73,7 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 }  // namespace
 
 QString KeysText(const QList<QKeySequence>& keys) {
-  if (keys.isEmpty()) return Tr("none");
+  if (keys.isEmpty()) return QCoreApplication::translate("Keys", "none");
   QStringList names;
   for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
   return names.join(QStringLiteral(", "));
@@ -86,36 +84,42 @@ QString KeysText(const QList<QKeySequence>& keys) {
 ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
                                  std::function<void()> openKeys,
                                  std::function<void()> preferencesChanged, QWidget* parent)
-    : QDialog(parent), map_(map), store_(store),
+    : QDialog(parent),
+      map_(map),
+      store_(store),
       preferencesChanged_(std::move(preferencesChanged)) {
-  setWindowTitle(Tr("Keyboard shortcuts"));
+  setWindowTitle(QCoreApplication::translate("Keys", "Keyboard shortcuts"));
   setAccessibleName(windowTitle());
   list_ = new QTreeWidget(this);
   list_->setColumnCount(2);
-  list_->setHeaderLabels({Tr("Command"), Tr("Keys")});
-  list_->setAccessibleName(Tr("Commands and their keys"));
+  list_->setHeaderLabels({QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "Keys")});
+  list_->setAccessibleName(QCoreApplication::translate("Keys", "Commands and their keys"));
   list_->setMinimumSize(360, 320);
 
   speed_ = new QComboBox(this);
-  speed_->addItems({Tr("Slow"), Tr("Normal"), Tr("Fast")});
+  speed_->addItems({QCoreApplication::translate("Keys", "Slow"),
+                    QCoreApplication::translate("Keys", "Normal"),
+                    QCoreApplication::translate("Keys", "Fast")});
   speed_->setCurrentIndex(static_cast<int>(store_.Values().Speed));
-  speed_->setAccessibleName(Tr("Animation speed"));
-  contrast_ = new QCheckBox(Tr("More contrast"), this);
-  contrast_->setAccessibleName(Tr("More contrast"));
+  speed_->setAccessibleName(QCoreApplication::translate("Keys", "Animation speed"));
+  contrast_ = new QCheckBox(QCoreApplication::translate("Keys", "More contrast"), this);
+  contrast_->setAccessibleName(QCoreApplication::translate("Keys", "More contrast"));
   contrast_->setChecked(store_.Values().HighContrast);
-  keys_ = Button(Tr("Keys…"), this);
+  keys_ = Button(QCoreApplication::translate("Keys", "Keys…"), this);
   message_ = new QLabel(this);
   message_->setWordWrap(true);
-  message_->setAccessibleName(Tr("Message"));
+  message_->setAccessibleName(QCoreApplication::translate("Keys", "Message"));
 
   auto* form = new QFormLayout;
-  auto* speedLabel = new QLabel(Tr("Animation speed:"), this);
+  auto* speedLabel = new QLabel(QCoreApplication::translate("Keys", "Animation speed:"), this);
   speedLabel->setBuddy(speed_);
   form->addRow(speedLabel, speed_);
   form->addRow(contrast_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(Tr("Close"));
-  buttons->button(QDialogButtonBox::Close)->setAccessibleName(Tr("Close"));
+  buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Keys", "Close"));
+  buttons->button(QDialogButtonBox::Close)
+      ->setAccessibleName(QCoreApplication::translate("Keys", "Close"));
   buttons->addButton(keys_, QDialogButtonBox::ActionRole);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
@@ -144,37 +148,40 @@ void ShortcutsWindow::Store() {
   Preferences& p = store_.Values();
   p.Speed = static_cast<AnimationSpeed>(speed_->currentIndex());
   p.HighContrast = contrast_->isChecked();
-  message_->setText(store_.Save() ? QString() : ChangeMessage({KeyMap::Change::Outcome::SaveFailed, {}, {}}));
+  message_->setText(store_.Save() ? QString()
+                                  : ChangeMessage({KeyMap::Change::Outcome::SaveFailed, {}, {}}));
   if (preferencesChanged_) preferencesChanged_();
 }
 
 // ---- the Keys dialog ----------------------------------------------------------------
 
 KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map) {
-  setWindowTitle(Tr("Keys"));
+  setWindowTitle(QCoreApplication::translate("Keys", "Keys"));
   setAccessibleName(windowTitle());
   list_ = new QTreeWidget(this);
   list_->setColumnCount(3);
-  list_->setHeaderLabels({Tr("Command"), Tr("First key"), Tr("Second key")});
-  list_->setAccessibleName(Tr("Commands and their keys"));
+  list_->setHeaderLabels({QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "First key"),
+                          QCoreApplication::translate("Keys", "Second key")});
+  list_->setAccessibleName(QCoreApplication::translate("Keys", "Commands and their keys"));
   list_->setSelectionBehavior(QAbstractItemView::SelectItems);
   list_->setMinimumSize(420, 320);
   edit_ = new QKeySequenceEdit(this);
-  edit_->setAccessibleName(Tr("New key"));
+  edit_->setAccessibleName(QCoreApplication::translate("Keys", "New key"));
   message_ = new QLabel(this);
   message_->setWordWrap(true);
-  message_->setAccessibleName(Tr("Message"));
+  message_->setAccessibleName(QCoreApplication::translate("Keys", "Message"));
 
-  auto* newKey = new QLabel(Tr("New key:"), this);
+  auto* newKey = new QLabel(QCoreApplication::translate("Keys", "New key:"), this);
   newKey->setBuddy(edit_);
   auto* keyRow = new QHBoxLayout;
   keyRow->addWidget(newKey);
   keyRow->addWidget(edit_, 1);
-  QPushButton* set = Button(Tr("Change"), this);
-  QPushButton* add = Button(Tr("Add"), this);
-  QPushButton* clear = Button(Tr("Clear"), this);
-  QPushButton* restore = Button(Tr("Restore defaults"), this);
-  QPushButton* close = Button(Tr("Close"), this);
+  QPushButton* set = Button(QCoreApplication::translate("Keys", "Change"), this);
+  QPushButton* add = Button(QCoreApplication::translate("Keys", "Add"), this);
+  QPushButton* clear = Button(QCoreApplication::translate("Keys", "Clear"), this);
+  QPushButton* restore = Button(QCoreApplication::translate("Keys", "Restore defaults"), this);
+  QPushButton* close = Button(QCoreApplication::translate("Keys", "Close"), this);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {set, add, clear, restore}) buttons->addWidget(b);
   buttons->addStretch(1);
@@ -227,23 +234,32 @@ void KeysDialog::Tell(const KeyMap::Change& change, const QString& done) {
 
 void KeysDialog::SetChosen() {
   const QString id = ChosenId();
-  if (id.isEmpty()) return message_->setText(Tr("Choose a command in the list first."));
-  Tell(map_.SetKey(id, ChosenSlot(), Key()), Tr("Key changed."));
+  if (id.isEmpty())
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  Tell(map_.SetKey(id, ChosenSlot(), Key()), QCoreApplication::translate("Keys", "Key changed."));
 }
 
 void KeysDialog::AddToChosen() {
   const QString id = ChosenId();
-  if (id.isEmpty()) return message_->setText(Tr("Choose a command in the list first."));
-  Tell(map_.AddKey(id, Key()), Tr("Key added."));
+  if (id.isEmpty())
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  Tell(map_.AddKey(id, Key()), QCoreApplication::translate("Keys", "Key added."));
 }
 
 void KeysDialog::ClearChosen() {
   const QString id = ChosenId();
-  if (id.isEmpty()) return message_->setText(Tr("Choose a command in the list first."));
-  Tell(map_.ClearKey(id, ChosenSlot()), Tr("Key cleared."));
+  if (id.isEmpty())
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  Tell(map_.ClearKey(id, ChosenSlot()), QCoreApplication::translate("Keys", "Key cleared."));
 }
 
-void KeysDialog::Restore() { Tell(map_.RestoreDefaults(), Tr("The game's own keys are back.")); }
+void KeysDialog::Restore() {
+  Tell(map_.RestoreDefaults(),
+       QCoreApplication::translate("Keys", "The game's own keys are back."));
+}
 
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store) {
   form.draw.HighContrast = store.Values().HighContrast;

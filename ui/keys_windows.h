@@ -64,10 +64,10 @@ class KeysDialog : public QDialog {
   void Choose(const QString& id, int slot);
 
   // What the buttons do; each says the outcome in Message().
-  void SetChosen();   // the new key in place of the chosen one
-  void AddToChosen(); // the new key as the chosen command's next
-  void ClearChosen(); // the chosen key taken away
-  void Restore();     // "Restore defaults"
+  void SetChosen();    // the new key in place of the chosen one
+  void AddToChosen();  // the new key as the chosen command's next
+  void ClearChosen();  // the chosen key taken away
+  void Restore();      // "Restore defaults"
 
  private:
   void Fill();
@@ -84,7 +84,8 @@ class KeysDialog : public QDialog {
 
 // Ties the window to the player's preferences: the actions take the map's
 // keys, Ctrl+? and the Keys command open the windows above, the tooltip takes
-// the contrast asked for and the animations' pauses the speed. All three outlive the window's commands.
+// the contrast asked for and the animations' pauses the speed. All three outlive the window's
+// commands.
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store);
 
 }  // namespace quorvale

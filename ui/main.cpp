@@ -25,9 +25,9 @@
 #include "ui/game_listener.h"
 #include "ui/key_map.h"
 #include "ui/keys_windows.h"
-#include "ui/player_keys.h"
 #include "ui/language.h"
 #include "ui/launcher_failure.h"
+#include "ui/player_keys.h"
 
 namespace {
 

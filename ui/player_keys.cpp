@@ -31,11 +31,9 @@ QString ChangeMessage(const KeyMap::Change& change) {
     case O::Taken:
       return QCoreApplication::translate("Keys", "This key already belongs to \"%1\".")
           .arg(change.holderName);
-    case O::Full:
-      return QCoreApplication::translate("Keys", "A command has two keys at most.");
+    case O::Full: return QCoreApplication::translate("Keys", "A command has two keys at most.");
     case O::NoKey:
-    case O::UnknownCommand:
-      return QCoreApplication::translate("Keys", "This key cannot be used.");
+    case O::UnknownCommand: return QCoreApplication::translate("Keys", "This key cannot be used.");
     case O::SaveFailed:
       return QCoreApplication::translate(
           "Keys", "The keys could not be saved; they hold until the game is closed.");

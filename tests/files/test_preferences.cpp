@@ -62,10 +62,11 @@ TEST(PreferencesText, AcceptsCrLfAndAMissingLastLineEnd) {
   cut.pop_back();
   EXPECT_EQ(ParsePreferences(cut), ChangedPreferences());
   // Key lines in any order; the keys of one command keep theirs.
-  EXPECT_EQ(ParsePreferences("Quorvale preferences 1\nspeed slow\nzoom 150\nfirst-start-done TRUE\n"
-                             "contrast high\nkey undo Backspace\nkey new-game Ctrl+Shift+N\nnokeys hint\n"
-                             "key undo Ctrl+\xc3\x84\n"),
-            ChangedPreferences());
+  EXPECT_EQ(
+      ParsePreferences("Quorvale preferences 1\nspeed slow\nzoom 150\nfirst-start-done TRUE\n"
+                       "contrast high\nkey undo Backspace\nkey new-game Ctrl+Shift+N\nnokeys hint\n"
+                       "key undo Ctrl+\xc3\x84\n"),
+      ChangedPreferences());
 }
 
 TEST(PreferencesText, RefusesADamagedFile) {

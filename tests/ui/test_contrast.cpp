@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the window draws stand out from the real art behind them: the
-// score, the bonus, the tooltip (with more contrast asked for) and the splash's note reach a contrast ratio
-// of 4.5 : 1 against every pixel around their letters.
+// score, the bonus, the tooltip (with more contrast asked for) and the splash's note reach a
+// contrast ratio of 4.5 : 1 against every pixel around their letters.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,9 +107,9 @@ TEST_F(ContrastTest, TheHighContrastTooltipStandsOutFromItsBoxAndItsShadow) {
     game.Bonus = bonus;
     for (const QPoint at : {QPoint(40, 90), QPoint(170, 200), QPoint(300, 260)}) {
       draw.ShowBonusTip(at.x(), at.y());
-      const Measure m = AroundLetters(
-          Window(), draw.TipSaved.adjusted(-1, -1, 1, 1) & Window().rect(), kTipTextHigh,
-          kTipShadow);
+      const Measure m =
+          AroundLetters(Window(), draw.TipSaved.adjusted(-1, -1, 1, 1) & Window().rect(),
+                        kTipTextHigh, kTipShadow);
       EXPECT_GT(m.letterPixels, 5) << bonus;
       EXPECT_GE(m.lowest, kTextContrast) << "bonus " << bonus << " at " << at.x() << "," << at.y();
       draw.HideBonusTip();
@@ -122,9 +122,9 @@ TEST_F(ContrastTest, TheSplashNoteStandsOutFromItsBox) {
   game.SplashShown = true;
   draw.SplashNote = QStringLiteral("Continue the last game? Press Enter");
   draw.ShowSplash();
-  const Measure m = AroundLetters(
-      Window(), QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight), kTipTextHigh,
-      kTipShadow);
+  const Measure m =
+      AroundLetters(Window(), QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight),
+                    kTipTextHigh, kTipShadow);
   EXPECT_GT(m.letterPixels, 50);
   EXPECT_GE(m.lowest, kTextContrast);
 }

@@ -174,8 +174,8 @@ TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
     Surface expected{before.copy(), {}};
     const QRect ink =
         m.boundingRect(text).translated(left, top + m.ascent()).adjusted(-1, -1, 1, 1);
-    const QRect box = high ? QRect(left, top, w, h) | ink | ink.translated(2, 2)
-                           : QRect(left, top, w, h);
+    const QRect box =
+        high ? QRect(left, top, w, h) | ink | ink.translated(2, 2) : QRect(left, top, w, h);
     if (high) {
       EXPECT_GT(box.width(), w);
     }

@@ -24,9 +24,8 @@ namespace quorvale::test {
 namespace {
 
 const std::array<const char*, 10> kBottomRow = {
-    "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "...............",
-    "...............", "000111222333444"};
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "000111222333444"};
 
 void Key(QWidget& to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
@@ -101,7 +100,8 @@ TEST_F(PlayerKeysTest, TheKeysDialogRefusesATakenKeyNamingItsHolderAndRestores) 
   dialog.NewKey().setKeySequence(K("J"));
   dialog.AddToChosen();
   EXPECT_EQ(map->Keys(QStringLiteral("hint")), (QList<QKeySequence>{K("H"), K("J")}));
-  EXPECT_EQ(f.form().Actions().Action(Command::Hint).shortcuts(), map->Keys(QStringLiteral("hint")));
+  EXPECT_EQ(f.form().Actions().Action(Command::Hint).shortcuts(),
+            map->Keys(QStringLiteral("hint")));
   dialog.Choose(QStringLiteral("hint"), 0);
   dialog.ClearChosen();
   EXPECT_EQ(map->Keys(QStringLiteral("hint")), QList<QKeySequence>{K("J")});
