@@ -150,13 +150,21 @@
         <source>The help page could not be opened: no program to show it was found.
 Open it in a web browser yourself:
 %1</source>
-        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher n&apos;a été trouvé.
+        <translation>La page d'aide n'a pas pu être ouverte : aucun programme pour l'afficher n'a été trouvé.
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
     <message>
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>Cela met fin à votre partie inachevée. En commencer une nouvelle ?</translation>
+    </message>
+<message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -238,18 +246,18 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
     <message>
         <source>undo overloading... Please, report to e-mail</source>
-        <translation>dépassement de l&apos;annulation... Merci de le signaler par e-mail</translation>
+        <translation>dépassement de l'annulation... Merci de le signaler par e-mail</translation>
     </message>
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
-        <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
+        <translation>!!!!!!!C'est impossible!!!!!!!!</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
-        <translation>Ni HOME ni XDG_DATA_HOME n&apos;indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
+        <translation>Ni HOME ni XDG_DATA_HOME n'indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
     </message>
     <message>
         <source>The folder where the game keeps your options and records cannot be created or written to:
@@ -257,10 +265,10 @@ Ouvrez-la vous-même dans un navigateur web :
 Check that it is yours and that the disk has room.</source>
         <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
 %1
-Vérifiez qu&apos;il vous appartient et qu&apos;il reste de la place sur le disque.</translation>
+Vérifiez qu'il vous appartient et qu'il reste de la place sur le disque.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Les images et les sons du jeu manquent dans :
@@ -269,7 +277,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The game could not be prepared to start.</source>
-        <translation>Le jeu n&apos;a pas pu être préparé au démarrage.</translation>
+        <translation>Le jeu n'a pas pu être préparé au démarrage.</translation>
     </message>
     <message>
         <source>Quorvale cannot start</source>
@@ -298,15 +306,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
+        <translation>commande impossible après FSOUND_Init.  Appelez d'abord FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>la commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
+        <translation>la commande a échoué car FSOUND_Init n'a pas été appelé</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>erreur d&apos;initialisation du périphérique de sortie</translation>
+        <translation>erreur d'initialisation du périphérique de sortie</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
@@ -318,7 +326,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>la carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
+        <translation>la carte son ne gère pas ce qu'il faut ici (sortie stéréo 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
@@ -346,7 +354,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>cette version du format de fichier n&apos;est pas prise en charge</translation>
+        <translation>cette version du format de fichier n'est pas prise en charge</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
@@ -358,15 +366,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>impossible d&apos;allouer un nouveau canal</translation>
+        <translation>impossible d'allouer un nouveau canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>l&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
+        <translation>l'enregistrement n'est pas pris en charge sur cette machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>le codec Mediaplayer requis n&apos;est pas installé</translation>
+        <translation>le codec Mediaplayer requis n'est pas installé</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -400,7 +408,7 @@ Réinstallez le jeu.</translation>
     <name>TButton</name>
     <message>
         <source>Не могу загрузить скин кнопки из </source>
-        <translation>Impossible de charger l&apos;image du bouton depuis </translation>
+        <translation>Impossible de charger l'image du bouton depuis </translation>
     </message>
     <message>
         <source>Ошибка</source>
@@ -419,7 +427,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>There is no such board: numbers go </source>
-        <translation>Ce plateau n&apos;existe pas : les numéros vont </translation>
+        <translation>Ce plateau n'existe pas : les numéros vont </translation>
     </message>
     <message>
         <source>Board number</source>
@@ -532,7 +540,7 @@ indice</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <source>A game with a hint counts only under "Hinted".</source>
         <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
     </message>
     <message>
@@ -568,11 +576,11 @@ indice</translation>
     </message>
     <message>
         <source>Не могу загрузить сплеш</source>
-        <translation>Impossible de charger l&apos;écran d&apos;accueil</translation>
+        <translation>Impossible de charger l'écran d'accueil</translation>
     </message>
     <message>
         <source>Не могу загрузить скин</source>
-        <translation>Impossible de charger l&apos;habillage</translation>
+        <translation>Impossible de charger l'habillage</translation>
     </message>
 </context>
 <context>
@@ -674,6 +682,145 @@ indice</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to "%1".</source>
+        <translation>Cette touche appartient déjà à « %1 ».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Une commande a deux touches au plus.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Cette touche ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Les touches n’ont pas pu être enregistrées ; elles valent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Commandes et leurs touches</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Vitesse des animations</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Touches…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Vitesse des animations :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Première touche</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Deuxième touche</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nouvelle touche</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nouvelle touche :</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les touches d’origine</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Choisissez d’abord une commande dans la liste.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Touche changée.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Touche ajoutée.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Touche retirée.</translation>
+    </message>
+    <message>
+        <source>The game's own keys are back.</source>
+        <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
 </context>
 </TS>

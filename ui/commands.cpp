@@ -37,7 +37,7 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
       {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"), {K(Qt::Key_Right)}, false, true},
       {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)}, false, true},
       {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"), {K(Qt::Key_Down)}, false, true},
-      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return), K(Qt::Key_Enter)}, false, false},
+      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return)}, false, false},
       {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false, false},
       {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"), {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false},
       {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"), {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false},
@@ -52,6 +52,8 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
       {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false},
       {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"), {K(Qt::Key_S)}, true, false},
       {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false},
+      {Command::Shortcuts, "shortcuts", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), {K(Qt::CTRL | Qt::Key_Question), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)}, true, false},
+      {Command::Keys, "keys", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keys"), {K(Qt::CTRL | Qt::Key_K)}, true, false},
       // clang-format on
   }};
   return table;
@@ -82,10 +84,22 @@ Commands::Commands(TGameForm& form, KeyboardPlay& keys) : form_(form), keys_(key
 Commands::~Commands() = default;
 
 std::optional<Command> Commands::ForKey(int key, Qt::KeyboardModifiers modifiers) const {
-  const QKeyCombination pressed(modifiers & ~Qt::KeypadModifier, Qt::Key(key));
-  for (int i = 0; i < kCommandCount; ++i)
-    for (const QKeySequence& keys : actions_[static_cast<size_t>(i)]->shortcuts())
-      if (keys.count() == 1 && keys[0] == pressed) return static_cast<Command>(i);
+  // The keypad's Enter is Return, as its arrows are the arrows: a player's
+  // key list names one of them.
+  if (key == Qt::Key_Enter) key = Qt::Key_Return;
+  const auto find = [this](QKeyCombination pressed) -> std::optional<Command> {
+    for (int i = 0; i < kCommandCount; ++i)
+      for (const QKeySequence& keys : actions_[static_cast<size_t>(i)]->shortcuts())
+        if (keys.count() == 1 && keys[0] == pressed) return static_cast<Command>(i);
+    return std::nullopt;
+  };
+  const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+  if (const auto command = find(QKeyCombination(held, Qt::Key(key)))) return command;
+  // A sign the layout puts on a shifted key ("?" is Shift+/ on most) comes
+  // with Shift held; "Ctrl+?" names it without.
+  const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+  if ((held & Qt::ShiftModifier) && !letter && key < Qt::Key_Escape)
+    return find(QKeyCombination(held & ~Qt::ShiftModifier, Qt::Key(key)));
   return std::nullopt;
 }
 
@@ -172,6 +186,13 @@ bool Commands::Body(Command command) {
     case Command::Records: ShowDialog([&] { services.dialogs.ShowRecords(); }); return true;
     case Command::Statistics: ShowDialog([&] { services.dialogs.ShowStatistics(); }); return true;
     case Command::Help: return Help();
+    case Command::Shortcuts:
+    case Command::Keys: {
+      const std::function<void()>& show = command == Command::Keys ? ShowKeys : ShowShortcuts;
+      if (!show) return false;
+      ShowDialog(show);
+      return true;
+    }
   }
   return false;
 }

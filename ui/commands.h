@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "ui/command_group.h"
 
 class QKeyEvent;
 
@@ -45,12 +46,10 @@ enum class Command {
   Records,
   Statistics,
   Help,
+  Shortcuts,  // the list of every command and its keys
+  Keys,       // the dialog that changes them
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::Help) + 1;
-
-// How a list of the commands groups them: playing the board, the game as a
-// whole, and the windows the game opens.
-enum class CommandGroup { Play, Game, Windows };
+inline constexpr int kCommandCount = static_cast<int>(Command::Keys) + 1;
 
 // What a command is before a player changes anything: its stable id (the
 // action's object name, and what a file of the player's keys would call it),
@@ -96,6 +95,9 @@ class Commands : public QObject {
   // when the player cancels. Production runs the "Board number" dialog
   // modally; tests answer it themselves.
   std::function<std::optional<int32_t>(int32_t current)> AskBoardNumber;
+  // Open the shortcuts window and the Keys dialog, modally; unset: the
+  // commands do nothing.
+  std::function<void()> ShowShortcuts, ShowKeys;
 
  private:
   bool Body(Command command);

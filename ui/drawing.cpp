@@ -121,20 +121,23 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   // The box's area, and the text's where wide digits carry it past the box:
   // the whole number is drawn, and all it covers comes back on hide.
   QRect saved(left, top, TipWidth(), TipHeight());
-  // The box takes in the whole number and its shadow with a pixel to spare
-  // where the font's digits are wider than its average character, so no digit
-  // stands on or touches the boxes of the board.
   QRect box(left, top, (digits.size() + 2) * TextMetrics.tmAveCharWidth, TextMetrics.tmHeight + 2);
   if (game.Bonus != 0) {
-    box |= TipTextArea(left, top, text);
-    saved |= box;
+    saved |= TipTextArea(left, top, text);
+    // With more contrast the box takes in the whole number and its shadow with
+    // a pixel to spare where the font's digits are wider than its average
+    // character, so no digit stands on or touches the boxes of the board.
+    if (HighContrast) {
+      box |= TipTextArea(left, top, text);
+      saved |= box;
+    }
   }
   saved.setSize(saved.size().boundedTo(QSize(TipSaveDC.width(), TipSaveDC.height())));
   TipSaved = saved;
   BitBlt(TipSaveDC, 0, 0, saved.width(), saved.height(), WindowDC, saved.x(), saved.y());
   if (game.Bonus != 0) {
     Rectangle(WindowDC, box.left(), box.top(), box.right() + 1, box.bottom() + 1, TipPen, TipBrush);
-    ShadowedText(left, top, text, kTipShadow, kTipText);
+    ShadowedText(left, top, text, kTipShadow, HighContrast ? kTipTextHigh : kTipText);
   }
   TipX = left;
   TipY = top;

@@ -302,7 +302,7 @@ void TGameForm::Pause(int ms) {
   // No events are handled during a move, so each step must reach the screen now.
   const QRect damage = draw.WindowDC.TakeDamage();
   if (!damage.isEmpty() && isVisible()) repaint(damage);
-  services_.platform.Sleep(ms);
+  services_.platform.Sleep(services_.motionPause ? services_.motionPause(ms) : ms);
 }
 
 void TGameForm::CheckNewRecord(int32_t score) {

@@ -88,6 +88,9 @@ struct FormServices {
   std::vector<GameListener*> listeners = {};
   // Where saves report, and what the window tells the player; none: nothing is told.
   SaveNotices* notices = nullptr;
+  // The pause the game asks for between animation passes, as the player's
+  // animation speed makes it; unset: as asked.
+  std::function<int(int ms)> motionPause = {};
 };
 
 class TGameForm : public QWidget, public GameView {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "settings/preferences_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "settings/settings.h"
@@ -24,8 +25,11 @@
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 #include "ui/game_listener.h"
+#include "ui/key_map.h"
+#include "ui/keys_windows.h"
 #include "ui/language.h"
 #include "ui/launcher_failure.h"
+#include "ui/player_keys.h"
 
 namespace {
 
@@ -123,21 +127,42 @@ int main(int argc, char** argv) {
   GameDialogs dialogs(settings, game, random, sound, statistics);
   dialogs.notices = &notices;
 
+  // The player's keys, animation speed and contrast, in a file of their own.
+  PreferencesStore preferences;
+  preferences.Load();
+  KeyMap keyMap(CommandKeysOfTable(), preferences);
+  keyMap.Load();
+  // A first start looks at the desktop's wishes once, after config.cfg is
+  // read: reduced motion turns both animations off, higher contrast the
+  // tooltip's. The switches are the player's from then on.
+  // config.cfg, then the desktop's wishes at a first start; a change they make
+  // is kept at once. Returns the error of the last write, 0 when none failed.
+  const auto loadSettings = [&preferences](Settings& s) {
+    int error = LoadSettings(s).error;
+    const bool vert = s.VertAnimation, horiz = s.HorizAnimation;
+    LookAtTheDesktopOnFirstStart(preferences, s);
+    if (s.VertAnimation != vert || s.HorizAnimation != horiz)
+      error = SaveSettings(s, s.WindowLeft, s.WindowTop).error;
+    return error;
+  };
+
   int result = 0;
   {
-    TGameForm GameForm(
-        game, settings,
-        FormServices{
-            platform,
-            sound,
-            dialogs,
-            [&notices](Settings& s) { notices.Saved(kSettingsFile, LoadSettings(s).error); },
-            [&notices](const Settings& s, int32_t left, int32_t top) {
-              notices.Saved(kSettingsFile, SaveSettings(s, left, top).error);
-            },
-            kSavedGameFile,
-            {&countGames},
-            &notices});
+    TGameForm GameForm(game, settings,
+                       FormServices{platform,
+                                    sound,
+                                    dialogs,
+                                    [&notices, &loadSettings](Settings& s) {
+                                      notices.Saved(kSettingsFile, loadSettings(s));
+                                    },
+                                    [&notices](const Settings& s, int32_t left, int32_t top) {
+                                      notices.Saved(kSettingsFile,
+                                                    SaveSettings(s, left, top).error);
+                                    },
+                                    kSavedGameFile,
+                                    {&countGames},
+                                    &notices});
+    WirePlayerPreferences(GameForm, keyMap, preferences);
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go

@@ -36,7 +36,10 @@
 #include "ui/board_number_dialog.h"
 #include "ui/drawing.h"
 #include "ui/error_text.h"
+#include "ui/key_map.h"
+#include "ui/keys_windows.h"
 #include "ui/language.h"
+#include "ui/player_keys.h"
 #include "ui/splash_design.h"
 #include "ui/splash_offer.h"
 
@@ -374,6 +377,16 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     StatisticsStore store;  // never loaded nor saved here
     StatisticsDialog statistics(store, nullptr);
     EXPECT_EQ(Overflows(statistics), std::vector<std::string>{});
+    // The shortcuts window and the Keys dialog, laid out as they open.
+    PreferencesStore preferences(dir_.filePath("preferences.cfg").toStdString());
+    KeyMap keys(CommandKeysOfTable(), preferences);
+    ShortcutsWindow shortcuts(keys, preferences, {}, {});
+    KeysDialog keysDialog(keys);
+    for (QDialog* d : std::initializer_list<QDialog*>{&shortcuts, &keysDialog}) {
+      d->show();
+      EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
+      d->hide();
+    }
     // The board-number dialog's complaints share one two-line label.
     for (const char* typed : {"x", "999999999"}) {
       QString problem;

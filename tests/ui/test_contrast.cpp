@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the window draws stand out from the real art behind them: the
-// score, the bonus, the tooltip and the splash's note reach a contrast ratio
-// of 4.5 : 1 against every pixel around their letters.
+// score, the bonus, the tooltip (with more contrast asked for) and the splash's note reach a
+// contrast ratio of 4.5 : 1 against every pixel around their letters.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,17 +95,22 @@ TEST_F(ContrastTest, ScoreAndBonusStandOutFromTheirPlates) {
   }
 }
 
-TEST_F(ContrastTest, TheTooltipStandsOutFromItsBoxAndItsShadow) {
+// The game's own tooltip keeps the art's colours; the player who asks for more
+// contrast gets text that stands out.
+TEST_F(ContrastTest, TheHighContrastTooltipStandsOutFromItsBoxAndItsShadow) {
   ASSERT_TRUE(loaded);
-  EXPECT_GE(ContrastRatio(kTipText.rgb(), kTipColor.rgb()), kTextContrast);
+  EXPECT_LT(ContrastRatio(kTipText.rgb(), kTipColor.rgb()), kTextContrast);
+  EXPECT_GE(ContrastRatio(kTipTextHigh.rgb(), kTipColor.rgb()), kTextContrast);
   // The light shadow lies behind the letters' edges too.
-  EXPECT_GE(ContrastRatio(kTipText.rgb(), kTipShadow.rgb()), kTextContrast);
+  EXPECT_GE(ContrastRatio(kTipTextHigh.rgb(), kTipShadow.rgb()), kTextContrast);
+  draw.HighContrast = true;
   for (int32_t bonus : {1, 16, 4624, 21904}) {
     game.Bonus = bonus;
     for (const QPoint at : {QPoint(40, 90), QPoint(170, 200), QPoint(300, 260)}) {
       draw.ShowBonusTip(at.x(), at.y());
-      const Measure m = AroundLetters(
-          Window(), draw.TipSaved.adjusted(-1, -1, 1, 1) & Window().rect(), kTipText, kTipShadow);
+      const Measure m =
+          AroundLetters(Window(), draw.TipSaved.adjusted(-1, -1, 1, 1) & Window().rect(),
+                        kTipTextHigh, kTipShadow);
       EXPECT_GT(m.letterPixels, 5) << bonus;
       EXPECT_GE(m.lowest, kTextContrast) << "bonus " << bonus << " at " << at.x() << "," << at.y();
       draw.HideBonusTip();
