@@ -158,7 +158,7 @@ Open it in a web browser yourself:
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>Damit endet dein unvollendetes Spiel. Ein neues beginnen?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
@@ -254,6 +254,145 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Diese Taste gehört schon zu „%1“.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Ein Befehl hat höchstens zwei Tasten.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Diese Taste kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Die Tasten konnten nicht gespeichert werden; sie gelten, bis das Spiel geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Befehle und ihre Tasten</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Mehr Kontrast</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Tasten…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Animationstempo:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Erste Taste</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Zweite Taste</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Neue Taste</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Neue Taste:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Wählen Sie zuerst einen Befehl in der Liste.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Taste geändert.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Taste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Taste entfernt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Die ursprünglichen Tasten des Spiels sind zurück.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
@@ -268,7 +407,7 @@ Check that it is yours and that the disk has room.</source>
 Prüfe, ob er dir gehört und ob auf dem Datenträger Platz ist.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Die Bilder und Klänge des Spiels fehlen in:
@@ -540,7 +679,7 @@ Tipp</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Ein Spiel mit Tipp zählt nur unter „Mit Tipp“.</translation>
     </message>
     <message>
@@ -682,145 +821,6 @@ Tipp</translation>
     <message>
         <source>Difficulty</source>
         <translation>Schwierigkeit</translation>
-    </message>
-</context>
-<context>
-    <name>Keys</name>
-    <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>Diese Taste gehört schon zu „%1“.</translation>
-    </message>
-    <message>
-        <source>A command has two keys at most.</source>
-        <translation>Ein Befehl hat höchstens zwei Tasten.</translation>
-    </message>
-    <message>
-        <source>This key cannot be used.</source>
-        <translation>Diese Taste kann nicht verwendet werden.</translation>
-    </message>
-    <message>
-        <source>The keys could not be saved; they hold until the game is closed.</source>
-        <translation>Die Tasten konnten nicht gespeichert werden; sie gelten, bis das Spiel geschlossen wird.</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Spielen</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Befehl</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Tasten</translation>
-    </message>
-    <message>
-        <source>Commands and their keys</source>
-        <translation>Befehle und ihre Tasten</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Animation speed</source>
-        <translation>Animationstempo</translation>
-    </message>
-    <message>
-        <source>More contrast</source>
-        <translation>Mehr Kontrast</translation>
-    </message>
-    <message>
-        <source>Keys…</source>
-        <translation>Tasten…</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Animation speed:</source>
-        <translation>Animationstempo:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>First key</source>
-        <translation>Erste Taste</translation>
-    </message>
-    <message>
-        <source>Second key</source>
-        <translation>Zweite Taste</translation>
-    </message>
-    <message>
-        <source>New key</source>
-        <translation>Neue Taste</translation>
-    </message>
-    <message>
-        <source>New key:</source>
-        <translation>Neue Taste:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Choose a command in the list first.</source>
-        <translation>Wählen Sie zuerst einen Befehl in der Liste.</translation>
-    </message>
-    <message>
-        <source>Key changed.</source>
-        <translation>Taste geändert.</translation>
-    </message>
-    <message>
-        <source>Key added.</source>
-        <translation>Taste hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Key cleared.</source>
-        <translation>Taste entfernt.</translation>
-    </message>
-    <message>
-        <source>The game's own keys are back.</source>
-        <translation>Die ursprünglichen Tasten des Spiels sind zurück.</translation>
     </message>
 </context>
 </TS>

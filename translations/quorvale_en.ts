@@ -158,7 +158,7 @@ Open it in a web browser yourself:
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>This ends your unfinished game. Start a new one?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Keyboard shortcuts</translation>
     </message>
@@ -254,6 +254,145 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>This key already belongs to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>A command has two keys at most.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>This key cannot be used.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>The keys could not be saved; they hold until the game is closed.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Commands and their keys</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>More contrast</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Animation speed:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>First key</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Second key</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>New key</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>New key:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Choose a command in the list first.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Key changed.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Key added.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Key cleared.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>The game&apos;s own keys are back.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
@@ -268,10 +407,10 @@ Check that it is yours and that the disk has room.</source>
 Check that it is yours and that the disk has room.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
-        <translation>The game's pictures and sounds are missing from:
+        <translation>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</translation>
     </message>
@@ -539,8 +678,8 @@ run</translation>
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
-        <translation>A game with a hint counts only under "Hinted".</translation>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>A game with a hint counts only under &quot;Hinted&quot;.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -681,145 +820,6 @@ run</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulty</translation>
-    </message>
-</context>
-<context>
-    <name>Keys</name>
-    <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>This key already belongs to "%1".</translation>
-    </message>
-    <message>
-        <source>A command has two keys at most.</source>
-        <translation>A command has two keys at most.</translation>
-    </message>
-    <message>
-        <source>This key cannot be used.</source>
-        <translation>This key cannot be used.</translation>
-    </message>
-    <message>
-        <source>The keys could not be saved; they hold until the game is closed.</source>
-        <translation>The keys could not be saved; they hold until the game is closed.</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Game</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Windows</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Keyboard shortcuts</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Command</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Keys</translation>
-    </message>
-    <message>
-        <source>Commands and their keys</source>
-        <translation>Commands and their keys</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Animation speed</source>
-        <translation>Animation speed</translation>
-    </message>
-    <message>
-        <source>More contrast</source>
-        <translation>More contrast</translation>
-    </message>
-    <message>
-        <source>Keys…</source>
-        <translation>Keys…</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Animation speed:</source>
-        <translation>Animation speed:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>First key</source>
-        <translation>First key</translation>
-    </message>
-    <message>
-        <source>Second key</source>
-        <translation>Second key</translation>
-    </message>
-    <message>
-        <source>New key</source>
-        <translation>New key</translation>
-    </message>
-    <message>
-        <source>New key:</source>
-        <translation>New key:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Restore defaults</translation>
-    </message>
-    <message>
-        <source>Choose a command in the list first.</source>
-        <translation>Choose a command in the list first.</translation>
-    </message>
-    <message>
-        <source>Key changed.</source>
-        <translation>Key changed.</translation>
-    </message>
-    <message>
-        <source>Key added.</source>
-        <translation>Key added.</translation>
-    </message>
-    <message>
-        <source>Key cleared.</source>
-        <translation>Key cleared.</translation>
-    </message>
-    <message>
-        <source>The game's own keys are back.</source>
-        <translation>The game's own keys are back.</translation>
     </message>
 </context>
 </TS>

@@ -158,7 +158,7 @@ Open it in a web browser yourself:
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>Esto termina su partida sin acabar. ¿Empezar una nueva?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Atajos de teclado</translation>
     </message>
@@ -254,6 +254,145 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Esta tecla ya pertenece a «%1».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Un comando tiene como mucho dos teclas.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Esta tecla no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>No se pudieron guardar las teclas; valen hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Ventanas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Comandos y sus teclas</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidad de las animaciones</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Más contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Teclas…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Velocidad de las animaciones:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Primera tecla</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Segunda tecla</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Tecla nueva</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Tecla nueva:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar las predeterminadas</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Elija primero un comando de la lista.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Tecla cambiada.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Tecla añadida.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Tecla quitada.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Vuelven las teclas propias del juego.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
@@ -268,7 +407,7 @@ Check that it is yours and that the disk has room.</source>
 Compruebe que es suya y que queda espacio en el disco.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Faltan las imágenes y los sonidos del juego en:
@@ -540,7 +679,7 @@ pista</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Una partida con pista solo cuenta en «Con pista».</translation>
     </message>
     <message>
@@ -682,145 +821,6 @@ pista</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificultad</translation>
-    </message>
-</context>
-<context>
-    <name>Keys</name>
-    <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>Esta tecla ya pertenece a «%1».</translation>
-    </message>
-    <message>
-        <source>A command has two keys at most.</source>
-        <translation>Un comando tiene como mucho dos teclas.</translation>
-    </message>
-    <message>
-        <source>This key cannot be used.</source>
-        <translation>Esta tecla no se puede usar.</translation>
-    </message>
-    <message>
-        <source>The keys could not be saved; they hold until the game is closed.</source>
-        <translation>No se pudieron guardar las teclas; valen hasta que se cierre el juego.</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Jugar</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Ventanas</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Atajos de teclado</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Comando</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>Commands and their keys</source>
-        <translation>Comandos y sus teclas</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lenta</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Animation speed</source>
-        <translation>Velocidad de las animaciones</translation>
-    </message>
-    <message>
-        <source>More contrast</source>
-        <translation>Más contraste</translation>
-    </message>
-    <message>
-        <source>Keys…</source>
-        <translation>Teclas…</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>Animation speed:</source>
-        <translation>Velocidad de las animaciones:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>First key</source>
-        <translation>Primera tecla</translation>
-    </message>
-    <message>
-        <source>Second key</source>
-        <translation>Segunda tecla</translation>
-    </message>
-    <message>
-        <source>New key</source>
-        <translation>Tecla nueva</translation>
-    </message>
-    <message>
-        <source>New key:</source>
-        <translation>Tecla nueva:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambiar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Restaurar las predeterminadas</translation>
-    </message>
-    <message>
-        <source>Choose a command in the list first.</source>
-        <translation>Elija primero un comando de la lista.</translation>
-    </message>
-    <message>
-        <source>Key changed.</source>
-        <translation>Tecla cambiada.</translation>
-    </message>
-    <message>
-        <source>Key added.</source>
-        <translation>Tecla añadida.</translation>
-    </message>
-    <message>
-        <source>Key cleared.</source>
-        <translation>Tecla quitada.</translation>
-    </message>
-    <message>
-        <source>The game's own keys are back.</source>
-        <translation>Vuelven las teclas propias del juego.</translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@
         <source>The help page could not be opened: no program to show it was found.
 Open it in a web browser yourself:
 %1</source>
-        <translation>La page d'aide n'a pas pu être ouverte : aucun programme pour l'afficher n'a été trouvé.
+        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher n&apos;a été trouvé.
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
@@ -158,7 +158,7 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>Cela met fin à votre partie inachevée. En commencer une nouvelle ?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
@@ -246,448 +246,17 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
     <message>
         <source>undo overloading... Please, report to e-mail</source>
-        <translation>dépassement de l'annulation... Merci de le signaler par e-mail</translation>
+        <translation>dépassement de l&apos;annulation... Merci de le signaler par e-mail</translation>
     </message>
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
-        <translation>!!!!!!!C'est impossible!!!!!!!!</translation>
-    </message>
-</context>
-<context>
-    <name>Launcher</name>
-    <message>
-        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
-        <translation>Ni HOME ni XDG_DATA_HOME n'indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
-    </message>
-    <message>
-        <source>The folder where the game keeps your options and records cannot be created or written to:
-%1
-Check that it is yours and that the disk has room.</source>
-        <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
-%1
-Vérifiez qu'il vous appartient et qu'il reste de la place sur le disque.</translation>
-    </message>
-    <message>
-        <source>The game's pictures and sounds are missing from:
-%1
-Install the game again.</source>
-        <translation>Les images et les sons du jeu manquent dans :
-%1
-Réinstallez le jeu.</translation>
-    </message>
-    <message>
-        <source>The game could not be prepared to start.</source>
-        <translation>Le jeu n'a pas pu être préparé au démarrage.</translation>
-    </message>
-    <message>
-        <source>Quorvale cannot start</source>
-        <translation>Quorvale ne peut pas démarrer</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>Quorvale is already running.</source>
-        <translation>Quorvale est déjà en cours d’exécution.</translation>
-    </message>
-</context>
-<context>
-    <name>SavedGameKeeper</name>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou un clic ici : reprendre, %1 points</translation>
-    </message>
-</context>
-<context>
-    <name>Sound</name>
-    <message>
-        <source>No errors</source>
-        <translation>aucune erreur</translation>
-    </message>
-    <message>
-        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>commande impossible après FSOUND_Init.  Appelez d'abord FSOUND_Close</translation>
-    </message>
-    <message>
-        <source>This command failed because FSOUND_Init was not called</source>
-        <translation>la commande a échoué car FSOUND_Init n'a pas été appelé</translation>
-    </message>
-    <message>
-        <source>Error initializing output device</source>
-        <translation>erreur d'initialisation du périphérique de sortie</translation>
-    </message>
-    <message>
-        <source>The output device is already in use and cannot be reused</source>
-        <translation>le périphérique de sortie est déjà utilisé</translation>
-    </message>
-    <message>
-        <source>Playing the sound failed</source>
-        <translation>la lecture du son a échoué</translation>
-    </message>
-    <message>
-        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>la carte son ne gère pas ce qu'il faut ici (sortie stéréo 16 bits)</translation>
-    </message>
-    <message>
-        <source>Error setting cooperative level for hardware</source>
-        <translation>erreur de réglage du niveau de coopération du matériel</translation>
-    </message>
-    <message>
-        <source>Error creating hardware sound buffer</source>
-        <translation>erreur de création du tampon son matériel</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>fichier introuvable</translation>
-    </message>
-    <message>
-        <source>Unknown file format</source>
-        <translation>format de fichier inconnu</translation>
-    </message>
-    <message>
-        <source>Error loading file</source>
-        <translation>erreur de chargement du fichier</translation>
-    </message>
-    <message>
-        <source>Not enough memory or resources</source>
-        <translation>mémoire ou ressources insuffisantes</translation>
-    </message>
-    <message>
-        <source>The version number of this file format is not supported</source>
-        <translation>cette version du format de fichier n'est pas prise en charge</translation>
-    </message>
-    <message>
-        <source>An invalid parameter was passed to this function</source>
-        <translation>un paramètre invalide a été passé à cette fonction</translation>
-    </message>
-    <message>
-        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>commande EAX sur un canal ou une sortie sans EAX</translation>
-    </message>
-    <message>
-        <source>Failed to allocate a new channel</source>
-        <translation>impossible d'allouer un nouveau canal</translation>
-    </message>
-    <message>
-        <source>Recording is not supported on this machine</source>
-        <translation>l'enregistrement n'est pas pris en charge sur cette machine</translation>
-    </message>
-    <message>
-        <source>Required Mediaplayer codec is not installed</source>
-        <translation>le codec Mediaplayer requis n'est pas installé</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Error! Initializing sound</source>
-        <translation>Erreur ! Démarrage du son</translation>
-    </message>
-    <message>
-        <source>Error! Loading sound</source>
-        <translation>Erreur ! Chargement du son</translation>
-    </message>
-</context>
-<context>
-    <name>Splash</name>
-    <message>
-        <source>clear the board, one colour at a time</source>
-        <translation>videz le plateau, une couleur à la fois</translation>
-    </message>
-    <message>
-        <source>Click New game or press N</source>
-        <translation>Cliquez sur Nouvelle partie ou tapez N</translation>
-    </message>
-</context>
-<context>
-    <name>TButton</name>
-    <message>
-        <source>Не могу загрузить скин кнопки из </source>
-        <translation>Impossible de charger l'image du bouton depuis </translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation>Erreur</translation>
-    </message>
-</context>
-<context>
-    <name>quorvale::BoardNumberDialog</name>
-    <message>
-        <source>from 0 to %1</source>
-        <translation>de 0 à %1</translation>
-    </message>
-    <message>
-        <source>Type a board number, digits only, </source>
-        <translation>Tapez un numéro de plateau, chiffres seuls, </translation>
-    </message>
-    <message>
-        <source>There is no such board: numbers go </source>
-        <translation>Ce plateau n'existe pas : les numéros vont </translation>
-    </message>
-    <message>
-        <source>Board number</source>
-        <translation>Numéro de plateau</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Board number:</source>
-        <translation>Plateau n° :</translation>
-    </message>
-    <message>
-        <source>Dealt at difficulty “%1”, in advanced mode.</source>
-        <translation>Distribué en difficulté « %1 », en mode avancé.</translation>
-    </message>
-    <message>
-        <source>Dealt at difficulty “%1”, in normal mode.</source>
-        <translation>Distribué en difficulté « %1 », en mode normal.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvale::StatisticsDialog</name>
-    <message>
-        <source>easy</source>
-        <translation>facile</translation>
-    </message>
-    <message>
-        <source>easy, advanced</source>
-        <translation>facile, avancé</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>normal, advanced</source>
-        <translation>normal, avancé</translation>
-    </message>
-    <message>
-        <source>hard</source>
-        <translation>difficile</translation>
-    </message>
-    <message>
-        <source>hard, advanced</source>
-        <translation>difficile, avancé</translation>
-    </message>
-    <message>
-        <source>expert</source>
-        <translation>expert</translation>
-    </message>
-    <message>
-        <source>expert, advanced</source>
-        <translation>expert, avancé</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>Lancées</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Finies</translation>
-    </message>
-    <message>
-        <source>Cleared</source>
-        <translation>Vidées</translation>
-    </message>
-    <message>
-        <source>Cleared
-share</source>
-        <translation>Part
-vidées</translation>
-    </message>
-    <message>
-        <source>Average
-score</source>
-        <translation>Score
-moyen</translation>
-    </message>
-    <message>
-        <source>Best
-score</source>
-        <translation>Meilleur
-score</translation>
-    </message>
-    <message>
-        <source>Current
-run</source>
-        <translation>Série
-actuelle</translation>
-    </message>
-    <message>
-        <source>Longest
-run</source>
-        <translation>Série
-max.</translation>
-    </message>
-    <message>
-        <source>Hinted</source>
-        <translation>Avec
-indice</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>A game with a hint counts only under "Hinted".</source>
-        <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Remise à 0</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Set every figure of the statistics back to 0?</source>
-        <translation>Remettre toutes les statistiques à 0 ?</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
-    </message>
-</context>
-<context>
-    <name>quorvale::TGameForm</name>
-    <message>
-        <source>Ошибка</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Не могу загрузить boxes</source>
-        <translation>Impossible de charger boxes</translation>
-    </message>
-    <message>
-        <source>Не могу загрузить сплеш</source>
-        <translation>Impossible de charger l'écran d'accueil</translation>
-    </message>
-    <message>
-        <source>Не могу загрузить скин</source>
-        <translation>Impossible de charger l'habillage</translation>
-    </message>
-</context>
-<context>
-    <name>quorvale::TOptions</name>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Difficulté</translation>
-    </message>
-    <message>
-        <source>Advanced mode [On/Off]</source>
-        <translation>Mode avancé [oui/non]</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>Sound [on/off]</source>
-        <translation>Son [oui/non]</translation>
-    </message>
-    <message>
-        <source>Background sound [on/off]</source>
-        <translation>Son de fond [oui/non]</translation>
-    </message>
-    <message>
-        <source>Animation</source>
-        <translation>Animation</translation>
-    </message>
-    <message>
-        <source>Vertical animation [on/off]</source>
-        <translation>Anim. verticale [oui/non]</translation>
-    </message>
-    <message>
-        <source>Horizontal animation [on/off]</source>
-        <translation>Anim. horizontale [oui/non]</translation>
-    </message>
-    <message>
-        <source>Features</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Boss is coming!</source>
-        <translation>Le patron arrive !</translation>
-    </message>
-</context>
-<context>
-    <name>quorvale::Tenter</name>
-    <message>
-        <source>New Record!</source>
-        <translation>Nouveau record !</translation>
-    </message>
-    <message>
-        <source>You got a new record</source>
-        <translation>Vous avez battu un record</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Anonymous</source>
-        <translation>Anonyme</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Valider</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>Votre nom</translation>
-    </message>
-</context>
-<context>
-    <name>quorvale::Trecords</name>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Difficulté</translation>
+        <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Cette touche appartient déjà à « %1 ».</translation>
     </message>
     <message>
@@ -819,8 +388,439 @@ indice</translation>
         <translation>Touche retirée.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>Les touches d’origine du jeu sont rétablies.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ni HOME ni XDG_DATA_HOME n&apos;indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
+    </message>
+    <message>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
+%1
+Vérifiez qu&apos;il vous appartient et qu&apos;il reste de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Les images et les sons du jeu manquent dans :
+%1
+Réinstallez le jeu.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Le jeu n&apos;a pas pu être préparé au démarrage.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale ne peut pas démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale est déjà en cours d’exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou un clic ici : reprendre, %1 points</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>No errors</source>
+        <translation>aucune erreur</translation>
+    </message>
+    <message>
+        <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
+        <translation>commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
+    </message>
+    <message>
+        <source>This command failed because FSOUND_Init was not called</source>
+        <translation>la commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
+    </message>
+    <message>
+        <source>Error initializing output device</source>
+        <translation>erreur d&apos;initialisation du périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>The output device is already in use and cannot be reused</source>
+        <translation>le périphérique de sortie est déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Playing the sound failed</source>
+        <translation>la lecture du son a échoué</translation>
+    </message>
+    <message>
+        <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
+        <translation>la carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
+    </message>
+    <message>
+        <source>Error setting cooperative level for hardware</source>
+        <translation>erreur de réglage du niveau de coopération du matériel</translation>
+    </message>
+    <message>
+        <source>Error creating hardware sound buffer</source>
+        <translation>erreur de création du tampon son matériel</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Unknown file format</source>
+        <translation>format de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>erreur de chargement du fichier</translation>
+    </message>
+    <message>
+        <source>Not enough memory or resources</source>
+        <translation>mémoire ou ressources insuffisantes</translation>
+    </message>
+    <message>
+        <source>The version number of this file format is not supported</source>
+        <translation>cette version du format de fichier n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>An invalid parameter was passed to this function</source>
+        <translation>un paramètre invalide a été passé à cette fonction</translation>
+    </message>
+    <message>
+        <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
+        <translation>commande EAX sur un canal ou une sortie sans EAX</translation>
+    </message>
+    <message>
+        <source>Failed to allocate a new channel</source>
+        <translation>impossible d&apos;allouer un nouveau canal</translation>
+    </message>
+    <message>
+        <source>Recording is not supported on this machine</source>
+        <translation>l&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
+    </message>
+    <message>
+        <source>Required Mediaplayer codec is not installed</source>
+        <translation>le codec Mediaplayer requis n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error! Initializing sound</source>
+        <translation>Erreur ! Démarrage du son</translation>
+    </message>
+    <message>
+        <source>Error! Loading sound</source>
+        <translation>Erreur ! Chargement du son</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>videz le plateau, une couleur à la fois</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Cliquez sur Nouvelle partie ou tapez N</translation>
+    </message>
+</context>
+<context>
+    <name>TButton</name>
+    <message>
+        <source>Не могу загрузить скин кнопки из </source>
+        <translation>Impossible de charger l&apos;image du bouton depuis </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::BoardNumberDialog</name>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>de 0 à %1</translation>
+    </message>
+    <message>
+        <source>Type a board number, digits only, </source>
+        <translation>Tapez un numéro de plateau, chiffres seuls, </translation>
+    </message>
+    <message>
+        <source>There is no such board: numbers go </source>
+        <translation>Ce plateau n&apos;existe pas : les numéros vont </translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numéro de plateau</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Board number:</source>
+        <translation>Plateau n° :</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in advanced mode.</source>
+        <translation>Distribué en difficulté « %1 », en mode avancé.</translation>
+    </message>
+    <message>
+        <source>Dealt at difficulty “%1”, in normal mode.</source>
+        <translation>Distribué en difficulté « %1 », en mode normal.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::StatisticsDialog</name>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>easy, advanced</source>
+        <translation>facile, avancé</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>normal, advanced</source>
+        <translation>normal, avancé</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>hard, advanced</source>
+        <translation>difficile, avancé</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>expert, advanced</source>
+        <translation>expert, avancé</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Lancées</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finies</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Vidées</translation>
+    </message>
+    <message>
+        <source>Cleared
+share</source>
+        <translation>Part
+vidées</translation>
+    </message>
+    <message>
+        <source>Average
+score</source>
+        <translation>Score
+moyen</translation>
+    </message>
+    <message>
+        <source>Best
+score</source>
+        <translation>Meilleur
+score</translation>
+    </message>
+    <message>
+        <source>Current
+run</source>
+        <translation>Série
+actuelle</translation>
+    </message>
+    <message>
+        <source>Longest
+run</source>
+        <translation>Série
+max.</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Avec
+indice</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remise à 0</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set every figure of the statistics back to 0?</source>
+        <translation>Remettre toutes les statistiques à 0 ?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TGameForm</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить boxes</source>
+        <translation>Impossible de charger boxes</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить сплеш</source>
+        <translation>Impossible de charger l&apos;écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Не могу загрузить скин</source>
+        <translation>Impossible de charger l&apos;habillage</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Advanced mode [On/Off]</source>
+        <translation>Mode avancé [oui/non]</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound [on/off]</source>
+        <translation>Son [oui/non]</translation>
+    </message>
+    <message>
+        <source>Background sound [on/off]</source>
+        <translation>Son de fond [oui/non]</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Vertical animation [on/off]</source>
+        <translation>Anim. verticale [oui/non]</translation>
+    </message>
+    <message>
+        <source>Horizontal animation [on/off]</source>
+        <translation>Anim. horizontale [oui/non]</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Boss is coming!</source>
+        <translation>Le patron arrive !</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Tenter</name>
+    <message>
+        <source>New Record!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>You got a new record</source>
+        <translation>Vous avez battu un record</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::Trecords</name>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
     </message>
 </context>
 </TS>

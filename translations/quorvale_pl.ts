@@ -158,7 +158,7 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>To zakończy twoją niedokończoną grę. Zacząć nową?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Skróty klawiszowe</translation>
     </message>
@@ -254,6 +254,145 @@ Otwórz ją samodzielnie w przeglądarce:
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Ten klawisz należy już do „%1”.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Polecenie może mieć najwyżej dwa klawisze.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Tego klawisza nie można użyć.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Nie udało się zapisać klawiszy; obowiązują do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Gra na planszy</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Polecenia i ich klawisze</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalnie</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Szybkość animacji</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Większy kontrast</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Klawisze…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Szybkość animacji:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Pierwszy klawisz</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Drugi klawisz</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nowy klawisz</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nowy klawisz:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Najpierw wybierz polecenie z listy.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Klawisz zmieniony.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Klawisz dodany.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Klawisz usunięty.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Przywrócono domyślne klawisze gry.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
@@ -268,7 +407,7 @@ Check that it is yours and that the disk has room.</source>
 Sprawdź, czy należy do ciebie i czy na dysku jest miejsce.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Brakuje obrazków i dźwięków gry w folderze:
@@ -540,7 +679,7 @@ podpowiedzią</translation>
         <translation>Statystyki</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Gra z podpowiedzią liczy się tylko w kolumnie „Z podpowiedzią”.</translation>
     </message>
     <message>
@@ -682,145 +821,6 @@ podpowiedzią</translation>
     <message>
         <source>Difficulty</source>
         <translation>Poziom trudności</translation>
-    </message>
-</context>
-<context>
-    <name>Keys</name>
-    <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>Ten klawisz należy już do „%1”.</translation>
-    </message>
-    <message>
-        <source>A command has two keys at most.</source>
-        <translation>Polecenie może mieć najwyżej dwa klawisze.</translation>
-    </message>
-    <message>
-        <source>This key cannot be used.</source>
-        <translation>Tego klawisza nie można użyć.</translation>
-    </message>
-    <message>
-        <source>The keys could not be saved; they hold until the game is closed.</source>
-        <translation>Nie udało się zapisać klawiszy; obowiązują do zamknięcia gry.</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Gra na planszy</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Gra</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Okna</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>brak</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Skróty klawiszowe</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Polecenie</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Klawisze</translation>
-    </message>
-    <message>
-        <source>Commands and their keys</source>
-        <translation>Polecenia i ich klawisze</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Wolno</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normalnie</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Szybko</translation>
-    </message>
-    <message>
-        <source>Animation speed</source>
-        <translation>Szybkość animacji</translation>
-    </message>
-    <message>
-        <source>More contrast</source>
-        <translation>Większy kontrast</translation>
-    </message>
-    <message>
-        <source>Keys…</source>
-        <translation>Klawisze…</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Komunikat</translation>
-    </message>
-    <message>
-        <source>Animation speed:</source>
-        <translation>Szybkość animacji:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>First key</source>
-        <translation>Pierwszy klawisz</translation>
-    </message>
-    <message>
-        <source>Second key</source>
-        <translation>Drugi klawisz</translation>
-    </message>
-    <message>
-        <source>New key</source>
-        <translation>Nowy klawisz</translation>
-    </message>
-    <message>
-        <source>New key:</source>
-        <translation>Nowy klawisz:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Zmień</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Przywróć domyślne</translation>
-    </message>
-    <message>
-        <source>Choose a command in the list first.</source>
-        <translation>Najpierw wybierz polecenie z listy.</translation>
-    </message>
-    <message>
-        <source>Key changed.</source>
-        <translation>Klawisz zmieniony.</translation>
-    </message>
-    <message>
-        <source>Key added.</source>
-        <translation>Klawisz dodany.</translation>
-    </message>
-    <message>
-        <source>Key cleared.</source>
-        <translation>Klawisz usunięty.</translation>
-    </message>
-    <message>
-        <source>The game's own keys are back.</source>
-        <translation>Przywrócono domyślne klawisze gry.</translation>
     </message>
 </context>
 </TS>

@@ -158,7 +158,7 @@ Abra-a você mesmo em um navegador:
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>Isto encerra o seu jogo não terminado. Começar um novo?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Atalhos de teclado</translation>
     </message>
@@ -254,6 +254,145 @@ Abra-a você mesmo em um navegador:
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Esta tecla já pertence a “%1”.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Um comando tem no máximo duas teclas.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Esta tecla não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Não foi possível salvar as teclas; elas valem até o jogo ser fechado.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Comandos e suas teclas</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidade das animações</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Mais contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Teclas…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Velocidade das animações:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Primeira tecla</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Segunda tecla</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nova tecla</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nova tecla:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Trocar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Escolha primeiro um comando na lista.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Tecla trocada.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Tecla adicionada.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Tecla removida.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>As teclas originais do jogo voltaram.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
@@ -268,7 +407,7 @@ Check that it is yours and that the disk has room.</source>
 Verifique se ela é sua e se há espaço no disco.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>As imagens e os sons do jogo estão faltando em:
@@ -540,7 +679,7 @@ dica</translation>
         <translation>Estatísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Um jogo com dica só conta em “Com dica”.</translation>
     </message>
     <message>
@@ -682,145 +821,6 @@ dica</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificuldade</translation>
-    </message>
-</context>
-<context>
-    <name>Keys</name>
-    <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>Esta tecla já pertence a “%1”.</translation>
-    </message>
-    <message>
-        <source>A command has two keys at most.</source>
-        <translation>Um comando tem no máximo duas teclas.</translation>
-    </message>
-    <message>
-        <source>This key cannot be used.</source>
-        <translation>Esta tecla não pode ser usada.</translation>
-    </message>
-    <message>
-        <source>The keys could not be saved; they hold until the game is closed.</source>
-        <translation>Não foi possível salvar as teclas; elas valem até o jogo ser fechado.</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Jogar</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Janelas</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nenhuma</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Atalhos de teclado</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Comando</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>Commands and their keys</source>
-        <translation>Comandos e suas teclas</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lenta</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Animation speed</source>
-        <translation>Velocidade das animações</translation>
-    </message>
-    <message>
-        <source>More contrast</source>
-        <translation>Mais contraste</translation>
-    </message>
-    <message>
-        <source>Keys…</source>
-        <translation>Teclas…</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
-    </message>
-    <message>
-        <source>Animation speed:</source>
-        <translation>Velocidade das animações:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>First key</source>
-        <translation>Primeira tecla</translation>
-    </message>
-    <message>
-        <source>Second key</source>
-        <translation>Segunda tecla</translation>
-    </message>
-    <message>
-        <source>New key</source>
-        <translation>Nova tecla</translation>
-    </message>
-    <message>
-        <source>New key:</source>
-        <translation>Nova tecla:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Trocar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Restaurar padrões</translation>
-    </message>
-    <message>
-        <source>Choose a command in the list first.</source>
-        <translation>Escolha primeiro um comando na lista.</translation>
-    </message>
-    <message>
-        <source>Key changed.</source>
-        <translation>Tecla trocada.</translation>
-    </message>
-    <message>
-        <source>Key added.</source>
-        <translation>Tecla adicionada.</translation>
-    </message>
-    <message>
-        <source>Key cleared.</source>
-        <translation>Tecla removida.</translation>
-    </message>
-    <message>
-        <source>The game's own keys are back.</source>
-        <translation>As teclas originais do jogo voltaram.</translation>
     </message>
 </context>
 </TS>

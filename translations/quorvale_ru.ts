@@ -158,7 +158,7 @@ Open it in a web browser yourself:
         <source>This ends your unfinished game. Start a new one?</source>
         <translation>Это завершит вашу незаконченную игру. Начать новую?</translation>
     </message>
-<message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Сочетания клавиш</translation>
     </message>
@@ -254,6 +254,145 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Эта клавиша уже занята командой «%1».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>У команды не больше двух клавиш.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Эту клавишу нельзя использовать.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Не удалось сохранить клавиши; они действуют до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Игра на поле</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Партия</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Команды и их клавиши</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Скорость анимации</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Больше контраста</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Клавиши…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Скорость анимации:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Первая клавиша</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Вторая клавиша</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Новая клавиша</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Новая клавиша:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Вернуть исходные</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Сначала выберите команду в списке.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Клавиша заменена.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Клавиша добавлена.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Клавиша убрана.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Исходные клавиши игры возвращены.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
@@ -268,7 +407,7 @@ Check that it is yours and that the disk has room.</source>
 Проверьте, что она ваша и что на диске есть место.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Картинки и звуки игры отсутствуют в папке:
@@ -540,7 +679,7 @@ run</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Игра с подсказкой учитывается только в графе «С подсказкой».</translation>
     </message>
     <message>
@@ -682,145 +821,6 @@ run</source>
     <message>
         <source>Difficulty</source>
         <translation>Сложность</translation>
-    </message>
-</context>
-<context>
-    <name>Keys</name>
-    <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>Эта клавиша уже занята командой «%1».</translation>
-    </message>
-    <message>
-        <source>A command has two keys at most.</source>
-        <translation>У команды не больше двух клавиш.</translation>
-    </message>
-    <message>
-        <source>This key cannot be used.</source>
-        <translation>Эту клавишу нельзя использовать.</translation>
-    </message>
-    <message>
-        <source>The keys could not be saved; they hold until the game is closed.</source>
-        <translation>Не удалось сохранить клавиши; они действуют до закрытия игры.</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Игра на поле</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Партия</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Окна</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Сочетания клавиш</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Команда</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Клавиши</translation>
-    </message>
-    <message>
-        <source>Commands and their keys</source>
-        <translation>Команды и их клавиши</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Медленно</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Обычно</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Быстро</translation>
-    </message>
-    <message>
-        <source>Animation speed</source>
-        <translation>Скорость анимации</translation>
-    </message>
-    <message>
-        <source>More contrast</source>
-        <translation>Больше контраста</translation>
-    </message>
-    <message>
-        <source>Keys…</source>
-        <translation>Клавиши…</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Сообщение</translation>
-    </message>
-    <message>
-        <source>Animation speed:</source>
-        <translation>Скорость анимации:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>First key</source>
-        <translation>Первая клавиша</translation>
-    </message>
-    <message>
-        <source>Second key</source>
-        <translation>Вторая клавиша</translation>
-    </message>
-    <message>
-        <source>New key</source>
-        <translation>Новая клавиша</translation>
-    </message>
-    <message>
-        <source>New key:</source>
-        <translation>Новая клавиша:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Заменить</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Убрать</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Вернуть исходные</translation>
-    </message>
-    <message>
-        <source>Choose a command in the list first.</source>
-        <translation>Сначала выберите команду в списке.</translation>
-    </message>
-    <message>
-        <source>Key changed.</source>
-        <translation>Клавиша заменена.</translation>
-    </message>
-    <message>
-        <source>Key added.</source>
-        <translation>Клавиша добавлена.</translation>
-    </message>
-    <message>
-        <source>Key cleared.</source>
-        <translation>Клавиша убрана.</translation>
-    </message>
-    <message>
-        <source>The game's own keys are back.</source>
-        <translation>Исходные клавиши игры возвращены.</translation>
     </message>
 </context>
 </TS>
