@@ -41,4 +41,7 @@ e2e_enter_xvfb
 # The pointer rests far from the window: every key reaches the game because
 # its window took the keyboard.
 xdotool mousemove 0 0
+# The texts as written (the plain C locale), which the reader looks for by name.
+export LC_ALL=C
+unset LANGUAGE
 exec dbus-run-session -- "$python" "$here/e2e_a11y.py" "$game" "$helper" "$artifacts/a11y_events.txt"

@@ -177,9 +177,17 @@ case $case_name in
     play 1
     e2e_wait_for 100 message_up || e2e_fail "a save on a full disk was not told"
     [ ! -e $P/game.sav ] || e2e_fail "a saved game on a full disk"
-    answer "$(message_window)"
+    # Each file that could not be saved is told once: the statistics (the game
+    # counted as started) and the unfinished game, one message after the other.
+    for told in first second; do
+      shown=$(message_window)
+      answer "$shown"
+      shown_gone() { ! xdotool search --onlyvisible --name '^Quorvale$' 2>/dev/null | grep -qx "$shown"; }
+      e2e_wait_for 50 shown_gone || e2e_fail "the $told message did not go"
+      [ "$told" = second ] || e2e_wait_for 100 message_up || e2e_fail "the second failed save was not told"
+    done
     message_gone() { ! message_up; }
-    e2e_wait_for 50 message_gone || e2e_fail "the message did not go"
+    e2e_wait_for 50 message_gone || e2e_fail "a third message came"
     play 1  # play goes on
     rm -f $P/filler
     play 1

@@ -430,6 +430,8 @@ fi
 # it covers 800 x 800 screen pixels; the circle follows, and the bitmaps are
 # doubled pixel for pixel, not smoothed.
 
+# No kept game: New game then deals at once, with no question over the board.
+rm -f "$folder/game.sav"
 start_game QT_SCALE_FACTOR=2
 check "window is 800 x 800 screen pixels at scale 2" test "$WIDTH x $HEIGHT" = "800 x 800"
 click_skin new 2       # boxes in the well
