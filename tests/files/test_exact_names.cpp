@@ -148,9 +148,8 @@ TEST(ExactNames, RefusesADamagedFile) {
       "Quorvale names 1\n1 1 5 A\n1 1 5 B\n",  // a row twice
       "Quorvale names 1\nlast A\nlast B\n",
       "Quorvale names 1\n1 1 5 A\nlast B\n",
-      "Quorvale names 1\n1 1 5 \xC3\n",  // not UTF-8
-      "Quorvale names 1\n1 1 5 a\x01"
-      "b\n",                                                       // a control character
+      "Quorvale names 1\n1 1 5 \xC3\n",                            // not UTF-8
+      "Quorvale names 1\n1 1 5 a\001b\n",                          // a control character
       "Quorvale names 1\nlast 1234567890123456789012345678901\n",  // 31 characters
       "Quorvale names 1\nfirst A\n",
   };
