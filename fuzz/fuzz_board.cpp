@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -28,31 +28,27 @@ class CountingView : public NullView {
   std::vector<int> exits;
 };
 
-// The lines as the platform's text rules split them: CR ends a line and eats
-// one LF after it, Ctrl-Z ends the file, a last line without CR counts when
-// it holds anything.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == 26) break;
-    if (c == '\r') {
-      lines.push_back(line);
-      line.clear();
-      open = false;
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      continue;
+// The first ten lines as the platform's text rules split them: CR ends a
+// line and eats one LF after it, Ctrl-Z ends the file, a last line without
+// CR counts when it holds anything.
+QUORVALE_FUZZ_ORACLE std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; lines.size() < static_cast<size_t>(kPlayRows); ++i) {
+    if (i == bytes.size() || bytes[i] == 26) {
+      if (i > start) lines.push_back(bytes.substr(start, i - start));
+      break;
     }
-    line.push_back(c);
-    open = true;
+    if (bytes[i] == '\r') {
+      lines.push_back(bytes.substr(start, i - start));
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
   }
-  if (open) lines.push_back(line);
   return lines;
 }
 
-void CheckWalls(const Game& g) {
+QUORVALE_FUZZ_ORACLE void CheckWalls(const Game& g) {
   for (int x = 0; x < kBoardCols; ++x)
     for (int y = 0; y < kBoardRows; ++y) {
       const TCell& c = g.Board[x][y];
@@ -66,6 +62,31 @@ void CheckWalls(const Game& g) {
     }
 }
 
+// Every play cell is what its character says, or what it was.
+QUORVALE_FUZZ_ORACLE void CheckPlaced(const Game& game, const std::vector<std::string_view>& lines,
+                                      const TBoard& previous) {
+  for (int y = 1; y <= kPlayRows; ++y)
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const std::string_view line = lines[static_cast<size_t>(y - 1)];
+      const char ch = x <= static_cast<int>(line.size()) ? line[static_cast<size_t>(x - 1)] : ' ';
+      const TCell& c = game.Board[x][y];
+      fuzz::Check(c.Dirty == 1, "a play cell was not marked for drawing");
+      if (ch >= '1' && ch <= '6')
+        fuzz::Check(c.Color == ch - '1' && c.State == kStateNormal,
+                    "a digit did not become its box");
+      else
+        fuzz::Check(c.Color == previous[x][y].Color && c.State == previous[x][y].State,
+                    "a non-digit changed its cell");
+    }
+}
+
+QUORVALE_FUZZ_ORACLE bool SamePlay(const TBoard& a, const TBoard& b) {
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y)
+      if (a[x][y].Color != b[x][y].Color || a[x][y].State != b[x][y].State) return false;
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -73,7 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool advanced = in.ConsumeBool();
   const std::vector<uint8_t> clicks =
       in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
-  const std::string file = in.ConsumeRemainingBytesAsString();
+  // The rest is the file: the provider takes bytes from the front and numbers
+  // from the back, so it lies right after the clicks. NewBoard reads at most
+  // kBoardFileCap bytes of a file.
+  const std::string_view file =
+      std::string_view(reinterpret_cast<const char*>(data) + clicks.size(), in.remaining_bytes())
+          .substr(0, kBoardFileCap);
 
   Settings settings;
   settings.AdvancedMode = advanced;
@@ -88,10 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(previous, game.Board, sizeof previous);
   game.Score = 55;
 
-  // What NewBoard puts on the board once it has read the file (at most
-  // kBoardFileCap bytes of it).
-  const bool placed = game.PlaceBoardFile(file.substr(0, kBoardFileCap), "easy");
-  const std::vector<std::string> lines = SplitLines(file.substr(0, kBoardFileCap));
+  // What NewBoard puts on the board once it has read the file.
+  const bool placed = game.PlaceBoardFile(file, "easy");
+  const std::vector<std::string_view> lines = SplitLines(file);
   if (lines.size() < static_cast<size_t>(kPlayRows)) {
     fuzz::Check(!placed, "a short file was placed");
     fuzz::Check(std::memcmp(previous, game.Board, sizeof previous) == 0,
@@ -100,19 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Check(placed && view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
   fuzz::Check(game.Score == 0, "score not reset");
-  for (int y = 1; y <= kPlayRows; ++y)
-    for (int x = 1; x <= kPlayCols; ++x) {
-      const std::string& line = lines[static_cast<size_t>(y - 1)];
-      const char ch = x <= static_cast<int>(line.size()) ? line[static_cast<size_t>(x - 1)] : ' ';
-      const TCell& c = game.Board[x][y];
-      fuzz::Check(c.Dirty == 1, "a play cell was not marked for drawing");
-      if (ch >= '1' && ch <= '6')
-        fuzz::Check(c.Color == ch - '1' && c.State == kStateNormal,
-                    "a digit did not become its box");
-      else
-        fuzz::Check(c.Color == previous[x][y].Color && c.State == previous[x][y].State,
-                    "a non-digit changed its cell");
-    }
+  CheckPlaced(game, lines, previous);
   CheckWalls(game);
 
   // Play: each click byte picks a cell. Cells the file kept from the last game
@@ -144,14 +157,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(game.UndoTop == moves + 1 && game.UndoTop <= kUndoCapacity,
                 "undo history out of step");
   }
+  // The whole board once, after the last move rather than after each: no
+  // move may touch a wall or leave a cell in a state of its own, and the undo
+  // below replays every position the moves went through, so a fault on the
+  // way still shows (here, or as a board that does not come back).
+  CheckWalls(game);
   fuzz::Check(view.messages.empty(), "a message during play");
   if (game.GameOver) return 0;
   while (game.UndoTop > 1) game.Undo();
   fuzz::Check(game.Score == 0, "undo did not bring the score back");
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y)
-      fuzz::Check(game.Board[x][y].Color == loaded[x][y].Color &&
-                      game.Board[x][y].State == loaded[x][y].State,
-                  "undo did not bring the loaded board back");
+  fuzz::Check(SamePlay(game.Board, loaded), "undo did not bring the loaded board back");
+  CheckWalls(game);
   return 0;
 }
