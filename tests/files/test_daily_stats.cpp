@@ -207,11 +207,11 @@ TEST_F(DailyStatsTest, TheStoreKeepsEveryCountedDayAndOnlyThose) {
 
 TEST_F(DailyStatsTest, AnUnreadableFileIsKeptAndNeverWritten) {
   const std::string path = Path(kDailyFile);
-  std::filesystem::create_directory(path);
+  MakeUnreadable(path);
   DailyStore store(path);
   EXPECT_EQ(store.Load(), StoredLoad::Kept);
   EXPECT_FALSE(store.Record(kDec15, Finished()));
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(DirEntries(), std::vector<std::string>{kDailyFile});
 }
 

@@ -126,12 +126,12 @@ TEST_F(ParCacheTest, ADamagedFileIsSetAside) {
 
 TEST_F(ParCacheTest, AnUnreadableFileIsKeptAndNeverWritten) {
   const std::string path = Path(kParFile);
-  std::filesystem::create_directory(path);
+  MakeUnreadable(path);
   ParCache cache(kRevision, path);
   EXPECT_EQ(cache.Load(), StoredLoad::Kept);
   EXPECT_FALSE(cache.Put({0, false, 1}, 5));
   EXPECT_EQ(cache.Find({0, false, 1}), 5);  // still of use for this run
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 }  // namespace
