@@ -234,6 +234,7 @@ QString StatisticsDialog::TableText() const {
 void StatisticsDialog::BResetClick() {
   if (!AskReset || !AskReset()) return;
   store_.Reset();
+  if (ResetSaved) ResetSaved(store_.LastSave());
   ShowFigures();
 }
 

@@ -36,6 +36,8 @@ class StatisticsDialog : public TFixedDialog {
   // Asks whether to reset; production asks with a Yes/No message box over
   // the dialog, tests answer themselves.
   std::function<bool()> AskReset;
+  // Hears how the save of a reset went (the window tells a failure).
+  std::function<void(const WriteResult&)> ResetSaved;
 
   std::array<QLabel*, kColumns> heading{};
   std::array<QLabel*, kStatisticsRows> rowName{};

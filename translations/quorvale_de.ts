@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>%1 konnte nicht gespeichert werden: %2. Das Spiel geht weiter; das nächste Speichern versucht es erneut.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>%1 konnte beim Schließen des Spiels nicht gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

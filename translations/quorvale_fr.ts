@@ -233,6 +233,10 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>%1 n’a pas pu être enregistré : %2. La partie continue ; le prochain enregistrement réessaiera.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>%1 n’a pas pu être enregistré à la fermeture du jeu : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

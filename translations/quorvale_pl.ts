@@ -233,6 +233,10 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>Nie udało się zapisać %1: %2. Gra toczy się dalej; następny zapis spróbuje ponownie.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>Nie udało się zapisać %1 przy zamykaniu gry: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -233,6 +233,10 @@ Abra-a você mesmo em um navegador:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>Não foi possível salvar %1: %2. O jogo continua; o próximo salvamento tentará de novo.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>Não foi possível salvar %1 ao fechar o jogo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

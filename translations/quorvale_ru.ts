@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>Не удалось сохранить %1: %2. Игра продолжается; следующее сохранение попробует снова.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>Не удалось сохранить %1 при закрытии игры: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -35,6 +35,9 @@ void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t window
     notices->Saved(kRecordsFile, written.saved.error);
   };
   statistics = std::make_unique<StatisticsDialog>(statistics_, &mainWindow);
+  statistics->ResetSaved = [this](const WriteResult& saved) {
+    if (notices) notices->Saved(statistics_.Path(), saved.error);
+  };
 }
 
 bool GameDialogs::ShowOptions() {

@@ -46,7 +46,7 @@ class GameDialogs : public Dialogs {
   std::unique_ptr<Trecords> records;
   std::unique_ptr<Tenter> enter;
   std::unique_ptr<StatisticsDialog> statistics;
-  // Where the records report their saves; none: untold.
+  // Where the records and a reset of the statistics report their saves; none: untold.
   SaveNotices* notices = nullptr;
 
  private:

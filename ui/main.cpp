@@ -21,6 +21,7 @@
 #include "sound/sdl_sound_library.h"
 #include "ui/accessibility.h"
 #include "ui/error_text.h"
+#include "ui/file_notices.h"
 #include "ui/folder_lock.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
@@ -166,6 +167,9 @@ int main(int argc, char** argv) {
     GameForm.show();
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go
+  // What the close could not save (config.cfg with the window's place, the
+  // unfinished game) is told now: the window is gone, and nothing is tried again.
+  TellFileNotices(notices, platform, nullptr, NoticeTime::AtClose);
   game.AttachView(noView);
   return result;
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,7 @@
 #include "game/random.h"
 #include "records/statistics_dialog.h"
 #include "records/statistics_file.h"
+#include "settings/save_notices.h"
 #include "settings/settings.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_listener.h"
@@ -33,6 +35,14 @@ std::string FileBytes(const std::string& path) {
   all << in.rdbuf();
   return all.str();
 }
+
+struct QuietSound : SoundControl {
+  void InitSound() override {}
+  void PlayEffect(int) override {}
+  void StartBackgroundSound() override {}
+  void StopBackgroundSound() override {}
+  void ShutdownSound() override {}
+};
 
 GameOutcome Finished(int32_t score, const char* difficulty, bool advanced) {
   return {GameOutcome::Kind::Finished, difficulty, advanced, score, score >= kClearBonus, false};
@@ -169,6 +179,28 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndSavesTheZeros) {
   }
 }
 
+// A reset whose save fails reaches the player as any failed save does: the
+// main window's dialogs report it to the notices, which the window tells.
+TEST_F(StatisticsDialogTest, AResetThatCannotBeSavedIsTold) {
+  std::ofstream(dir_.filePath("plain").toStdString()) << "a file, so no folder";
+  StatisticsStore store(dir_.filePath("plain/statistics.dat").toStdString());
+  store.Load();
+  Settings settings;
+  Random random([] { return 99u; });
+  NullView view;
+  Game game(settings, random, view);
+  QuietSound sound;
+  GameDialogs dialogs(settings, game, random, sound, store);
+  SaveNotices notices;
+  dialogs.notices = &notices;
+  dialogs.Create(mainWindow_, 277, 128);
+  dialogs.statistics->AskReset = [] { return true; };
+  QTest::mouseClick(dialogs.statistics->BReset, Qt::LeftButton);
+  EXPECT_EQ(notices.Take(),
+            (std::vector<FileNotice>{{FileNotice::Kind::NotSaved, "statistics.dat", ENOTDIR, {}}}));
+  dialogs.Free();
+}
+
 // The statistics listener counts a finished game into statistics.dat in the
 // working folder, and the next showing of the window's dialog has it.
 TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
@@ -178,13 +210,7 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
   Random random([] { return 99u; });
   NullView view;
   Game game(settings, random, view);
-  struct : SoundControl {
-    void InitSound() override {}
-    void PlayEffect(int) override {}
-    void StartBackgroundSound() override {}
-    void StopBackgroundSound() override {}
-    void ShutdownSound() override {}
-  } sound;
+  QuietSound sound;
   {
     StatisticsStore store;
     store.Load();
