@@ -80,13 +80,13 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       NullView view;
       Game game(settings, random, view);
       game.NewBoard("random", difficulty);
-      game.GameOver = false;
+      game.GameOver() = false;
       game.StartGame();
       HintSearch hint(work, fresh);
-      for (bool first = true; !game.GameOver; first = false) {
+      for (bool first = true; !game.GameOver(); first = false) {
         const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
-        const CellPos cell = hint.Recommend(game.Board, advanced, number);
+        const CellPos cell = hint.Recommend(game.Board(), advanced, number);
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -105,10 +105,10 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
         game.SelectGroup(cell.column, cell.row);
         game.ResolveMove();
       }
-      total_score += game.Score;
+      total_score += game.Score();
       int left = 0;
       for (int x = 1; x <= kPlayCols; ++x) {
-        for (int y = 1; y <= kPlayRows; ++y) left += game.Board[x][y].State != kStateEmpty ? 1 : 0;
+        for (int y = 1; y <= kPlayRows; ++y) left += game.Board()[x][y].State != kStateEmpty ? 1 : 0;
       }
       cleared += left == 0 ? 1 : 0;
     }

@@ -9,7 +9,7 @@ namespace quorvale {
 
 namespace {
 
-using Group = SearchBoard::Group;
+using SearchGroup = SearchBoard::Group;
 using Line = HintSearch::Line;
 
 // splitmix64: small, fast, and seeded per question.
@@ -56,7 +56,7 @@ class Nested {
   // One step of level 2 at root, whose groups are given: a level-1 search
   // after each group. best (a whole line from root, or score INT_MIN) becomes
   // the better of itself and what the step finds.
-  void Level2Step(const SearchBoard& root, const Group* groups, int count, Line& best) {
+  void Level2Step(const SearchBoard& root, const SearchGroup* groups, int count, Line& best) {
     Line sub;
     for (int i = 0; i < count && !Spent(); ++i) {
       SearchBoard b = root;
@@ -77,7 +77,7 @@ class Nested {
   // move taken is the next one of the best line found so far, so the line
   // only gets better. best: a whole line from start, or score INT_MIN.
   void Level1(const SearchBoard& start, Line& best) {
-    Group groups[Line::kMaxMoves];
+    SearchGroup groups[Line::kMaxMoves];
     SearchBoard pos = start;
     Line trial;  // moves[0, played) are the moves taken so far
     int played = 0;
@@ -144,7 +144,7 @@ CellPos HintSearch::Recommend(const TBoard& board, bool advanced, uint32_t seed,
                               const std::atomic<bool>* cancel) {
   last_ = Line();
   const SearchBoard root(board, advanced);
-  Group groups[Line::kMaxMoves];
+  SearchGroup groups[Line::kMaxMoves];
   const int count = root.Groups(groups);
   if (count == 0) return {0, 0};
 

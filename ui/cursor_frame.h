@@ -7,7 +7,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "game/game.h"
+#include "ui/board_geometry.h"
 #include "platform/surface.h"
 
 namespace quorvale {

@@ -94,7 +94,7 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
 bool KeyboardPlay::RunKey(const QKeyEvent& event) {
   const KeyCommand command = CommandForKey(event.key(), event.modifiers());
   if (command == KeyCommand::None) return false;
-  if (form_.game.SplashShown && !ActsOverSplash(command)) return true;
+  if (form_.draw.SplashShown && !ActsOverSplash(command)) return true;
   const bool cursorKey = command == KeyCommand::Left || command == KeyCommand::Right ||
                          command == KeyCommand::Up || command == KeyCommand::Down;
   // A held key repeats only the cursor's steps: a held Space or N must not
@@ -144,7 +144,6 @@ void KeyboardPlay::MoveCursor(int columns, int rows) {
   form_.draw.HideBonusTip();
   // A cursor that was away comes back where it was, without a step.
   if (cursor.Shown) {
-    form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;  // its frame goes
     cursor.Column = std::clamp(cursor.Column + columns, 1, kPlayCols);
     cursor.Row = std::clamp(cursor.Row + rows, 1, kPlayRows);
   }
@@ -155,9 +154,6 @@ void KeyboardPlay::MoveCursor(int columns, int rows) {
 void KeyboardPlay::SelectAtCursor() {
   const CursorFrame& cursor = form_.draw.Cursor;
   form_.draw.HideBonusTip();
-  // Repainting the cell draws the frame again over it, before the tooltip
-  // saves what lies under itself.
-  form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;
   const QPoint p = CellMiddle(cursor.Column, cursor.Row);
   form_.SelectAt(p.x(), p.y());
 }
@@ -165,8 +161,7 @@ void KeyboardPlay::SelectAtCursor() {
 void KeyboardPlay::HideCursor() {
   CursorFrame& cursor = form_.draw.Cursor;
   if (!cursor.Shown) return;
-  cursor.Shown = false;
-  form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;  // the next DrawBoard paints it bare
+  cursor.Shown = false;  // the next DrawBoard paints its cell bare
 }
 
 bool KeyboardPlay::HoldsSelection() const { return form_.draw.Cursor.Shown; }
@@ -203,8 +198,8 @@ void KeyboardPlay::PositionChanged(bool newDeal) {
   hints_.Cancel();
   DropHintMark();  // the rules draw the new position next
   if (newDeal) {
-    // Every game starts with the cursor on the bottom-left box; a deal
-    // repaints every cell, so the old frame needs no erasing.
+    // Every game starts with the cursor on the bottom-left box; the next
+    // DrawBoard takes the old frame away.
     form_.draw.Cursor.Column = 1;
     form_.draw.Cursor.Row = kPlayRows;
   }
@@ -261,7 +256,7 @@ void KeyboardPlay::BoardNumber() {
   form_.draw.HideBonusTip();
   form_.FreezeScreen();
   const std::optional<int32_t> number =
-      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber) : std::nullopt;
+      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
   form_.ThawAfterDialog();
   if (!number) {
     Reselect();
@@ -272,16 +267,16 @@ void KeyboardPlay::BoardNumber() {
 
 void KeyboardPlay::Hint() {
   Game& game = form_.game;
-  if (game.GameOver || hints_.Running()) return;
+  if (game.GameOver() || hints_.Running()) return;
   // Asked once in a game: after a Yes the game is out of the records anyway.
-  if (!game.HintUsed) {
+  if (!game.HintUsed()) {
     if (!AskToUseHint()) {
       Reselect();
       return;
     }
     game.UseHint();
   }
-  hints_.Start(game.Board, form_.settings.AdvancedMode, game.HintSeed());
+  hints_.Start(game.Board(), form_.settings.AdvancedMode, game.HintSeed());
 }
 
 bool KeyboardPlay::AskToUseHint() {
@@ -294,17 +289,15 @@ bool KeyboardPlay::AskToUseHint() {
 void KeyboardPlay::HintAnswered(CellPos cell) {
   // Shown as the pointer would show the group, with the cursor on it. Not
   // while a dialog holds the picture: the player has moved on.
-  if (!IsPlayCell(cell.column, cell.row) || form_.game.SplashShown || form_.game.GameOver ||
+  if (!IsPlayCell(cell.column, cell.row) || form_.draw.SplashShown || form_.game.GameOver() ||
       form_.draw.Frozen)
     return;
   CursorFrame& cursor = form_.draw.Cursor;
   form_.draw.HideBonusTip();
-  if (cursor.Shown) form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;
   cursor.Column = cell.column;
   cursor.Row = cell.row;
   cursor.Shown = true;
-  // Boxes already selected may stay so; they take the mark as well.
-  DirtySelection();
+  // Boxes already lit may stay so; they take the mark as well.
   form_.draw.HintMarkShown = true;
   SelectAtCursor();
   form_.Present();
@@ -313,16 +306,7 @@ void KeyboardPlay::HintAnswered(CellPos cell) {
 bool KeyboardPlay::DropHintMark() {
   if (!form_.draw.HintMarkShown) return false;
   form_.draw.HintMarkShown = false;
-  DirtySelection();
   return true;
-}
-
-void KeyboardPlay::DirtySelection() {
-  for (int32_t x = 1; x <= kPlayCols; ++x)
-    for (int32_t y = 1; y <= kPlayRows; ++y) {
-      TCell& cell = form_.game.Cell(x, y);
-      if (cell.State == kStateSelected) cell.Dirty = 1;
-    }
 }
 
 void KeyboardPlay::RedrawBoard() {
@@ -353,6 +337,10 @@ void TGameForm::TakeKeyboardFocus() {
 }
 
 void TGameForm::PositionChanged(bool newDeal) {
+  // What was lit belonged to the old position; and once a game runs, the
+  // splash is gone.
+  draw.Selection = {};
+  if (!game.GameOver()) draw.SplashShown = false;
   keys_->PositionChanged(newDeal);
   NotePositionChanged(newDeal);
 }

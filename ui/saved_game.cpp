@@ -12,7 +12,7 @@ void TGameForm::OfferSavedGame() {
   // The first board was just dealt under the splash: that is no change the file must follow.
   dealt_ = moved_ = false;
   if (services_.savedGamePath.empty()) return;
-  offeredGame_ = LoadSavedGame(settings, game.BoardSource, services_.savedGamePath);
+  offeredGame_ = LoadSavedGame(settings, game.BoardSource(), services_.savedGamePath);
   if (!offeredGame_) return;
   draw.SplashNote = ContinueText();
   setAccessibleDescription(draw.SplashNote);
@@ -24,7 +24,7 @@ QString TGameForm::ContinueText() const {
 }
 
 bool TGameForm::ContinueCommand() {
-  if (!offeredGame_ || !game.SplashShown || !game.GameOver) return false;
+  if (!offeredGame_ || !draw.SplashShown || !game.GameOver()) return false;
   // Taken off the offer first: the game goes on, it is not given up.
   const GameSnapshot saved = std::move(*offeredGame_);
   offeredGame_.reset();
@@ -33,7 +33,7 @@ bool TGameForm::ContinueCommand() {
   game.Resume(saved);
   // The file already holds this very game.
   dealt_ = moved_ = false;
-  hintSaved_ = game.HintUsed;
+  hintSaved_ = game.HintUsed();
   draw.HideBonusTip();
   draw.RepaintAll();  // the board instead of the splash, every cell and the score
   return true;
@@ -52,24 +52,24 @@ void TGameForm::NotePositionChanged(bool newDeal) {
 }
 
 void TGameForm::SaveChangedGame() {
-  const bool hintChanged = !game.GameOver && game.HintUsed != hintSaved_;
+  const bool hintChanged = !game.GameOver() && game.HintUsed() != hintSaved_;
   if (!dealt_ && !moved_ && !hintChanged) return;
   const bool played = moved_ || hintChanged;
   dealt_ = moved_ = false;
   if (services_.savedGamePath.empty()) return;
   // A game that ended, or a fresh deal nobody has played yet, leaves no file:
   // the game it replaced is gone, and the new one is saved from its first move.
-  if (game.GameOver || !played) {
+  if (game.GameOver() || !played) {
     Saver().Remove();
     return;
   }
   Saver().Write(SavedGameText(game.Snapshot()));
-  hintSaved_ = game.HintUsed;
+  hintSaved_ = game.HintUsed();
 }
 
 void TGameForm::SaveGameAtClose() {
   // The splash's offer stays on offer; a game that ended has no file.
-  if (services_.savedGamePath.empty() || game.GameOver) return;
+  if (services_.savedGamePath.empty() || game.GameOver()) return;
   Saver().Write(SavedGameText(game.Snapshot()));
   Saver().Wait();
 }
