@@ -79,9 +79,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       Random random([number] { return number; });
       NullView view;
       Game game(settings, random, view);
-      game.NewBoard("random", difficulty);
-      game.GameOver() = false;
-      game.StartGame();
+      game.BeginGame({}, difficulty);
       HintSearch hint(work, fresh);
       for (bool first = true; !game.GameOver(); first = false) {
         const double cpu_start = ThreadCpuMs();
@@ -102,15 +100,10 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
           state.SkipWithError("no hint while moves were left");
           return;
         }
-        game.SelectGroup(cell.column, cell.row);
-        game.ResolveMove();
+        game.ResolveMove(game.GroupAt(cell.column, cell.row));
       }
       total_score += game.Score();
-      int left = 0;
-      for (int x = 1; x <= kPlayCols; ++x) {
-        for (int y = 1; y <= kPlayRows; ++y) left += game.Board()[x][y].State != kStateEmpty ? 1 : 0;
-      }
-      cleared += left == 0 ? 1 : 0;
+      cleared += BoxCount(game.Position()) == 0 ? 1 : 0;
     }
   }
   std::sort(hint_ms.begin(), hint_ms.end());

@@ -149,10 +149,9 @@ void Game::DealNumber(int32_t number, const std::string& difficulty) {
 }
 
 void Game::BeginGame(const NewDeal& deal, const std::string& difficulty) {
-  if (!deal.hidden) {
-    if (!gameOver_) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
-    gameOver_ = false;
-  }
+  if (!deal.hidden && !gameOver_) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
+  // Before the deal, so that the view hears of it in the phase it begins.
+  gameOver_ = deal.hidden;
   switch (deal.from) {
     case NewDeal::From::Source: NewBoard(boardSource_, difficulty); break;
     case NewDeal::From::Number: DealNumber(deal.number, difficulty); break;

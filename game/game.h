@@ -168,7 +168,7 @@ class Game {
     PlayColors position = {};        // From::Position
     const GameSnapshot* saved = {};  // From::Saved: one IsPlayable accepts
     // The first board of a run: dealt under the splash, with an empty history;
-    // no game runs on it until the player starts one.
+    // no game runs on it until the player starts one (GameOver stays on).
     bool hidden = false;
   };
   // The one way a game begins, for the window's first deal, the new-game

@@ -115,8 +115,8 @@ void Drawing::DrawBonus() {
   if (SplashShown) return;
   Restore(kBonusLeft, kFieldTop, kFieldWidth, kFieldHeight);
   if (Bonus != 0)
-    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(Bonus),
-                 kFieldShadow, kFieldText);
+    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(Bonus), kFieldShadow,
+                 kFieldText);
 }
 
 void Drawing::ShowBonusTip(int32_t left, int32_t top) {

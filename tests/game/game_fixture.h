@@ -96,9 +96,9 @@ class GameTest : public ::testing::Test {
   // Puts a picture on the board, as the first board of a run lies under the
   // splash: no game runs on it, nothing is lit.
   void Load(const Rows& rows) {
-    game.BeginGame({.from = Game::NewDeal::From::Position, .position = PositionOf(rows),
-                    .hidden = true},
-                   settings.Difficulty);
+    game.BeginGame(
+        {.from = Game::NewDeal::From::Position, .position = PositionOf(rows), .hidden = true},
+        settings.Difficulty);
     lit = {};
   }
 

@@ -156,20 +156,14 @@ TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
 
   const FileCase cases[] = {
       {"crlf_extra_lines_and_columns_ignored",
-       Join(with(full, 3, "3456123456123451234")) + "111111111111111\r\nrubbish\r\n",
-       full_colors},
-      {"odd_columns_only",
-       Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
+       Join(with(full, 3, "3456123456123451234")) + "111111111111111\r\nrubbish\r\n", full_colors},
+      {"odd_columns_only", Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
        with(fives, 1, "0.0.0.0.0.0.0.0")},
-      {"short_and_empty_lines_keep_the_rest",
-       Join(with(with(sixes, 2, "12"), 9, "")),
+      {"short_and_empty_lines_keep_the_rest", Join(with(with(sixes, 2, "12"), 9, "")),
        with(with(fives, 2, "01............."), 9, std::string(15, '.'))},
-      {"other_characters_keep_the_cell",
-       Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
+      {"other_characters_keep_the_cell", Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
        with(fives, 4, "....0...5.5.5.5")},
-      {"bare_lf_is_a_character",
-       Join(with(sixes, 5, "1\n2")),
-       with(fives, 5, "0.1............")},
+      {"bare_lf_is_a_character", Join(with(sixes, 5, "1\n2")), with(fives, 5, "0.1............")},
       {"lf_after_crlf_is_a_character",
        Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
            Join(Rows(sixes.begin() + 5, sixes.end())),
@@ -177,8 +171,7 @@ TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
       {"cr_alone_ends_a_line", Join(sixes, "\r"), fives},
       {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives},
       {"ctrl_z_after_ten_lines", Join(sixes) + "\x1a" + "more", fives},
-      {"ctrl_z_ends_the_last_line",
-       Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
+      {"ctrl_z_ends_the_last_line", Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
        with(fives, 10, "55.............")},
   };
   const Rows before = BeforeTheLoad();

@@ -80,7 +80,7 @@ TEST_F(GameTest, BeginGameDealsAndStartsEveryKindOfGameTheSameWay) {
     game.BeginGame({.from = From::Number, .number = same ? 77 : 55}, "normal");
     for (int x = 1; x <= kPlayCols && game.UndoTop() < 2; ++x) Click(x, kPlayRows);
     ASSERT_EQ(game.UndoTop(), 2);
-    game.Undo();  // something to redo, which the new game forgets
+    game.Undo();                // something to redo, which the new game forgets
     if (!same) game.UseHint();  // a hint stays with its board, so not on the one dealt again
     game.BeginGame(c.deal, "normal");
     EXPECT_EQ(game.BoardNumber(), c.number);
@@ -101,10 +101,11 @@ TEST_F(GameTest, BeginGameDealsAndStartsEveryKindOfGameTheSameWay) {
   EXPECT_EQ(first.UndoTop(), 0);
   EXPECT_EQ(first.RedoTop(), 0);
   EXPECT_TRUE(firstView.outcomes.empty());
-  // A hidden deal over a running game leaves it running, unrecorded.
+  // A hidden deal over a running game puts it away unrecorded, as a new
+  // run of the program does.
   view.outcomes.clear();
   game.BeginGame({.hidden = true}, "easy");
-  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.GameOver());
   EXPECT_EQ(game.UndoTop(), 0);
   EXPECT_EQ(game.RedoTop(), 0);
   EXPECT_TRUE(view.outcomes.empty());

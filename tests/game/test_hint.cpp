@@ -254,8 +254,8 @@ TEST_F(HintTest, CancelStopsARunningSearch) {
   Deal(888, "expert");
   std::atomic<bool> cancel{false};
   HintSearch hint(INT64_MAX);
-  auto answer =
-      std::async(std::launch::async, [&] { return hint.Recommend(game.Board(), true, 5, &cancel); });
+  auto answer = std::async(std::launch::async,
+                           [&] { return hint.Recommend(game.Board(), true, 5, &cancel); });
   cancel = true;
   ASSERT_EQ(answer.wait_for(std::chrono::minutes(1)), std::future_status::ready);
   const CellPos cell = answer.get();

@@ -283,7 +283,12 @@ TEST_F(GameTest, GameEndsWithTheBonusOrThePenaltyAfterTheLastSnapshot) {
        WithRow(WithRow(WithRow(WithRow(kBlank, 7, "..............5"), 8, "..............5"), 9,
                        "..............5"),
                10, "..........12100"),
-       {15, 7}, {5, 10}, 1, 1, -2, 3},  // the first click closed the columns up
+       {15, 7},
+       {5, 10},
+       1,
+       1,
+       -2,
+       3},  // the first click closed the columns up
       {"no pair from the start", checker, {0, 0}, {3, 3}, 0, 0, -150, 1},
   };
   for (const EndCase& c : cases) {

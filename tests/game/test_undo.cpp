@@ -17,9 +17,9 @@ TEST_F(GameTest, BeginGameLeavesExactlyTheDealtPosition) {
   Click(1, 10);
   ASSERT_EQ(game.UndoTop(), 3);
   view.calls.clear();
-  game.BeginGame({.from = Game::NewDeal::From::Position,
-                  .position = PositionOf(BottomRow("001122334545454"))},
-                 "easy");
+  game.BeginGame(
+      {.from = Game::NewDeal::From::Position, .position = PositionOf(BottomRow("001122334545454"))},
+      "easy");
   EXPECT_FALSE(game.GameOver());
   EXPECT_EQ(game.UndoTop(), 1);
   EXPECT_EQ(game.RedoTop(), 1);
@@ -193,16 +193,14 @@ TEST_F(GameTest, RandomGamesKeepTheBoardSoundAndUndoToTheDeal) {
       // before a filled one, advanced mode no gap before a box in any row.
       for (int x = 1; x <= kPlayCols; ++x) {
         for (int y = 1; y < kPlayRows; ++y) {
-          ASSERT_FALSE(IsBox(game.Cell(x, y)) &&
-                       !IsBox(game.Cell(x, y + 1)));
+          ASSERT_FALSE(IsBox(game.Cell(x, y)) && !IsBox(game.Cell(x, y + 1)));
         }
         if (!settings.AdvancedMode && x > 1 && !IsBox(game.Cell(x - 1, kPlayRows))) {
           ASSERT_FALSE(IsBox(game.Cell(x, kPlayRows)));
         }
         if (settings.AdvancedMode && x < kPlayCols) {
           for (int y = 1; y <= kPlayRows; ++y) {
-            ASSERT_FALSE(IsBox(game.Cell(x, y)) &&
-                         !IsBox(game.Cell(x + 1, y)));
+            ASSERT_FALSE(IsBox(game.Cell(x, y)) && !IsBox(game.Cell(x + 1, y)));
           }
         }
       }

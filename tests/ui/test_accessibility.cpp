@@ -261,8 +261,8 @@ TEST_F(AccessibilityTest, TheLastMoveSaysGameOverWithTheFinalScore) {
   Key(Qt::Key_Up);
   events_.clear();
   Key(Qt::Key_Space);
-  ASSERT_TRUE(fx_.game.GameOver);
-  const QString status = QString("GAME OVER, final score %1").arg(fx_.game.Score);
+  ASSERT_TRUE(fx_.game.GameOver());
+  const QString status = QString("GAME OVER, final score %1").arg(fx_.game.Score());
   EXPECT_EQ(window_->text(QAccessible::Description), status);
   bool toldWindow = false;
   for (const Heard& h : Ours())
@@ -280,7 +280,7 @@ TEST_F(AccessibilityTest, AButtonsPressActionRunsItsCommandFromTheEventLoop) {
     std::function<bool()> done;
   };
   const std::vector<Case> cases = {
-      {"New game", [&] { return !fx_.game.SplashShown && !fx_.game.GameOver; }},
+      {"New game", [&] { return !fx_.form().draw.SplashShown && !fx_.game.GameOver(); }},
       {"Options", [&] { return std::count(fx_.log.begin(), fx_.log.end(), "ShowOptions") == 1; }},
       {"Records", [&] { return std::count(fx_.log.begin(), fx_.log.end(), "ShowRecords") == 1; }},
       {"Help",

@@ -41,8 +41,6 @@ class SavedGameWindow : public ::testing::Test {
 
   // A window as a fresh start of the program opens it.
   void Open() {
-    f.game.GameOver = true;
-    f.game.SplashShown = true;
     form = std::make_unique<CountingForm>(
         f.game, f.settings, FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile});
     form->Timer1.stop();
@@ -63,9 +61,6 @@ class SavedGameWindow : public ::testing::Test {
   // A running game on kThreePairs, as the new-game command leaves one.
   void PlayThreePairs() {
     SetBoard(f.game, kThreePairs);
-    f.game.Score = 0;
-    f.game.GameOver = false;
-    f.game.StartGame();
     form->FormPaint();
   }
   // What the file holds once the window's save of the last command is done.
@@ -119,7 +114,7 @@ TEST_F(SavedGameWindow, EachMoveUndoAndRedoIsSavedAndTheEndRemovesTheFile) {
   EXPECT_FALSE(Saved());
 
   Click(CellCentre(1, 10));  // the last pair: the board is cleared
-  ASSERT_TRUE(f.game.GameOver);
+  ASSERT_TRUE(f.game.GameOver());
   EXPECT_FALSE(Saved());
   ASSERT_EQ(form->outcomes.size(), 1u);
   EXPECT_EQ(form->outcomes[0].kind, GameOutcome::Kind::Finished);
@@ -143,7 +138,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     EXPECT_EQ(*form->OfferedGame(), left);
     EXPECT_EQ(form->ContinueText(), QStringLiteral("C or a click here: continue, 0 points"));
     form->FormPaint();
-    EXPECT_TRUE(f.game.SplashShown);
+    EXPECT_TRUE(form->draw.SplashShown);
     // The offer is on the picture.
     const QImage shown =
         form->draw.WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
@@ -154,8 +149,8 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
       Key(Qt::Key_C);
     else
       Click(QPoint(200, 150));
-    EXPECT_FALSE(f.game.GameOver);
-    EXPECT_FALSE(f.game.SplashShown);
+    EXPECT_FALSE(f.game.GameOver());
+    EXPECT_FALSE(form->draw.SplashShown);
     EXPECT_FALSE(form->OfferedGame().has_value());
     EXPECT_EQ(f.game.Snapshot(), left);   // board, history, hint mark
     EXPECT_TRUE(form->outcomes.empty());  // the same game goes on
@@ -164,8 +159,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     Key(Qt::Key_C);
     EXPECT_EQ(f.game.Snapshot(), left);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(f.game.UndoTop, 2);
-    f.game.GameOver = true;  // the next round starts from a fresh board
+    EXPECT_EQ(f.game.UndoTop(), 2);
   }
 }
 
@@ -199,7 +193,7 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
     ASSERT_TRUE(form->OfferedGame().has_value());
 
     way.deal(*this);
-    EXPECT_FALSE(f.game.GameOver);
+    EXPECT_FALSE(f.game.GameOver());
     EXPECT_FALSE(form->OfferedGame().has_value());
     ASSERT_EQ(form->outcomes.size(), 1u);
     const GameOutcome& o = form->outcomes[0];
@@ -208,7 +202,6 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
     EXPECT_EQ(o.score, 0);
     EXPECT_TRUE(o.hinted);
     EXPECT_FALSE(Saved());
-    f.game.GameOver = true;
   }
 }
 
@@ -221,7 +214,7 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
   EXPECT_FALSE(Saved());
   EXPECT_TRUE(std::filesystem::exists(std::string(kSavedGameFile) + kSetAsideSuffix));
   Key(Qt::Key_C);
-  EXPECT_TRUE(f.game.SplashShown);
+  EXPECT_TRUE(form->draw.SplashShown);
 }
 
 }  // namespace
