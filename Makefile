@@ -10,25 +10,35 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 all: build
 
+# What playing needs (make run, install, package); the checks add the test
+# tools with DEPS_FLAGS=--test.
+DEPS_FLAGS ?=
+
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps $(DEPS_FLAGS)
 
 # Checks (make test, make bench) switch on what they need in the build's
 # cache; the build a player or packager makes keeps CMake's defaults:
 # warnings are no errors there and no benchmark library is needed.
 CHECK_FLAGS ?=
+# A build directory that make run, install or package creates leaves the test
+# suites out (BUILD_TESTING=OFF), so neither their tools nor their build time
+# are needed to play; one that exists keeps what it was configured with.
+FRESH_FLAGS = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(CHECK_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(FRESH_FLAGS) $(CHECK_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the game in run/, seeded from assets/ with only what is missing there,
-# so a player's settings and records survive rebuilds.
+# so a player's settings and records survive rebuilds. Builds the game alone,
+# never the tests.
 GAME := $(BUILD)/ui/quorvale
 
-run: build
+run: configure
+	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
 	@test -x $(GAME) || { echo "make run: $(GAME) was not built" >&2; exit 1; }
 	@mkdir -p run
 	@cp -rn assets/. run/
@@ -49,11 +59,13 @@ install: configure
 # run, and with it the clang build.
 SANITIZE ?= 1
 
+test: DEPS_FLAGS = --test
 test: CHECK_FLAGS = -DQUORVALE_WERROR=ON -DBUILD_TESTING=ON -DQUORVALE_BENCH=ON
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 	@$(MAKE) --no-print-directory test-valgrind
+	@$(MAKE) --no-print-directory test-package
 ifeq ($(SANITIZE),1)
 	@$(MAKE) --no-print-directory test-sanitize
 endif
@@ -69,6 +81,7 @@ SAN_ENV := QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   LSAN_OPTIONS=suppressions=$(abspath scripts/lsan.supp):print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+test-sanitize: DEPS_FLAGS = --test
 test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
 	  -DQUORVALE_SANITIZE=address,undefined -DQUORVALE_WERROR=ON -DBUILD_TESTING=ON \
@@ -80,6 +93,8 @@ test-sanitize: deps
 VALGRIND := valgrind -q --error-exitcode=1 --leak-check=full \
   --errors-for-leak-kinds=definite,indirect --track-origins=yes
 
+test-valgrind: DEPS_FLAGS = --test
+test-valgrind: CHECK_FLAGS = -DBUILD_TESTING=ON
 test-valgrind: configure
 	@cmake --build $(BUILD) --target test_game test_files -j $(JOBS)
 	@cd $(BUILD)/tests/game && $(VALGRIND) ./test_game --gtest_brief=1
@@ -90,8 +105,9 @@ test-valgrind: configure
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings records ranking board statistics saved_game
+FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences
 
+fuzz: DEPS_FLAGS = --test
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DQUORVALE_FUZZ=ON \
 	  -DQUORVALE_SANITIZE=address,undefined >/dev/null
@@ -112,10 +128,13 @@ fuzz: deps
 # no hang, resident memory after the last game within 5 MB of the first.
 SOAK_GAMES ?= 50
 
+soak: DEPS_FLAGS = --test
+soak: CHECK_FLAGS = -DBUILD_TESTING=ON
 soak: configure
 	@cmake --build $(BUILD) --target quorvale e2e_records -j $(JOBS)
 	@SOAK_GAMES=$(SOAK_GAMES) bash scripts/soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_records
 
+bench: DEPS_FLAGS = --test
 bench: CHECK_FLAGS = -DQUORVALE_BENCH=ON
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
@@ -124,13 +143,20 @@ bench: build
 clean:
 	@rm -rf $(BUILD)
 
-.PHONY: package format
+.PHONY: package format test-package
 
 # A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
-# (cmake/package.cmake). Packs the built game; builds nothing else.
+# (cmake/package.cmake). Builds the game and what installing it needs; no tests.
 package: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
 	@cd $(BUILD) && cpack
+
+# What a packager does: a fresh clone of the committed tree in a temporary
+# folder, `make package` there, and lintian on the package (errors and
+# warnings fail). Builds the game alone, once more from nothing.
+test-package: DEPS_FLAGS = --test
+test-package: deps
+	@bash scripts/check-fresh-package
 
 # Every C++ source through clang-format with the repository's .clang-format;
 # the clang_format test checks the same files.

@@ -44,7 +44,7 @@ class QuietPlatform : public Platform {
   void ShowMessage(const QString&, const QString&, Icon, QWidget*) override {}
   bool AskYesNo(const QString&, const QString&, QWidget*) override { return false; }
   bool HelpAvailable() override { return false; }
-  void OpenLocalFile(const QString&) override {}
+  void OpenLocalFile(const QString&, QWidget*, std::function<void()>) override {}
   bool PlacesWindows() override { return true; }
   void Sleep(int) override {}
 };

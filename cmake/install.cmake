@@ -95,6 +95,10 @@ function(quorvale_install_launcher bindir component)
 endfunction()
 quorvale_install_launcher(${CMAKE_INSTALL_BINDIR} launcher)
 quorvale_install_launcher(games debian_launcher EXCLUDE_FROM_ALL)
+# What lintian is told about the package alone (packaging/lintian-overrides).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvale
+        COMPONENT debian_launcher EXCLUDE_FROM_ALL)
 
 # The metainfo's releases, the manual page's date and the Debian changelog
 # come from CHANGELOG.md, read again whenever it changes.
@@ -112,6 +116,10 @@ add_custom_command(OUTPUT ${_metainfo}
   COMMAND ${QUORVALE_MSGFMT} --xml -d ${_po_dir} --template=${_metainfo}.in -o ${_metainfo}
   DEPENDS ${_metainfo}.in ${_po_dir}/LINGUAS ${_po_files} VERBATIM)
 add_custom_target(quorvale_desktop_texts ALL DEPENDS ${_mo_files} ${_desktop_template} ${_metainfo})
+# Installing the game installs these texts too, and `make install` and
+# `make package` build the game alone (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY):
+# whatever builds the game makes them as well, a fresh build directory included.
+add_dependencies(quorvale quorvale_desktop_texts)
 install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 include(${CMAKE_SOURCE_DIR}/cmake/gzip.cmake)

@@ -50,7 +50,10 @@ Enter takes the group under it; every button has a key.
 .
 Four difficulties from three to six colours, two ways of closing up, undo
 and redo, a hint, numbered boards to replay, and the ten best scores of each
-difficulty.")
+difficulty. An unfinished game waits at the next start, statistics count the
+games of each difficulty and mode, and the game speaks English, Russian,
+German, French, Spanish, Brazilian Portuguese and Polish. A screen reader
+reads the buttons, the score and the board.")
 
 # `make package` packs what is built: installing must not build the whole
 # tree first (tests and benchmarks included), which would take minutes.

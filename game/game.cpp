@@ -9,8 +9,7 @@ namespace quorvale {
 
 namespace {
 
-inline constexpr int kRemovalEffects = 8;  // delbox1..delbox8
-inline constexpr int kUndoEffect = 12;
+inline constexpr int kRemovalEffects = 8;            // delbox1..delbox8
 inline constexpr int kCtrlZ = 26;                    // old DOS end-of-file mark
 inline constexpr uint32_t kAllLines = 0xFFFFu << 1;  // bits 1..16: every column, every row
 
@@ -406,7 +405,6 @@ void Game::Undo() {
 }
 
 void Game::UndoAll() {
-  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
   if (gameOver_) return;
   if (undoTop_ > kUndoCapacity) {
     Undo();  // the same report
@@ -418,14 +416,12 @@ void Game::UndoAll() {
 }
 
 void Game::Redo() {
-  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
   if (gameOver_ || undoTop_ >= std::min(redoTop_, kUndoCapacity)) return;
   ++undoTop_;
   RestoreEntry(undoTop_);
 }
 
 void Game::RedoAll() {
-  if (settings_->SoundOn) view_->PlayEffect(kUndoEffect);
   if (gameOver_ || undoTop_ >= std::min(redoTop_, kUndoCapacity)) return;
   undoTop_ = std::min(redoTop_, kUndoCapacity);
   RestoreEntry(undoTop_);

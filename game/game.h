@@ -198,12 +198,12 @@ class Game {
 
   // Undo history.
   void Undo();
-  // Forward again over what Undo stepped back from. Each plays the undo
-  // effect when SoundOn, whether or not there is anything to redo, as the
-  // undo button does; each is refused once the game is over.
+  // Forward again over what Undo stepped back from; each is refused once
+  // the game is over. The window plays the undo effect for all four steps
+  // through the history, whether or not they move.
   void Redo();
   void RedoAll();
-  void UndoAll();  // back to the deal, with the undo effect; refused as Undo is
+  void UndoAll();  // back to the deal; refused as Undo is
 
   // Marks this game as hinted, and its board with it: however the board
   // comes back in this run (replayed, dealt by its number, read from its

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -41,8 +42,39 @@ bool QtPlatform::HelpAvailable() {
 #endif
 }
 
-void QtPlatform::OpenLocalFile(const QString& absolutePath) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+void QtPlatform::OpenLocalFile(const QString& absolutePath, QWidget* owner,
+                               std::function<void()> failed) {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
+  // xdg-open itself, rather than QDesktopServices, which only tells whether it
+  // started: its exit code tells whether it found a program for the file (0),
+  // or none (3), or no file (2). The process belongs to the application, not
+  // to the window, so closing the window does not cut short a browser that is
+  // still starting; its output goes where the game's goes.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    failed();
+    return;
+  }
+  auto* process = new QProcess(qApp);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  QObject* context = owner ? static_cast<QObject*>(owner) : process;
+  QObject::connect(process, &QProcess::finished, context,
+                   [failed](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) failed();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, context,
+                   [failed](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) failed();
+                   });
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) process->deleteLater();
+  });
+  process->start(opener, {absolutePath});
+#else
+  Q_UNUSED(owner);
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath))) failed();
+#endif
 }
 
 bool QtPlatform::PlacesWindows() {

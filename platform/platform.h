@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -27,8 +28,11 @@ class Platform {
   // Whether the desktop can open a local HTML file; decides whether help
   // works and whether the sound is started at all.
   virtual bool HelpAvailable() = 0;
-  // Opens a local file with the desktop's program for it; failures are ignored.
-  virtual void OpenLocalFile(const QString& absolutePath) = 0;
+  // Opens a local file with the desktop's program for it. When the desktop
+  // finds no program for it, or no file, `failed` runs: at once, or later from
+  // the event loop while `owner` still exists.
+  virtual void OpenLocalFile(const QString& absolutePath, QWidget* owner,
+                             std::function<void()> failed) = 0;
   // Whether the window system honours a program's placing of its top-level
   // windows and reports where they are. Wayland does neither: the compositor
   // places them, and Qt reports (0, 0).
@@ -41,7 +45,8 @@ class QtPlatform : public Platform {
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override;
-  void OpenLocalFile(const QString& absolutePath) override;
+  void OpenLocalFile(const QString& absolutePath, QWidget* owner,
+                     std::function<void()> failed) override;
   bool PlacesWindows() override;
   void Sleep(int ms) override;
 };

@@ -105,8 +105,8 @@ TOptions::TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* ce
   FormCreate();
 }
 
-void TOptions::Prepare(std::function<void()> startGame, int32_t mainLeft, int32_t mainTop) {
-  StartGameProc = std::move(startGame);
+void TOptions::Prepare(std::function<void()> rulesChanged, int32_t mainLeft, int32_t mainTop) {
+  RulesChangedProc = std::move(rulesChanged);
   move(OffsetPlace(mainLeft, kPreparedLeft), OffsetPlace(mainTop, kPreparedTop));
 }
 
@@ -162,9 +162,9 @@ void TOptions::BOkClick() {
       settings_->Difficulty = chosen;
       settings_->AdvancedMode = alignment->isChecked();
       RulesChanged = false;
-      // Deals for the new difficulty and starts the game (GameOver off, the
-      // splash away, the history restarted), as one step of the rules.
-      if (StartGameProc) StartGameProc();
+      // The owner deals for the new rules and starts the game (GameOver off,
+      // the splash away, the history restarted) once the dialog is closed.
+      if (RulesChangedProc) RulesChangedProc();
     }
   }
   accept();

@@ -32,9 +32,10 @@ class TOptions : public TFixedDialog {
 
   TOptions(Settings& settings, Game& game, MusicHooks music, QWidget* centreOver = nullptr);
 
-  // Called once by the main window right after creating the dialog. The place
-  // holds only until the first showing centres the dialog.
-  void Prepare(std::function<void()> startGame, int32_t mainLeft, int32_t mainTop);
+  // Called once by the main window right after creating the dialog. Ok after
+  // a change of the rules reports it through `rulesChanged` (the owner starts
+  // the new game). The place holds only until the first showing centres the dialog.
+  void Prepare(std::function<void()> rulesChanged, int32_t mainLeft, int32_t mainTop);
 
   // Handlers, named after their controls and events.
   void FormCreate();
@@ -48,7 +49,7 @@ class TOptions : public TFixedDialog {
   // True once the difficulty list or the advanced-mode box changed since the
   // dialog was last shown; cleared at every showing and after a rules change.
   bool RulesChanged = false;
-  std::function<void()> StartGameProc;
+  std::function<void()> RulesChangedProc;
 
   QPushButton* BOk = nullptr;
   QPushButton* BCancel = nullptr;

@@ -40,30 +40,6 @@
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Rekorde</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>leer</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>SPIELENDE, Endstand %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Cursor nach links</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Cursor nach rechts</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Cursor nach oben</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Cursor nach unten</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Alles rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Alles wiederholen</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Gespeichertes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Dieses Spiel noch einmal spielen</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Bist du sicher?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Einen Tipp nutzen? Dann wird dieses Spiel nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Die Hilfeseite ließ sich nicht öffnen: Es fand sich kein Programm, das sie anzeigt.
+Öffne sie selbst in einem Webbrowser:
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Einen Tipp nutzen? Dann wird dieses Spiel nicht gewertet.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Weder HOME noch XDG_DATA_HOME nennt einen Ordner, in dem das Spiel deine Optionen und Rekorde ablegen könnte.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Tipp</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Der Ordner, in dem das Spiel deine Optionen und Rekorde ablegt, lässt sich nicht anlegen oder beschreiben:
+%1
+Prüfe, ob er dir gehört und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Die Bilder und Klänge des Spiels fehlen in:
+%1
+Installiere das Spiel erneut.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Das Spiel konnte nicht für den Start vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale kann nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
     </message>
 </context>
 <context>
@@ -413,18 +511,6 @@ Tipp</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Kann die Oberfläche nicht laden</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Bist du sicher?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
     </message>
 </context>
 <context>

@@ -40,30 +40,6 @@
         <translation>Board</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>empty</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>GAME OVER, final score %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Cursor left</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Cursor right</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Cursor up</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Cursor down</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Remove the group</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Undo all</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Redo all</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Continue the saved game</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Play this board again</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Use a hint? This game will then not be recorded.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Use a hint? This game will then not be recorded.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Hint</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>The game could not be prepared to start.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale cannot start</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C or a click here: continue, %1 points</translation>
     </message>
 </context>
 <context>
@@ -411,18 +509,6 @@ run</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Cannot load the skin</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Are you sure?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C or a click here: continue, %1 points</translation>
     </message>
 </context>
 <context>

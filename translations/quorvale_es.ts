@@ -40,30 +40,6 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Partida nueva</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>FIN DEL JUEGO, puntuación final %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Cursor a la izquierda</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Cursor a la derecha</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Cursor arriba</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Cursor abajo</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Quitar el grupo</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Deshacer todo</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Rehacer todo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Continuar la partida guardada</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Jugar otra vez este tablero</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>¿Usar una pista? Entonces esta partida no se registrará.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>No se pudo abrir la página de ayuda: no se encontró ningún programa para mostrarla.
+Ábrala usted mismo en un navegador web:
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>¿Usar una pista? Entonces esta partida no se registrará.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ni HOME ni XDG_DATA_HOME indican una carpeta donde el juego pueda guardar sus opciones y récords.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Pista</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>No se puede crear la carpeta donde el juego guarda sus opciones y récords, ni escribir en ella:
+%1
+Compruebe que es suya y que queda espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Faltan las imágenes y los sonidos del juego en:
+%1
+Vuelva a instalar el juego.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>No se pudo preparar el juego para iniciarse.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale no puede iniciarse</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C o un clic aquí: continuar, %1 puntos</translation>
     </message>
 </context>
 <context>
@@ -413,18 +511,6 @@ pista</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>No se puede cargar la apariencia</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>¿Está seguro?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Partida nueva</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C o un clic aquí: continuar, %1 puntos</translation>
     </message>
 </context>
 <context>

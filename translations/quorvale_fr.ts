@@ -40,30 +40,6 @@
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>FIN DU JEU, score final %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Curseur à gauche</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Curseur à droite</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Curseur vers le haut</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Curseur vers le bas</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Retirer le groupe</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Tout rétablir</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Reprendre la partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Rejouer ce plateau</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numéro de plateau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Utiliser un indice ? Cette partie ne sera alors pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher n&apos;a été trouvé.
+Ouvrez-la vous-même dans un navigateur web :
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Utiliser un indice ? Cette partie ne sera alors pas enregistrée.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ni HOME ni XDG_DATA_HOME n&apos;indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Indice</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
+%1
+Vérifiez qu&apos;il vous appartient et qu&apos;il reste de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Les images et les sons du jeu manquent dans :
+%1
+Réinstallez le jeu.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Le jeu n&apos;a pas pu être préparé au démarrage.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale ne peut pas démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou un clic ici : reprendre, %1 points</translation>
     </message>
 </context>
 <context>
@@ -412,18 +510,6 @@ indice</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Impossible de charger l&apos;habillage</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou un clic ici : reprendre, %1 points</translation>
     </message>
 </context>
 <context>

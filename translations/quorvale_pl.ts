@@ -40,30 +40,6 @@
         <translation>Plansza</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nowa gra</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>puste</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>KONIEC GRY, wynik końcowy %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Kursor w lewo</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Kursor w prawo</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Kursor w górę</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Kursor w dół</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Usuń grupę</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Cofnij wszystko</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Ponów wszystko</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Kontynuuj zapisaną grę</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Zagraj tę planszę jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numer planszy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Użyć podpowiedzi? Ta gra nie zostanie wtedy zapisana.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Nie udało się otworzyć strony pomocy: nie znaleziono programu, który by ją wyświetlił.
+Otwórz ją samodzielnie w przeglądarce:
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Użyć podpowiedzi? Ta gra nie zostanie wtedy zapisana.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ani HOME, ani XDG_DATA_HOME nie wskazuje folderu, w którym gra mogłaby przechowywać twoje ustawienia i rekordy.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Podpowiedź</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Nie można utworzyć folderu, w którym gra przechowuje twoje ustawienia i rekordy, ani w nim zapisywać:
+%1
+Sprawdź, czy należy do ciebie i czy na dysku jest miejsce.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Brakuje obrazków i dźwięków gry w folderze:
+%1
+Zainstaluj grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Nie udało się przygotować gry do uruchomienia.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Nie można uruchomić Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
     </message>
 </context>
 <context>
@@ -413,18 +511,6 @@ pow.</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Nie mogę wczytać skórki</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Czy na pewno?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nowa gra</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
     </message>
 </context>
 <context>

@@ -40,30 +40,6 @@
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Novo jogo</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Recordes</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vazia</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>FIM DE JOGO, pontuação final %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Cursor para a esquerda</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Cursor para a direita</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Cursor para cima</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Cursor para baixo</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Remover o grupo</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Desfazer tudo</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Refazer tudo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Continuar o jogo salvo</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Jogar este tabuleiro de novo</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Usar uma dica? Então este jogo não será registrado.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Não foi possível abrir a página de ajuda: nenhum programa para exibi-la foi encontrado.
+Abra-a você mesmo em um navegador:
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Usar uma dica? Então este jogo não será registrado.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Nem HOME nem XDG_DATA_HOME indicam uma pasta onde o jogo possa guardar suas opções e recordes.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Dica</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Não é possível criar a pasta onde o jogo guarda suas opções e recordes, nem gravar nela:
+%1
+Verifique se ela é sua e se há espaço no disco.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>As imagens e os sons do jogo estão faltando em:
+%1
+Instale o jogo novamente.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Não foi possível preparar o jogo para iniciar.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>O Quorvale não pode iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C ou um clique aqui: continuar, %1 pontos</translation>
     </message>
 </context>
 <context>
@@ -413,18 +511,6 @@ dica</translation>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Não foi possível carregar o visual</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Tem certeza?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Novo jogo</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C ou um clique aqui: continuar, %1 pontos</translation>
     </message>
 </context>
 <context>

@@ -40,30 +40,6 @@
         <translation>Доска</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Новая игра</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Рекорды</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить ход</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
@@ -82,6 +58,101 @@
     <message>
         <source>GAME OVER, final score %1</source>
         <translation>КОНЕЦ ИГРЫ, итоговый счёт %1</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cursor left</source>
+        <translation>Курсор влево</translation>
+    </message>
+    <message>
+        <source>Cursor right</source>
+        <translation>Курсор вправо</translation>
+    </message>
+    <message>
+        <source>Cursor up</source>
+        <translation>Курсор вверх</translation>
+    </message>
+    <message>
+        <source>Cursor down</source>
+        <translation>Курсор вниз</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Убрать группу</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Вернуть ход</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Отменить все ходы</translation>
+    </message>
+    <message>
+        <source>Redo all</source>
+        <translation>Вернуть все ходы</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Continue the saved game</source>
+        <translation>Продолжить сохранённую игру</translation>
+    </message>
+    <message>
+        <source>Play this board again</source>
+        <translation>Сыграть эту доску снова</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Номер доски</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Use a hint? This game will then not be recorded.</source>
+        <translation>Взять подсказку? Тогда эта игра не попадёт в рекорды.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+Open it in a web browser yourself:
+%1</source>
+        <translation>Не удалось открыть страницу справки: не найдена программа, которая её покажет.
+Откройте её в браузере сами:
+%1</translation>
     </message>
 </context>
 <context>
@@ -130,14 +201,41 @@
     </message>
 </context>
 <context>
-    <name>KeyboardPlay</name>
+    <name>Launcher</name>
     <message>
-        <source>Use a hint? This game will then not be recorded.</source>
-        <translation>Взять подсказку? Тогда эта игра не попадёт в рекорды.</translation>
+        <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
+        <translation>Ни HOME, ни XDG_DATA_HOME не указывают папку, где игра могла бы хранить ваши настройки и рекорды.</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
+        <source>The folder where the game keeps your options and records cannot be created or written to:
+%1
+Check that it is yours and that the disk has room.</source>
+        <translation>Не удаётся создать папку, где игра хранит ваши настройки и рекорды, или записать в неё:
+%1
+Проверьте, что она ваша и что на диске есть место.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are missing from:
+%1
+Install the game again.</source>
+        <translation>Картинки и звуки игры отсутствуют в папке:
+%1
+Установите игру заново.</translation>
+    </message>
+    <message>
+        <source>The game could not be prepared to start.</source>
+        <translation>Не удалось подготовить игру к запуску.</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot start</source>
+        <translation>Quorvale не может запуститься</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameKeeper</name>
+    <message>
+        <source>C or a click here: continue, %1 points</source>
+        <translation>C или щелчок здесь: продолжить, очков: %1</translation>
     </message>
 </context>
 <context>
@@ -414,18 +512,6 @@ run</source>
     <message>
         <source>Не могу загрузить скин</source>
         <translation>Не могу загрузить скин</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Вы уверены?</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Новая игра</translation>
-    </message>
-    <message>
-        <source>C or a click here: continue, %1 points</source>
-        <translation>C или щелчок здесь: продолжить, очков: %1</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,10 @@
 #include <iterator>
 #include <utility>
 
+#include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"
-#include "ui/keyboard.h"
+#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -36,18 +37,10 @@ const char* const kBoxNames[] = {
 };
 static_assert(std::size(kBoxNames) == kWallColor);
 
-// What each skin button does, and the key that does the same.
-struct ButtonCommand {
-  KeyCommand command;
-  QKeyCombination key;
-};
-const ButtonCommand kButtonCommands[kButtonCount] = {
-    {KeyCommand::Close, Qt::CTRL | Qt::Key_Q},
-    {KeyCommand::NewGame, QKeyCombination(Qt::Key_N)},
-    {KeyCommand::Options, QKeyCombination(Qt::Key_O)},
-    {KeyCommand::Records, QKeyCombination(Qt::Key_R)},
-    {KeyCommand::Undo, QKeyCombination(Qt::Key_U)},
-    {KeyCommand::Help, QKeyCombination(Qt::Key_F1)},
+// The command each skin button triggers: its name and its key are the command's.
+constexpr Command kButtonCommands[kButtonCount] = {
+    Command::Close,   Command::NewGame, Command::Options,
+    Command::Records, Command::Undo,    Command::Help,
 };
 
 // The window's children, in reading order: the two fields above the board,
@@ -65,6 +58,15 @@ constexpr ButtonIndex kButtonsLeftToRight[kButtonCount] = {
 void Send(QAccessibleInterface* iface, QAccessible::Event type) {
   QAccessibleEvent event(iface, type);
   QAccessible::updateAccessibility(&event);
+}
+
+// What the window says of itself: the game's phase and, over the splash,
+// the saved game on offer, as the splash shows it.
+QString WindowStatus(const TGameForm& form) {
+  QString status = GameStatus(form);
+  const QString offer = form.Keeper().ContinueText();
+  if (form.draw.SplashShown && !offer.isEmpty()) status += QLatin1Char('\n') + offer;
+  return status;
 }
 
 // A rectangle of window pixels on the screen, where a screen reader's
@@ -103,7 +105,8 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
   AccessibleSkinButton(TGameForm* form, ButtonIndex button) : WindowPart(form), button_(button) {}
   QAccessible::Role role() const override { return QAccessible::Button; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? ButtonName(button_) : QString();
+    if (t != QAccessible::Name || !form_) return {};
+    return form_->Actions().Action(kButtonCommands[button_]).text();
   }
   QRect rect() const override {
     if (!form_) return {};
@@ -122,20 +125,23 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
 
   QStringList actionNames() const override { return {pressAction()}; }
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name != pressAction()) return {};
-    return {QKeySequence(kButtonCommands[button_].key).toString(QKeySequence::NativeText)};
+    if (name != pressAction() || !form_) return {};
+    return {form_->Actions()
+                .Action(kButtonCommands[button_])
+                .shortcut()
+                .toString(QKeySequence::NativeText)};
   }
   void doAction(const QString& name) override {
     if (name != pressAction() || !form_) return;
     // Later, from the event loop, as Qt's own buttons click: the command may
     // open a modal dialog, and the screen reader's call must not wait for it.
-    const KeyCommand command = kButtonCommands[button_].command;
+    const Command command = kButtonCommands[button_];
     TGameForm* form = form_.data();
     QMetaObject::invokeMethod(
         form,
         [form, command] {
           // A click cannot reach the window while a dialog holds it; nor can this.
-          if (QApplication::activeModalWidget() == nullptr) form->Keys().RunCommand(command);
+          if (QApplication::activeModalWidget() == nullptr) form->Actions().Run(command);
         },
         Qt::QueuedConnection);
   }
@@ -387,7 +393,7 @@ class AccessibleGameWindow : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) return GameStatus(*form_);
+    if (t == QAccessible::Description) return WindowStatus(*form_);
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return kChildCount; }
@@ -447,7 +453,7 @@ class AccessibleGameWindow : public QAccessibleWidget {
         now.colours[(row - 1) * kPlayCols + (column - 1)] = game.Cell(column, row).Color;
     now.score = game.Score();
     now.bonus = form_->draw.Bonus;
-    now.status = GameStatus(*form_);
+    now.status = WindowStatus(*form_);
     now.cursorShown = form_->draw.Cursor.Shown;
     now.column = form_->draw.Cursor.Column;
     now.row = form_->draw.Cursor.Row;
@@ -494,18 +500,6 @@ void AnnounceChanges(TGameForm& form, bool refocus) {
   if (!ScreenReaderListening()) return;
   auto* window = dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(&form));
   if (window != nullptr) window->Announce(refocus);
-}
-
-QString ButtonName(int button) {
-  switch (button) {
-    case kCloseButton: return Accessibility::tr("Close");
-    case kNewGameButton: return Accessibility::tr("New game");
-    case kOptionsButton: return Accessibility::tr("Options");
-    case kRecordsButton: return Accessibility::tr("Records");
-    case kUndoButton: return Accessibility::tr("Undo");
-    case kHelpButton: return Accessibility::tr("Help");
-    default: return {};
-  }
 }
 
 QString CellName(const TCell& cell) {

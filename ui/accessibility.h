@@ -34,9 +34,8 @@ bool ScreenReaderListening();
 // presents what it drew.
 void AnnounceChanges(TGameForm& form, bool refocus = false);
 
-// The texts, as a screen reader gets them (translated).
-// button: a ButtonIndex.
-QString ButtonName(int button);
+// The texts, as a screen reader gets them (translated); a skin button is
+// called by its command's text (commands.h).
 // What the cell shows: its colour and mark ("red dot"), or "empty".
 QString CellName(const TCell& cell);
 // A highlighted group of `count` boxes that would score `points`.

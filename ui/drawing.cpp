@@ -131,13 +131,19 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   // The box's area, and the text's where wide digits carry it past the box:
   // the whole number is drawn, and all it covers comes back on hide.
   QRect saved(left, top, TipWidth(), TipHeight());
-  if (Bonus != 0) saved |= TipTextArea(left, top, text);
+  // The box takes in the whole number and its shadow with a pixel to spare
+  // where the font's digits are wider than its average character, so no digit
+  // stands on or touches the boxes of the board.
+  QRect box(left, top, (digits.size() + 2) * TextMetrics.tmAveCharWidth, TextMetrics.tmHeight + 2);
+  if (Bonus != 0) {
+    box |= TipTextArea(left, top, text);
+    saved |= box;
+  }
   saved.setSize(saved.size().boundedTo(QSize(TipSaveDC.width(), TipSaveDC.height())));
   TipSaved = saved;
   BitBlt(TipSaveDC, 0, 0, saved.width(), saved.height(), WindowDC, saved.x(), saved.y());
   if (Bonus != 0) {
-    Rectangle(WindowDC, left, top, left + (digits.size() + 2) * TextMetrics.tmAveCharWidth,
-              top + TextMetrics.tmHeight + 2, TipPen, TipBrush);
+    Rectangle(WindowDC, box.left(), box.top(), box.right() + 1, box.bottom() + 1, TipPen, TipBrush);
     ShadowedText(left, top, text, kTipShadow, kTipText);
   }
   TipX = left;

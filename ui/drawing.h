@@ -36,7 +36,9 @@ inline const QColor kFieldShadow{67, 122, 179};
 inline const QColor kFieldText{223, 243, 249};
 inline const QColor kGameOverShadow{60, 84, 132};
 inline const QColor kTipShadow{195, 229, 227};
-inline const QColor kTipText{79, 132, 202};
+// Darker than the first art's (79, 132, 202), which stood out from the box
+// at 3.6 : 1 only: 5.8 : 1 from the box and 4.7 : 1 from the light shadow.
+inline const QColor kTipText{50, 96, 166};
 inline const QColor kTipColor{234, 250, 249};  // TipPen and TipBrush
 
 // The order of Buttons, which is also the order they are tested in.

@@ -10,8 +10,9 @@
 
 namespace quorvale {
 
-GameDialogs::GameDialogs(Settings& settings, Game& game, Random& random, SoundControl& sound)
-    : settings_(settings), game_(game), random_(random), sound_(sound) {}
+GameDialogs::GameDialogs(Settings& settings, Game& game, Random& random, SoundControl& sound,
+                         StatisticsStore& statistics)
+    : settings_(settings), game_(game), random_(random), sound_(sound), statistics_(statistics) {}
 
 GameDialogs::~GameDialogs() = default;
 
@@ -21,23 +22,24 @@ void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t window
                                  TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
                                                       [this] { sound_.StopBackgroundSound(); }},
                                  &mainWindow);
-  Options->Prepare([this] { game_.BeginGame({}, settings_.Difficulty); }, windowLeft, windowTop);
+  Options->Prepare([this] { rulesChanged_ = true; }, windowLeft, windowTop);
   records = std::make_unique<Trecords>(
       settings_, [this](int effect) { sound_.PlayEffect(effect); }, &mainWindow);
   records->move(OffsetPlace(windowLeft, kRecordsLeft), OffsetPlace(windowTop, kRecordsTop));
   enter = std::make_unique<Tenter>(settings_, random_, *records, &mainWindow);
   enter->move(OffsetPlace(windowLeft, kEnterLeft), OffsetPlace(windowTop, kEnterTop));
-  statisticsStore.Load();
-  statistics = std::make_unique<StatisticsDialog>(statisticsStore, &mainWindow);
+  statistics = std::make_unique<StatisticsDialog>(statistics_, &mainWindow);
 }
 
-void GameDialogs::ShowOptions() { Options->exec(); }
+bool GameDialogs::ShowOptions() {
+  rulesChanged_ = false;
+  Options->exec();
+  return rulesChanged_;
+}
 
 void GameDialogs::ShowRecords() { records->exec(); }
 
 void GameDialogs::CheckNewRecord(int32_t score) { enter->CheckNewRecord(score); }
-
-void GameDialogs::GameEnded(const GameOutcome& outcome) { statisticsStore.Count(outcome); }
 
 void GameDialogs::ShowStatistics() { statistics->exec(); }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three dialogs behind the main window's Dialogs seam: Options, records
-// and enter, wired to the game state, the settings and the sound.
+// The dialogs behind the main window's Dialogs seam: Options, records, enter
+// and statistics, wired to the game state, the settings, the sound and the
+// statistics store (which a StatisticsCounter, not the dialogs, counts into).
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -28,14 +29,14 @@ class GameDialogs : public Dialogs {
   static constexpr int kEnterLeft = 70;
   static constexpr int kEnterTop = 120;
 
-  GameDialogs(Settings& settings, Game& game, Random& random, SoundControl& sound);
+  GameDialogs(Settings& settings, Game& game, Random& random, SoundControl& sound,
+              StatisticsStore& statistics);
   ~GameDialogs() override;
 
   void Create(QWidget& mainWindow, int32_t windowLeft, int32_t windowTop) override;
-  void ShowOptions() override;
+  bool ShowOptions() override;
   void ShowRecords() override;
   void CheckNewRecord(int32_t score) override;
-  void GameEnded(const GameOutcome& outcome) override;
   void ShowStatistics() override;
   void Free() override;
 
@@ -44,14 +45,14 @@ class GameDialogs : public Dialogs {
   std::unique_ptr<Trecords> records;
   std::unique_ptr<Tenter> enter;
   std::unique_ptr<StatisticsDialog> statistics;
-  // Loaded from statistics.dat in the working folder by Create.
-  StatisticsStore statisticsStore;
 
  private:
   Settings& settings_;
   Game& game_;
   Random& random_;
   SoundControl& sound_;
+  StatisticsStore& statistics_;
+  bool rulesChanged_ = false;  // Options said so since it was last shown
 };
 
 }  // namespace quorvale

@@ -2,7 +2,6 @@
 #include "ui/game_form.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,8 +16,9 @@
 
 #include "platform/platform.h"
 #include "ui/accessibility.h"
+#include "ui/commands.h"
 #include "ui/keyboard.h"
-#include "ui/language.h"
+#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -41,10 +41,6 @@ int PixelCoordinate(double v) {
   if (std::isnan(v)) return 0;
   return static_cast<int>(std::clamp(std::floor(v), -kFarthestPixel, kFarthestPixel));
 }
-
-constexpr int kEffectNewGame = 9;
-constexpr int kEffectOptions = 10;
-constexpr int kEffectUndo = 12;
 }  // namespace
 
 QPoint PixelOf(QPointF position) {
@@ -57,7 +53,13 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       settings(settings),
       draw(game),
       services_(std::move(services)),
-      keys_(std::make_unique<KeyboardPlay>(*this)) {
+      keeper_(std::make_unique<SavedGameKeeper>(
+          game, settings, services_.savedGamePath,
+          [this](const GameOutcome& outcome) { GameEnded(outcome); })),
+      keys_(std::make_unique<KeyboardPlay>(*this)),
+      commands_(std::make_unique<Commands>(*this, *keys_)) {
+  listeners_.push_back(keeper_.get());
+  listeners_.insert(listeners_.end(), services_.listeners.begin(), services_.listeners.end());
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
   setFixedSize(kWindowSize, kWindowSize);
@@ -145,7 +147,8 @@ void TGameForm::FormCreate() {
 
   game.AttachView(*this);
   game.BeginGame({.hidden = true}, settings.Difficulty);
-  OfferSavedGame();
+  keeper_->Offer();
+  draw.SplashNote = keeper_->ContinueText();  // a screen reader hears it with the splash
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
@@ -155,7 +158,7 @@ void TGameForm::FormCreate() {
 }
 
 void TGameForm::FormDestroy() {
-  SaveGameAtClose();
+  keeper_->SaveAtClose();
   services_.sound.ShutdownSound();
   HelpAvailable = false;
   draw.SkinDC.Release();
@@ -180,6 +183,7 @@ void TGameForm::FormDestroy() {
 void TGameForm::Present() {
   const QRect damage = draw.WindowDC.TakeDamage();
   if (!damage.isEmpty()) update(damage);
+  commands_->Refresh();
   AnnounceChanges(*this);
 }
 
@@ -298,13 +302,20 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption)
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
+void TGameForm::PositionChanged(bool newDeal) {
+  // What was lit belonged to the old position; and once a game runs, the
+  // splash is gone.
+  draw.Selection = {};
+  if (!game.GameOver()) draw.SplashShown = false;
+  keys_->PositionChanged(newDeal);
+  for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
+  // A new deal gives up the game on offer, and the splash's line with it.
+  if (newDeal) draw.SplashNote = keeper_->ContinueText();
+}
+
 void TGameForm::GameEnded(const GameOutcome& outcome) {
   if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;
-  // A finished game is no game to continue, even should the process end
-  // while the new-record dialog is open.
-  if (outcome.kind == GameOutcome::Kind::Finished && !services_.savedGamePath.empty())
-    Saver().Remove();
-  services_.dialogs.GameEnded(outcome);
+  for (GameListener* listener : listeners_) listener->GameEnded(outcome);
 }
 
 // ---- handlers --------------------------------------------------------------------
@@ -336,69 +347,19 @@ void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
   for (auto& button : draw.Buttons) button->MouseDown();
 }
 
-bool TGameForm::AskNewGame() {
-  return game.GameOver() || AskQuestion(tr("Are you sure?"), tr("New game"));
-}
-
-bool TGameForm::AskQuestion(const QString& text, const QString& caption) {
-  FreezeScreen();
-  const bool yes = services_.platform.AskYesNo(text, caption, this);
-  ThawAfterDialog();
-  return yes;
-}
-
-bool TGameForm::NewGameCommand(const Game::NewDeal& deal) {
-  if (!AskNewGame()) return false;
-  game.BeginGame(deal, settings.Difficulty);
-  ShowNewDeal();
-  return true;
-}
-
-void TGameForm::ShowNewDeal() {
-  draw.DrawBoard();
-  draw.DrawScore();
-  if (settings.SoundOn) PlayEffect(kEffectNewGame);
-}
-
-void TGameForm::OptionsCommand() {
-  FreezeScreen();
-  if (settings.SoundOn) PlayEffect(kEffectOptions);
-  services_.dialogs.ShowOptions();
-  ThawAfterDialog();
-}
-
-void TGameForm::RecordsCommand() {
-  FreezeScreen();
-  services_.dialogs.ShowRecords();
-  ThawAfterDialog();
-}
-
-void TGameForm::StatisticsCommand() {
-  FreezeScreen();
-  services_.dialogs.ShowStatistics();
-  ThawAfterDialog();
-}
-
-void TGameForm::UndoCommand() {
-  if (settings.SoundOn) PlayEffect(kEffectUndo);
-  game.Undo();
-}
-
-void TGameForm::OpenHelp() {
-  services_.platform.OpenLocalFile(
-      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current())));
-}
-
 void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   auto& b = draw.Buttons;
   draw.HideBonusTip();
   // Whatever a dialog below lets run, the tooltip stays down until the last step.
   const QScopedValueRollback<bool> releasing(inRelease_, true);
 
-  if (b[kCloseButton]->Clicked()) close();  // the program ends once this release is handled
+  // The buttons only trigger their commands; the program ends once this
+  // release is handled.
+  Commands& command = *commands_;
+  if (b[kCloseButton]->Clicked()) command.Run(Command::Close);
   b[kCloseButton]->MouseUp();
 
-  if (b[kNewGameButton]->Clicked() && !NewGameCommand({})) {
+  if (b[kNewGameButton]->Clicked() && !command.Run(Command::NewGame)) {
     // The game goes on; no button keeps a pressed look.
     b[kNewGameButton]->MouseUp();
     b[kNewGameButton]->MouseMove(0, 0);
@@ -410,33 +371,31 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   }
   b[kNewGameButton]->MouseUp();
 
-  if (b[kOptionsButton]->Clicked()) OptionsCommand();
+  if (b[kOptionsButton]->Clicked()) command.Run(Command::Options);
   b[kOptionsButton]->MouseUp();
 
-  if (b[kRecordsButton]->Clicked()) RecordsCommand();
+  if (b[kRecordsButton]->Clicked()) command.Run(Command::Records);
   b[kRecordsButton]->MouseUp();
 
-  if (b[kUndoButton]->Clicked()) UndoCommand();
+  if (b[kUndoButton]->Clicked()) command.Run(Command::Undo);
   b[kUndoButton]->MouseUp();
 
-  if (b[kHelpButton]->Clicked()) {
-    if (!HelpAvailable) {
-      b[kHelpButton]->MouseUp();
-      return;
-    }
-    OpenHelp();
+  if (b[kHelpButton]->Clicked() && !command.Run(Command::Help)) {
+    // No help to open: the click ends here.
+    b[kHelpButton]->MouseUp();
+    return;
   }
   b[kHelpButton]->MouseUp();
 
   const bool onSplash = draw.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
                         y >= kSplashTop && y < kSplashTop + kSplashHeight;
-  if (onSplash && ContinueCommand()) {
+  if (onSplash && command.Run(Command::Continue)) {
     // The click was the continue command's; it takes no group.
   } else if (!game.GameOver()) {
     game.ResolveMove(draw.Selection);
   }
   SelectAt(x, y);
-  SaveChangedGame();
+  keeper_->SaveChanged();
 }
 
 void TGameForm::FormPaint() {

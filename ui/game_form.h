@@ -6,24 +6,26 @@
 // the game's handlers, and is the rules' GameView.
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
-#include "game/snapshot.h"
-#include "settings/background_save.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
+#include "ui/game_listener.h"
 
 namespace quorvale {
 
 class Platform;
 class KeyboardPlay;
+class Commands;
+class SavedGameKeeper;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -51,21 +53,23 @@ class NoSound : public SoundControl {
   void ShutdownSound() override {}
 };
 
-// The three dialogs (Options, records, enter). The window creates them once,
-// shows them modally from its buttons and frees them when it goes. This base
-// is the stand-in until the real dialogs plug in by overriding it.
+// The window's dialogs (Options, records, enter, statistics). The window
+// creates them once, shows them modally from its commands and frees them when
+// it goes. This base is the stand-in until the real dialogs plug in by
+// overriding it.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // Creates Options (Prepare with the start-game operation and the window's
-  // place), then records at (left + 70, top + 90) and enter at (left + 70, top + 120).
+  // Creates Options (at the window's place), then records at (left + 70,
+  // top + 90) and enter at (left + 70, top + 120), then statistics.
   virtual void Create(QWidget& /*mainWindow*/, int32_t /*windowLeft*/, int32_t /*windowTop*/) {}
-  virtual void ShowOptions() {}                      // modal
+  // Modal; true when the player changed the rules (difficulty, advanced
+  // mode) and said Ok: the caller starts a new game.
+  virtual bool ShowOptions() { return false; }
   virtual void ShowRecords() {}                      // modal
   virtual void CheckNewRecord(int32_t /*score*/) {}  // may run the new-record dialog modally
-  virtual void GameEnded(const GameOutcome& /*outcome*/) {}  // counts it in the statistics
-  virtual void ShowStatistics() {}                           // modal
-  virtual void Free() {}  // Options, records, enter, in this order
+  virtual void ShowStatistics() {}                   // modal
+  virtual void Free() {}                             // Options, records, enter, in this order
 };
 
 // Everything outside the window that it talks to.
@@ -77,6 +81,9 @@ struct FormServices {
   std::function<void(const Settings&, int32_t windowLeft, int32_t windowTop)> saveSettings;
   // The unfinished game's file (saved_game_file.h); empty: no game is kept.
   std::string savedGamePath = {};
+  // Who else hears every position and game result, after the window's own
+  // SavedGameKeeper (in production the statistics).
+  std::vector<GameListener*> listeners = {};
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -106,7 +113,8 @@ class TGameForm : public QWidget, public GameView {
   void CheckNewRecord(int32_t score) override;  // over the frozen picture
   void ShowMessage(const std::string& text, const std::string& caption) override;
   void ExitProgram(int code) override;
-  void PositionChanged(bool newDeal) override;  // keyboard.cpp
+  // Both go to the keyboard play and then to every listener in turn.
+  void PositionChanged(bool newDeal) override;
   void GameEnded(const GameOutcome& outcome) override;
 
   // What was drawn reaches the screen before a modal dialog covers the
@@ -131,17 +139,26 @@ class TGameForm : public QWidget, public GameView {
   bool ScaleToScreen();
 
   KeyboardPlay& Keys() { return *keys_; }
+  // The command table: every command the buttons, the keys and a screen
+  // reader trigger.
+  Commands& Actions() { return *commands_; }
+  FormServices& Services() { return services_; }
+  // The unfinished game: saved after each command, offered at start.
+  SavedGameKeeper& Keeper() { return *keeper_; }
+  const SavedGameKeeper& Keeper() const { return *keeper_; }
 
-  // The unfinished game (saved_game.cpp). At start the splash offers the
-  // game saved last time, if it can be continued; C or a click on the splash
-  // continues it. A running game is saved after each command that changed it
-  // and when the window goes; a deal or the end of the game removes the file.
-  bool ContinueCommand();  // false: no game on offer
-  const std::optional<GameSnapshot>& OfferedGame() const { return offeredGame_; }
-  // Returns once the saved game is on disk as the last command left it.
-  void WaitForSavedGame();
-  // The line the splash shows under an offered game.
-  QString ContinueText() const;
+  // The selection and the bonus for the pointer at window pixel (x, y); the
+  // tooltip beside it.
+  void SelectAt(int32_t x, int32_t y);
+  // After a modal dialog of the window's own closes: live picture again,
+  // drawn whole, as the desktop's repaint of the uncovered window would.
+  void ThawAfterDialog();
+  // While a release or a command runs, a repaint (after a dialog) leaves the
+  // tooltip down: the handler puts it up again as its last step.
+  [[nodiscard]] QScopedValueRollback<bool> HoldTipDown() {
+    return QScopedValueRollback<bool>(inRelease_, true);
+  }
+  bool TipHeldDown() const { return inRelease_; }
 
   Game& game;
   Settings& settings;
@@ -163,33 +180,15 @@ class TGameForm : public QWidget, public GameView {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Keyboard play (keyboard.cpp).
+  // The keys: the command table's (keyboard.cpp).
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
   void FormDestroy();
-  // The skin buttons' commands, shared by the clicks and the keys.
-  // "Are you sure?" while a game runs; true when the player may go on.
-  bool AskNewGame();
-  // A question of the window's own, Yes or No, over the frozen picture.
-  bool AskQuestion(const QString& text, const QString& caption);
-  // A new game on the board `deal` names, after the question; false: the
-  // player said No and the game goes on.
-  bool NewGameCommand(const Game::NewDeal& deal);
-  void ShowNewDeal();  // draws a freshly dealt board and score, with the new-game sound
-  void OptionsCommand();
-  void RecordsCommand();
-  void StatisticsCommand();
-  void UndoCommand();
-  void OpenHelp();
   void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
-  void SelectAt(int32_t x, int32_t y);
   void RepaintNow();  // the whole picture, drawn and shown
-  // After a modal dialog of the window's own closes: live picture again,
-  // drawn whole, as the desktop's repaint of the uncovered window would.
-  void ThawAfterDialog();
   // The window pixel under the pointer for a mouse event of this widget, from
   // the exact position the window received where there is one.
   // Call once per event: it uses up the kept exact position.
@@ -204,22 +203,12 @@ class TGameForm : public QWidget, public GameView {
   // where the desktop places windows itself.
   QPoint Place() const;
 
-  void OfferSavedGame();   // at start, after the first deal
-  void SaveChangedGame();  // at the end of each command
-  void SaveGameAtClose();
-  BackgroundSave& Saver();  // made at the first save
-  void NotePositionChanged(bool newDeal);
-
   FormServices services_;
-  std::optional<GameSnapshot> offeredGame_;
-  // What the commands since the last save did to the game.
-  bool dealt_ = false, moved_ = false;
-  bool hintSaved_ = false;                 // the hint mark the file holds
-  std::unique_ptr<BackgroundSave> saver_;  // writes game.sav off the GUI thread
-  // Keyboard play: the keys, the cell cursor and the hint. It drives the
-  // handlers above as the mouse does, so it reaches into them.
-  friend class KeyboardPlay;
+  std::unique_ptr<SavedGameKeeper> keeper_;
+  std::vector<GameListener*> listeners_;  // the keeper, then the services' listeners
+  // Keyboard play: the cell cursor and the hint.
   std::unique_ptr<KeyboardPlay> keys_;
+  std::unique_ptr<Commands> commands_;
   void TakeKeyboardFocus();   // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <algorithm>
 
-#include "platform/platform.h"
-#include "ui/board_number_dialog.h"
+#include "ui/commands.h"
 #include "ui/game_form.h"
 
 namespace quorvale {
@@ -20,121 +17,15 @@ QPoint CellMiddle(int32_t column, int32_t row) {
 }
 }  // namespace
 
-KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
-  const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-  if (held == Qt::NoModifier) {
-    switch (key) {
-      case Qt::Key_Left: return KeyCommand::Left;
-      case Qt::Key_Right: return KeyCommand::Right;
-      case Qt::Key_Up: return KeyCommand::Up;
-      case Qt::Key_Down: return KeyCommand::Down;
-      case Qt::Key_Space:
-      case Qt::Key_Return:
-      case Qt::Key_Enter: return KeyCommand::Remove;
-      case Qt::Key_N: return KeyCommand::NewGame;
-      case Qt::Key_U: return KeyCommand::Undo;
-      case Qt::Key_O: return KeyCommand::Options;
-      case Qt::Key_R: return KeyCommand::Records;
-      case Qt::Key_F1: return KeyCommand::Help;
-      case Qt::Key_Home: return KeyCommand::UndoAll;
-      case Qt::Key_End: return KeyCommand::RedoAll;
-      case Qt::Key_H: return KeyCommand::Hint;
-      case Qt::Key_S: return KeyCommand::Statistics;
-      case Qt::Key_C: return KeyCommand::Continue;
-      default: return KeyCommand::None;
-    }
-  }
-  if (held == Qt::ControlModifier) {
-    switch (key) {
-      case Qt::Key_Z: return KeyCommand::Undo;
-      case Qt::Key_Y: return KeyCommand::Redo;
-      case Qt::Key_Q: return KeyCommand::Close;
-      case Qt::Key_R: return KeyCommand::Replay;
-      case Qt::Key_G: return KeyCommand::BoardNumber;
-      default: return KeyCommand::None;
-    }
-  }
-  if (held == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
-    return KeyCommand::Redo;
-  return KeyCommand::None;
-}
-
-bool ActsOverSplash(KeyCommand command) {
-  switch (command) {
-    case KeyCommand::NewGame:
-    case KeyCommand::Options:
-    case KeyCommand::Records:
-    case KeyCommand::Help:
-    case KeyCommand::BoardNumber:
-    case KeyCommand::Statistics:
-    case KeyCommand::Continue:
-    case KeyCommand::Close: return true;
-    default: return false;
-  }
-}
-
 KeyboardPlay::KeyboardPlay(TGameForm& form)
-    : form_(form), hints_([this](CellPos cell) { HintAnswered(cell); }) {
-  AskBoardNumber = [this](int32_t current) -> std::optional<int32_t> {
-    BoardNumberDialog dialog(current, form_.settings.Difficulty, form_.settings.AdvancedMode,
-                             &form_);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Number();
-  };
-}
+    : form_(form), hints_([this](CellPos cell) { HintAnswered(cell); }) {}
 
 bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
   const bool unmarked = DropHintMark();
-  const bool handled = RunKey(event);
+  const bool handled = form_.Actions().TriggerKey(event);
   // A key that drew nothing (or nothing there) still takes the mark away.
   if (unmarked) RedrawBoard();
   return handled;
-}
-
-bool KeyboardPlay::RunKey(const QKeyEvent& event) {
-  const KeyCommand command = CommandForKey(event.key(), event.modifiers());
-  if (command == KeyCommand::None) return false;
-  if (form_.draw.SplashShown && !ActsOverSplash(command)) return true;
-  const bool cursorKey = command == KeyCommand::Left || command == KeyCommand::Right ||
-                         command == KeyCommand::Up || command == KeyCommand::Down;
-  // A held key repeats only the cursor's steps: a held Space or N must not
-  // take a second group or ask a second question.
-  if (event.isAutoRepeat() && !cursorKey) return true;
-  RunCommand(command);
-  return true;
-}
-
-void KeyboardPlay::RunCommand(KeyCommand command) {
-  // A command may deal a new board after a dialog closed and the window was
-  // repainted; as in a release, the tooltip goes up only at the end, so it
-  // never saves pixels (the old score) that are about to be drawn over.
-  const QScopedValueRollback<bool> commanding(form_.inRelease_, true);
-  switch (command) {
-    case KeyCommand::Left: MoveCursor(-1, 0); break;
-    case KeyCommand::Right: MoveCursor(1, 0); break;
-    case KeyCommand::Up: MoveCursor(0, -1); break;
-    case KeyCommand::Down: MoveCursor(0, 1); break;
-    case KeyCommand::Remove: RemoveUnderCursor(); break;
-    case KeyCommand::NewGame: NewGame({}); break;
-    case KeyCommand::Undo: History([this] { form_.UndoCommand(); }); break;
-    case KeyCommand::Options: Options(); break;
-    case KeyCommand::Records: Records(); break;
-    case KeyCommand::Help: Help(); break;
-    case KeyCommand::Close: form_.close(); break;  // settings are saved as the window goes
-    case KeyCommand::Redo: History([this] { form_.game.Redo(); }); break;
-    case KeyCommand::UndoAll: History([this] { form_.game.UndoAll(); }); break;
-    case KeyCommand::RedoAll: History([this] { form_.game.RedoAll(); }); break;
-    case KeyCommand::Replay: NewGame({.from = Game::NewDeal::From::SameBoard}); break;
-    case KeyCommand::BoardNumber: BoardNumber(); break;
-    case KeyCommand::Hint: Hint(); break;
-    case KeyCommand::Statistics: Statistics(); break;
-    case KeyCommand::Continue:
-      if (form_.ContinueCommand()) Reselect();
-      break;
-    case KeyCommand::None: break;
-  }
-  form_.SaveChangedGame();
-  form_.Present();
 }
 
 // ---- the cursor ------------------------------------------------------------------
@@ -205,7 +96,7 @@ void KeyboardPlay::PositionChanged(bool newDeal) {
   }
 }
 
-// ---- commands ----------------------------------------------------------------------
+// ---- the cursor's group and the hint -------------------------------------------------
 
 void KeyboardPlay::RemoveUnderCursor() {
   if (!form_.draw.Cursor.Shown) {
@@ -218,72 +109,8 @@ void KeyboardPlay::RemoveUnderCursor() {
   form_.FormMouseUp(p.x(), p.y());
 }
 
-void KeyboardPlay::NewGame(const Game::NewDeal& deal) {
-  form_.draw.HideBonusTip();
-  form_.NewGameCommand(deal);
-  Reselect();
-}
-
-void KeyboardPlay::Options() {
-  form_.draw.HideBonusTip();
-  form_.OptionsCommand();
-  Reselect();
-}
-
-void KeyboardPlay::Records() {
-  form_.draw.HideBonusTip();
-  form_.RecordsCommand();
-  Reselect();
-}
-
-void KeyboardPlay::Statistics() {
-  form_.draw.HideBonusTip();
-  form_.StatisticsCommand();
-  Reselect();
-}
-
-void KeyboardPlay::Help() {
-  if (form_.HelpAvailable) form_.OpenHelp();
-}
-
-void KeyboardPlay::History(const std::function<void()>& step) {
-  form_.draw.HideBonusTip();
-  step();
-  Reselect();
-}
-
-void KeyboardPlay::BoardNumber() {
-  form_.draw.HideBonusTip();
-  form_.FreezeScreen();
-  const std::optional<int32_t> number =
-      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
-  form_.ThawAfterDialog();
-  if (!number) {
-    Reselect();
-    return;
-  }
-  NewGame({.from = Game::NewDeal::From::Number, .number = *number});
-}
-
-void KeyboardPlay::Hint() {
-  Game& game = form_.game;
-  if (game.GameOver() || hints_.Running()) return;
-  // Asked once in a game: after a Yes the game is out of the records anyway.
-  if (!game.HintUsed()) {
-    if (!AskToUseHint()) {
-      Reselect();
-      return;
-    }
-    game.UseHint();
-  }
-  hints_.Start(game.Board(), form_.settings.AdvancedMode, game.HintSeed());
-}
-
-bool KeyboardPlay::AskToUseHint() {
-  form_.draw.HideBonusTip();
-  return form_.AskQuestion(QCoreApplication::translate(
-                               "KeyboardPlay", "Use a hint? This game will then not be recorded."),
-                           QCoreApplication::translate("KeyboardPlay", "Hint"));
+void KeyboardPlay::StartHint() {
+  hints_.Start(form_.game.Board(), form_.settings.AdvancedMode, form_.game.HintSeed());
 }
 
 void KeyboardPlay::HintAnswered(CellPos cell) {
@@ -334,15 +161,6 @@ void TGameForm::TakeKeyboardFocus() {
   // Asked only when needed: some desktops refuse the request, and say so each time.
   if (!isActiveWindow()) activateWindow();
   setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TGameForm::PositionChanged(bool newDeal) {
-  // What was lit belonged to the old position; and once a game runs, the
-  // splash is gone.
-  draw.Selection = {};
-  if (!game.GameOver()) draw.SplashShown = false;
-  keys_->PositionChanged(newDeal);
-  NotePositionChanged(newDeal);
 }
 
 }  // namespace quorvale

@@ -24,7 +24,9 @@
 #include "ui/accessibility.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
+#include "ui/game_listener.h"
 #include "ui/language.h"
+#include "ui/launcher_failure.h"
 
 namespace {
 
@@ -139,6 +141,11 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
   InstallTranslations(app, PlayerLanguage());
   QApplication::setWindowIcon(GameIcon());
+  // The launcher could not prepare the player's folder: say why, and end.
+  if (const LauncherFailure failure = LauncherFailureOfThisStart(); !failure.text.isEmpty()) {
+    QtPlatform().ShowMessage(failure.text, failure.caption, Platform::Icon::Error, nullptr);
+    return 1;
+  }
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
 
@@ -155,16 +162,24 @@ int main(int argc, char** argv) {
                          errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
   });
   ModuleSound sound(soundModule);
-  GameDialogs dialogs(settings, game, random, sound);
+  // Every game that ends is counted in statistics.dat in the working folder.
+  StatisticsStore statistics;
+  statistics.Load();
+  StatisticsCounter countGames(statistics);
+  GameDialogs dialogs(settings, game, random, sound, statistics);
 
   int result = 0;
   {
     TGameForm GameForm(game, settings,
-                       FormServices{platform, sound, dialogs, [](Settings& s) { LoadSettings(s); },
+                       FormServices{platform,
+                                    sound,
+                                    dialogs,
+                                    [](Settings& s) { LoadSettings(s); },
                                     [](const Settings& s, int32_t left, int32_t top) {
                                       SaveSettings(s, left, top);
                                     },
-                                    kSavedGameFile});
+                                    kSavedGameFile,
+                                    {&countGames}});
     GameForm.show();
     sound.Begin(GameForm.windowHandle());
     result = QApplication::exec();

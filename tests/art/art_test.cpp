@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/art/art.h"
+#include "ui/contrast.h"
 
 namespace {
 
@@ -148,6 +149,34 @@ TEST(ArtButtons, CellsBlendIntoTheSkinAndTheThreeLooksDiffer) {
     const QRect face(4, 4, 24, 34);
     EXPECT_GT(Lightness(hover, face), Lightness(normal, face) + 3);
     EXPECT_LT(Lightness(pressed, face), Lightness(normal, face) - 3);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArtSplash, TextsStandOutFromTheGroundAroundThem) {
+  // The eight rows above and below each line are bare ground: the lightest
+  // of it still leaves the line at 4.5 : 1 or more.
+  const QImage splash = art::Splash();
+  for (const auto& [colour, rows] : {std::pair{art::kSplashTagColour, art::kSplashTagRows},
+                                     std::pair{art::kSplashCallColour, art::kSplashCallRows}}) {
+    const double text = quorvale::RelativeLuminance(colour);
+    bool lettersFound = false;
+    for (int y = rows[0]; y <= rows[1]; ++y)
+      for (int x = 1; x < art::kSplashWidth - 1; ++x)
+        lettersFound |= quorvale::RelativeLuminance(splash.pixel(x, y)) >= 0.9 * text;
+    EXPECT_TRUE(lettersFound) << "no line of that colour on rows " << rows[0] << ".." << rows[1];
+    double lowest = 21;
+    for (int y : {rows[0] - 7, rows[0] - 1, rows[1] + 1, rows[1] + 8})
+      ASSERT_TRUE(y >= 0 && y < art::kSplashHeight);
+    for (int y = rows[0] - 7; y <= rows[1] + 8; ++y) {
+      if (y == rows[0]) y = rows[1] + 1;
+      for (int x = 1; x < art::kSplashWidth - 1; ++x)  // within the frame
+        lowest = std::min(lowest, quorvale::ContrastRatio(colour, splash.pixel(x, y)));
+    }
+    EXPECT_GE(lowest, quorvale::kTextContrast) << "the line on rows " << rows[0];
   }
 }
 

@@ -844,7 +844,8 @@ class GameDialogsTest : public DialogTest {
   }
 
   SoundRecorder sound_;
-  GameDialogs dialogs_{settings_, game_, random_, sound_};
+  StatisticsStore statistics_;
+  GameDialogs dialogs_{settings_, game_, random_, sound_, statistics_};
   QString oldDir_;
 };
 
@@ -854,18 +855,21 @@ TEST_F(GameDialogsTest, DialogsWaitAtTheirPlacesUntilFirstShown) {
   EXPECT_EQ(dialogs_.enter->pos(), QPoint(277 + 70, 128 + 120));
 }
 
-TEST_F(GameDialogsTest, OptionsStartsTheGameAndMovesTheMusicThroughTheSeam) {
+TEST_F(GameDialogsTest, OptionsReportsARulesChangeAndMovesTheMusicThroughTheSeam) {
   ASSERT_TRUE(game_.GameOver());
-  ASSERT_TRUE(dialogs_.Options->StartGameProc);
-  dialogs_.Options->StartGameProc();
-  EXPECT_FALSE(game_.GameOver());  // it was the game's start
+  WhenShown(*dialogs_.Options, [&] {
+    dialogs_.Options->alignment->click();
+    dialogs_.Options->BOk->click();
+  });
+  EXPECT_TRUE(dialogs_.ShowOptions());
+  EXPECT_TRUE(game_.GameOver());  // the caller deals, not the dialog
 
   WhenShown(*dialogs_.Options, [&] {
     dialogs_.Options->musicbox->click();
     dialogs_.Options->musicbox->click();
     dialogs_.Options->BOk->click();
   });
-  dialogs_.ShowOptions();
+  EXPECT_FALSE(dialogs_.ShowOptions());  // the rules stayed as they were
   EXPECT_EQ(sound_.calls, (std::vector<std::string>{"stop music", "start music"}));
 }
 

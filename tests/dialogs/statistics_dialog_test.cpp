@@ -22,6 +22,7 @@
 #include "records/statistics_file.h"
 #include "settings/settings.h"
 #include "ui/game_dialogs.h"
+#include "ui/game_listener.h"
 
 namespace quorvale {
 namespace {
@@ -167,9 +168,9 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndSavesTheZeros) {
   }
 }
 
-// The main window's dialogs count a finished game into statistics.dat in the
-// working folder, and the next showing of the dialog has it.
-TEST_F(StatisticsDialogTest, TheWindowsDialogsCountAGameAndShowIt) {
+// The statistics listener counts a finished game into statistics.dat in the
+// working folder, and the next showing of the window's dialog has it.
+TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
   const QString oldDir = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_.path()));
   Settings settings;
@@ -184,9 +185,12 @@ TEST_F(StatisticsDialogTest, TheWindowsDialogsCountAGameAndShowIt) {
     void ShutdownSound() override {}
   } sound;
   {
-    GameDialogs dialogs(settings, game, random, sound);
+    StatisticsStore store;
+    store.Load();
+    StatisticsCounter counter(store);
+    GameDialogs dialogs(settings, game, random, sound, store);
     dialogs.Create(mainWindow_, 277, 128);
-    dialogs.GameEnded(Finished(-12, "easy", true));
+    counter.GameEnded(Finished(-12, "easy", true));
     Statistics one;
     one.Count(Finished(-12, "easy", true));
     EXPECT_EQ(ParseStatistics(FileBytes(path_)), one);

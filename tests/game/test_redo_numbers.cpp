@@ -82,9 +82,9 @@ TEST_F(RedoTest, ANewMoveForgetsWhatCouldBeRedone) {
   EXPECT_EQ(game.UndoTop(), 3);
 }
 
-// Every forward and backward key plays the undo effect when sound is on,
-// whether or not it moves, and none moves a finished game.
-TEST_F(RedoTest, SoundAndRefusalsOfTheHistoryKeys) {
+// None moves a finished game, and none plays a sound: the window plays the
+// undo effect for every step through the history (tests/ui).
+TEST_F(RedoTest, RefusalsOfTheHistoryStepsWhichPlayNoSoundOfTheirOwn) {
   struct Case {
     const char* name;
     int undos;
@@ -110,7 +110,7 @@ TEST_F(RedoTest, SoundAndRefusalsOfTheHistoryKeys) {
       settings.SoundOn = soundOn;
       c.key(game);
       EXPECT_EQ(game.UndoTop(), c.undoTop < 0 ? before : c.undoTop) << c.name;
-      EXPECT_EQ(view.Count("PlayEffect(12)"), soundOn ? 1 : 0) << c.name;
+      EXPECT_EQ(view.Count("PlayEffect(12)"), 0) << c.name;
     }
   }
 }

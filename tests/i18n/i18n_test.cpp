@@ -108,7 +108,7 @@ TEST(Catalogues, EachLoadsAndTranslatesKnownTexts) {
               QString::fromUtf8(k.splashMissing));
     EXPECT_EQ(Tr("Difficulty", "hard"), QString::fromUtf8(k.hard));
     EXPECT_EQ(Tr("Sound", SoundErrorText(9).c_str()), QString::fromUtf8(k.fileNotFound));
-    EXPECT_EQ(Tr("quorvale::TGameForm", "New game"), QString::fromUtf8(k.newGame));
+    EXPECT_EQ(Tr("Commands", "New game"), QString::fromUtf8(k.newGame));
   }
 }
 

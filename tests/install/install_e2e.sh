@@ -135,7 +135,7 @@ moved="$work/moved tree"
 cp -a -- "$prefix" "$moved"
 cat >"$moved/libexec/quorvale/quorvale" <<'STANDIN'
 #!/bin/bash
-{ pwd; printf '<%s>' "$@"; echo; } >"$QUORVALE_STANDIN_LOG"
+{ pwd; printf '<%s>' "$@"; echo; echo "${QUORVALE_LAUNCHER_FAILURE-}|${QUORVALE_LAUNCHER_PATH-}"; } >"$QUORVALE_STANDIN_LOG"
 exit 7
 STANDIN
 export QUORVALE_STANDIN_LOG="$work/stand-in.log"
@@ -154,8 +154,35 @@ for xdg in unset "" "relative/path"; do
     e2e_fail "game runs in ~/.local/share/quorvale (XDG_DATA_HOME $xdg): $(sed -n 1p "$QUORVALE_STANDIN_LOG")"
   # printf repeats its format once even for no arguments
   [ "$(sed -n 2p "$QUORVALE_STANDIN_LOG")" = "<>" ] || e2e_fail "the game got arguments"
+  [ "$(sed -n 3p "$QUORVALE_STANDIN_LOG")" = "|" ] || e2e_fail "the game was told of a failure"
 done
 echo "ok: launcher falls back to ~/.local/share and passes the exit code"
+
+# A folder the launcher cannot prepare: the game is started only to tell the
+# player so (what failed and where, in its environment), and stderr has the
+# line too. Files stand where folders should, which stops root as well.
+printf 'not a folder' >"$work/a file"
+mkdir -p -- "$work/taken"
+printf 'not a folder' >"$work/taken/quorvale"
+launcher_failure() {  # launcher_failure <case> <what failed> <folder named> <env arguments...>
+  local name=$1 kind=$2 path=$3 rc=0
+  shift 3
+  rm -f -- "$QUORVALE_STANDIN_LOG"
+  env "$@" "$moved/$bindir/quorvale" 2>"$work/err" || rc=$?
+  [ "$rc" = 7 ] || e2e_fail "launcher failure ($name): exit code $rc, not the game's"
+  [ "$(sed -n 3p "$QUORVALE_STANDIN_LOG")" = "$kind|$path" ] ||
+    e2e_fail "launcher failure ($name): the game was told $(sed -n 3p "$QUORVALE_STANDIN_LOG")"
+  grep -q '^quorvale: ' "$work/err" || e2e_fail "launcher failure ($name): nothing on stderr"
+}
+launcher_failure "no home" no-home "" -u HOME -u XDG_DATA_HOME
+launcher_failure "home is a file" folder "$work/a file/.local/share/quorvale" \
+  -u XDG_DATA_HOME HOME="$work/a file"
+launcher_failure "data folder is a file" folder "$work/taken/quorvale" XDG_DATA_HOME="$work/taken"
+mv -- "$moved/share/quorvale" "$moved/share/away"
+launcher_failure "game files gone" files "$moved/share/quorvale" HOME="$home"
+mv -- "$moved/share/away" "$moved/share/quorvale"
+check "the taken data folder stays a file" test -f "$work/taken/quorvale"
+echo "ok: the launcher's failures are handed to the game to tell"
 
 # The launcher's own options. The game takes none: anything else is turned
 # away with one line and exit code 2 before the game starts.
@@ -312,6 +339,23 @@ close_game() {  # closes through the skin's close button and expects exit code 0
   e2e_expect_exit 200 "the game did not close"
 }
 
+# A launcher's failure reaches a player who started from the menu: the game
+# shows it in a box of its own, and ends with 1 once it is answered.
+env -u XDG_DATA_HOME HOME="$work/a file" "$launcher" >"$E2E_LOG" 2>&1 &
+pid=$!
+pids+=("$pid")
+e2e_wait_for 300 e2e_window "Quorvale cannot start" || e2e_fail "no box tells the launcher's failure"
+box=$(e2e_window "Quorvale cannot start")
+xdotool windowfocus "$box" 2>/dev/null || true
+e2e_wait_for 50 e2e_has_focus "$box" || true
+xdotool key Return
+e2e_wait_for 100 e2e_game_ended || e2e_fail "the game did not end after telling the launcher's failure"
+rc=0
+wait "$pid" || rc=$?
+pid=""
+check "the game ends with 1 after the launcher's failure" test "$rc" = 1
+check "the game was not seeded anywhere" test -f "$work/a file"
+
 # First start: an empty folder is seeded; closing writes config.cfg.
 start_game
 check "window is 400 x 400" test "$WIDTH x $HEIGHT" = "400 x 400"
@@ -349,8 +393,26 @@ cp -- "$folder/records.dat" "$work/records.before"
 printf 'upgrade\r\n' >>"$share/records.dat"
 rm -- "$folder/help.html" "$folder/sounds/new.wav"
 
-start_game
+# This time the desktop's opener finds no program for the help page (xdg-open
+# ends with 3, as it does without a browser): the game says so.
+mkdir -p -- "$work/no browser"
+cat >"$work/no browser/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >"$work/opened"
+exit 3
+STANDIN
+chmod +x -- "$work/no browser/xdg-open"
+start_game PATH="$work/no browser:$PATH"
 check "the game reads config.cfg from the player folder" test "$x0,$y0" = "37,41"
+click_skin help
+e2e_wait_for 100 e2e_window Help || e2e_fail "no box says that the help page cannot be opened"
+box=$(e2e_window Help)
+check "the opener was given the help page" test "$(cat "$work/opened")" = "$folder/help.html"
+xdotool windowfocus "$box" 2>/dev/null || true
+e2e_wait_for 50 e2e_has_focus "$box" || true
+xdotool key Return
+e2e_wait_for 50 e2e_window_gone Help || e2e_fail "the help page's box did not close"
+echo "ok: the help page that cannot be opened is told, with its path"
 close_game
 check "records.dat kept" cmp -s "$work/records.before" "$folder/records.dat"
 check "config.cfg kept" cmp -s "$work/config.before" "$folder/config.cfg"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// records.dat, statistics.dat and the saved game must survive the game being killed in the
-// middle of a save. A child process saves the file and is killed with SIGKILL
-// at each step of a save in turn; after every kill the file must read back
-// whole: what it held before the save, or, once the save has renamed its
-// file, what the save wrote.
+// records.dat, statistics.dat, the saved game, daily.dat and par.dat must survive the game being
+// killed in the middle of a save. A child process saves the file and is killed with SIGKILL at each
+// step of a save in turn; after every kill the file must read back whole: what it held before the
+// save, or, once the save has renamed its file, what the save wrote.
 //
 // The kills land where they are meant to by construction, not by timing: this
 // binary is linked with --wrap=write and --wrap=rename (see CMakeLists.txt), so
@@ -22,7 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "records/daily_file.h"
 #include "records/kodirovka.h"
+#include "records/par_cache.h"
 #include "records/records_file.h"
 #include "records/statistics_file.h"
 #include "settings/saved_game_file.h"
@@ -258,6 +259,55 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_TheSavedGameIsAlwaysOneWhol
          if (read != a && read != b) return std::nullopt;
          return read == a;
        }});
+}
+
+// Two caches differing in every entry and in length.
+ParTable Pars(bool first) {
+  ParTable table;
+  table.revision = 1;
+  const int entries = first ? 40 : static_cast<int>(kParCacheEntries);
+  for (int n = 0; n < entries; ++n)
+    table.Put({n % 4, n % 2 == 1, (first ? 0 : 1'000'000) + n}, first ? n : -n - 1);
+  return table;
+}
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfAParSave_TheCacheIsAlwaysOneWholeCache) {
+  const ParTable a = Pars(true), b = Pars(false);
+  KillSeries({kParFile,
+              [&](bool contentA, const std::string& path) {
+                // What ParCache::Put writes after every new par.
+                WriteFileReplacing(path, FormatParTable(contentA ? a : b));
+              },
+              [&](const std::string& path) -> std::optional<bool> {
+                const std::optional<ParTable> read = ParseParTable(ReadBytes(path));
+                if (read != a && read != b) return std::nullopt;
+                return read == a;
+              }});
+}
+
+// Two sets of daily runs differing in every row.
+DailyStats Days(int days) {
+  DailyStats stats;
+  for (const std::string_view word : kDifficultyWords)
+    for (bool advanced : {false, true})
+      for (int d = 0; d < days; ++d)
+        stats.Record(*DateOfDay(20'000 + d),
+                     {GameOutcome::Kind::Finished, std::string(word), advanced, 100, false, false});
+  return stats;
+}
+
+TEST_F(InterruptedSaveTest, KilledAtEveryStepOfADailySave_TheRunsAreAlwaysOneWholeSet) {
+  const DailyStats a = Days(3), b = Days(12);
+  KillSeries({kDailyFile,
+              [&](bool contentA, const std::string& path) {
+                // What DailyStore::Record writes after every day that counted.
+                WriteFileReplacing(path, FormatDailyStats(contentA ? a : b));
+              },
+              [&](const std::string& path) -> std::optional<bool> {
+                const std::optional<DailyStats> read = ParseDailyStats(ReadBytes(path));
+                if (read != a && read != b) return std::nullopt;
+                return read == a;
+              }});
 }
 
 }  // namespace

@@ -178,8 +178,9 @@ TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
 }
 
 // The largest bonus, 21904, in a font whose digits are wider than its
-// average character: the box stays 7 average characters wide, the whole
-// number is drawn over its edge, and taking it down leaves nothing behind.
+// average character: the box, 7 average characters wide, grows to take in the
+// whole number and its shadow with a pixel to spare (no digit on the board's
+// boxes, where it could not be read), and taking it down leaves nothing behind.
 TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
@@ -192,7 +193,11 @@ TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   draw.ShowBonusTip(left, top);
   ASSERT_TRUE(draw.TipShown);
   Surface expected{before.copy(), {}};
-  Rectangle(expected, left, top, left + w, top + h, kTipColor, kTipColor);
+  const QRect ink = m.boundingRect(text).translated(left, top + m.ascent()).adjusted(-1, -1, 1, 1);
+  const QRect box = QRect(left, top, w, h) | ink | ink.translated(2, 2);
+  EXPECT_GT(box.width(), w);
+  Rectangle(expected, box.left(), box.top(), box.right() + 1, box.bottom() + 1, kTipColor,
+            kTipColor);
   TextOut(expected, left + 2, top + 2, text, kTipShadow, draw.Font, m);
   TextOut(expected, left, top, text, kTipText, draw.Font, m);
   EXPECT_EQ(draw.WindowDC.image, expected.image);

@@ -278,15 +278,30 @@ TEST(GameFormTooltip, EveryHandlerPutsItAtThePointerLessTheOffset) {
   EXPECT_TRUE(draw.TipShown);
 }
 
-TEST(GameFormButtons, HelpOpensThePageOnlyWhenAvailableAndOtherwiseEndsTheRelease) {
-  for (bool help : {true, false}) {
-    FormFixture f({}, help);
+TEST(GameFormButtons, HelpOpensThePageOrSaysWhereItIsAndEndsTheReleaseWhenUnavailable) {
+  struct Case {
+    const char* name;
+    bool available;  // the desktop has an opener
+    bool opens;      // and it finds a program for the page
+  };
+  for (const Case& c : {Case{"opens", true, true}, Case{"no program for the page", true, false},
+                        Case{"no opener", false, false}}) {
+    SCOPED_TRACE(c.name);
+    FormFixture f({}, c.available);
+    f.platform.openFails = !c.opens;
     f.settings.VertAnimation = true;  // a resolved move shows itself by its pause
     f.StartGame(kBottomRow);
     f.Click(kHelpAt);
-    const std::string open = "Open " + QDir::current().absoluteFilePath("help.html").toStdString();
-    EXPECT_EQ(Contains(f.log, open), help);
-    EXPECT_EQ(Contains(f.log, "Sleep 80"), help);
+    const QString page = QDir::current().absoluteFilePath("help.html");
+    EXPECT_EQ(Contains(f.log, "Open " + page.toStdString()), c.available);
+    const std::vector<std::string> told =
+        c.opens ? std::vector<std::string>{}
+                : std::vector<std::string>{
+                      "Message Help: The help page could not be opened: no program to show it "
+                      "was found.\nOpen it in a web browser yourself:\n" +
+                      page.toStdString() + " [owned]"};
+    EXPECT_EQ(Messages(f.log), told);
+    EXPECT_EQ(Contains(f.log, "Sleep 80"), c.available);
     EXPECT_FALSE(f.AnyButtonLit() && f.form().draw.Buttons[kHelpButton]->Face != 1);
   }
 }

@@ -12,9 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/board_number_dialog.h"
+#include "ui/commands.h"
 #include "ui/cursor_frame.h"
 #include "ui/hint_mark.h"
 #include "ui/hint_runner.h"
@@ -83,43 +87,86 @@ std::string Picture(const Game& game) {
 }
 
 TEST(KeyCommands, EachKeyAndModifierMeansOneCommand) {
+  FormFixture f;
+  const Commands& commands = f.form().Actions();
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;
-    KeyCommand command;
+    std::optional<Command> command;
   };
   const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier,
                               shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
   for (const Case& c : {
-           Case{Qt::Key_Left, none, KeyCommand::Left},
-           Case{Qt::Key_Down, keypad, KeyCommand::Down},
-           Case{Qt::Key_Space, none, KeyCommand::Remove},
-           Case{Qt::Key_Return, none, KeyCommand::Remove},
-           Case{Qt::Key_Enter, keypad, KeyCommand::Remove},
-           Case{Qt::Key_N, none, KeyCommand::NewGame},
-           Case{Qt::Key_U, none, KeyCommand::Undo},
-           Case{Qt::Key_Z, ctrl, KeyCommand::Undo},
-           Case{Qt::Key_Z, ctrl | shift, KeyCommand::Redo},
-           Case{Qt::Key_Y, ctrl, KeyCommand::Redo},
-           Case{Qt::Key_Home, keypad, KeyCommand::UndoAll},
-           Case{Qt::Key_End, none, KeyCommand::RedoAll},
-           Case{Qt::Key_O, none, KeyCommand::Options},
-           Case{Qt::Key_R, none, KeyCommand::Records},
-           Case{Qt::Key_R, ctrl, KeyCommand::Replay},
-           Case{Qt::Key_G, ctrl, KeyCommand::BoardNumber},
-           Case{Qt::Key_F1, none, KeyCommand::Help},
-           Case{Qt::Key_Q, ctrl, KeyCommand::Close},
-           Case{Qt::Key_H, none, KeyCommand::Hint},
-           Case{Qt::Key_S, none, KeyCommand::Statistics},
+           Case{Qt::Key_Left, none, Command::Left},
+           Case{Qt::Key_Down, keypad, Command::Down},
+           Case{Qt::Key_Space, none, Command::Remove},
+           Case{Qt::Key_Return, none, Command::Remove},
+           Case{Qt::Key_Enter, keypad, Command::Remove},
+           Case{Qt::Key_N, none, Command::NewGame},
+           Case{Qt::Key_U, none, Command::Undo},
+           Case{Qt::Key_Z, ctrl, Command::Undo},
+           Case{Qt::Key_Z, ctrl | shift, Command::Redo},
+           Case{Qt::Key_Y, ctrl, Command::Redo},
+           Case{Qt::Key_Home, keypad, Command::UndoAll},
+           Case{Qt::Key_End, none, Command::RedoAll},
+           Case{Qt::Key_O, none, Command::Options},
+           Case{Qt::Key_R, none, Command::Records},
+           Case{Qt::Key_R, ctrl, Command::Replay},
+           Case{Qt::Key_G, ctrl, Command::BoardNumber},
+           Case{Qt::Key_F1, none, Command::Help},
+           Case{Qt::Key_Q, ctrl, Command::Close},
+           Case{Qt::Key_H, none, Command::Hint},
+           Case{Qt::Key_S, none, Command::Statistics},
+           Case{Qt::Key_C, none, Command::Continue},
            // Not the game's: other modifiers, other keys.
-           Case{Qt::Key_Z, none, KeyCommand::None},
-           Case{Qt::Key_N, ctrl, KeyCommand::None},
-           Case{Qt::Key_U, shift, KeyCommand::None},
-           Case{Qt::Key_Q, none, KeyCommand::None},
-           Case{Qt::Key_Left, Qt::AltModifier, KeyCommand::None},
-           Case{Qt::Key_Y, ctrl | shift, KeyCommand::None},
+           Case{Qt::Key_Z, none, std::nullopt},
+           Case{Qt::Key_N, ctrl, std::nullopt},
+           Case{Qt::Key_U, shift, std::nullopt},
+           Case{Qt::Key_Q, none, std::nullopt},
+           Case{Qt::Key_Left, Qt::AltModifier, std::nullopt},
+           Case{Qt::Key_Y, ctrl | shift, std::nullopt},
        })
-    EXPECT_EQ(CommandForKey(c.key, c.modifiers), c.command) << c.key << " " << c.modifiers;
+    EXPECT_EQ(commands.ForKey(c.key, c.modifiers), c.command) << c.key << " " << c.modifiers;
+}
+
+TEST(KeyCommands, TheTableListsEveryCommandOnceByItsOwnIdGroupAndKeys) {
+  FormFixture f;
+  Commands& commands = f.form().Actions();
+  std::set<std::string> ids;
+  std::set<QKeySequence> keys;
+  int index = 0;
+  for (const CommandInfo& info : CommandTable()) {
+    SCOPED_TRACE(info.id);
+    EXPECT_EQ(static_cast<int>(info.command), index++);  // in the order of Command
+    EXPECT_TRUE(ids.insert(info.id).second);
+    const QAction& action = commands.Action(info.command);
+    EXPECT_EQ(action.objectName(), QString::fromLatin1(info.id));
+    EXPECT_EQ(action.text(), QString::fromUtf8(info.text));  // no catalogue loaded here
+    EXPECT_EQ(action.shortcuts(), info.keys);
+    ASSERT_FALSE(info.keys.isEmpty());
+    for (const QKeySequence& key : info.keys)
+      EXPECT_TRUE(keys.insert(key).second) << key.toString().toStdString();
+  }
+  EXPECT_EQ(index, kCommandCount);
+  EXPECT_EQ(InfoOf(Command::Undo).group, CommandGroup::Play);
+  EXPECT_EQ(InfoOf(Command::NewGame).group, CommandGroup::Game);
+  EXPECT_EQ(InfoOf(Command::Records).group, CommandGroup::Windows);
+}
+
+TEST(KeyCommands, OverTheSplashOnlyTheGameAndWindowCommandsAreEnabled) {
+  FormFixture f;
+  Commands& commands = f.form().Actions();
+  ASSERT_TRUE(f.form().draw.SplashShown);
+  commands.Refresh();
+  for (const CommandInfo& info : CommandTable())
+    EXPECT_EQ(commands.Action(info.command).isEnabled(), info.overSplash) << info.id;
+  for (Command c : {Command::NewGame, Command::Continue, Command::BoardNumber, Command::Close,
+                    Command::Options, Command::Records, Command::Statistics, Command::Help})
+    EXPECT_TRUE(InfoOf(c).overSplash) << InfoOf(c).id;
+  f.StartGame(kBottomRow);
+  commands.Refresh();
+  for (const CommandInfo& info : CommandTable())
+    EXPECT_TRUE(commands.Action(info.command).isEnabled()) << info.id;
 }
 
 // ---- the cursor ----
@@ -391,7 +438,7 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
     f.settings.SoundOn = true;
     f.form().show();
     bool asked = false;
-    f.form().Keys().AskBoardNumber = [&](int32_t) -> std::optional<int32_t> {
+    f.form().Actions().AskBoardNumber = [&](int32_t) -> std::optional<int32_t> {
       asked = true;
       return std::nullopt;
     };
@@ -434,6 +481,34 @@ TEST(KeyboardShortcuts, RedoKeysStepForwardWithTheUndoSound) {
   }
 }
 
+// The undo effect comes from one place for all four steps through the
+// history: once per command when sound is on, whether or not it moves (at
+// the deal, after the game ended), never when sound is off.
+TEST(KeyboardShortcuts, EveryHistoryStepPlaysTheUndoEffectOnceWhetherOrNotItMoves) {
+  const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_U, Qt::NoModifier},
+      {Qt::Key_Y, Qt::ControlModifier},
+      {Qt::Key_Home, Qt::NoModifier},
+      {Qt::Key_End, Qt::NoModifier},
+  };
+  for (const auto& [key, modifiers] : keys)
+    for (bool soundOn : {true, false})
+      for (bool gameOver : {false, true}) {
+        FormFixture f;
+        // At the deal: nothing to undo or redo; or a game that is over.
+        if (gameOver)
+          f.ShowFinished(kBottomRow);
+        else
+          f.StartGame(kBottomRow);
+        f.settings.SoundOn = soundOn;
+        f.log.clear();
+        Key(f.form(), key, modifiers);
+        EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 12"} : Log{})
+            << key << " sound " << soundOn << " over " << gameOver;
+        EXPECT_EQ(f.game.UndoTop(), 1);
+      }
+}
+
 // ---- board numbers ----
 
 TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
@@ -474,7 +549,7 @@ TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDiffi
   f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 777, .hidden = true}, "easy");
   std::vector<int32_t> shown;
   std::optional<int32_t> answer = 86'399'999;
-  f.form().Keys().AskBoardNumber = [&](int32_t current) {
+  f.form().Actions().AskBoardNumber = [&](int32_t current) {
     shown.push_back(current);
     return answer;
   };
@@ -610,7 +685,7 @@ TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
                 [](FormFixture& f) { Key(f.form(), Qt::Key_R, Qt::ControlModifier); }},
            Case{"Ctrl+G with its number", true,
                 [](FormFixture& f) {
-                  f.form().Keys().AskBoardNumber = [](int32_t) { return 4242; };
+                  f.form().Actions().AskBoardNumber = [](int32_t) { return 4242; };
                   Key(f.form(), Qt::Key_G, Qt::ControlModifier);
                 }},
        }) {

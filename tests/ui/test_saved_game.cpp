@@ -4,6 +4,7 @@
 // a new game instead giving it up.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
@@ -12,7 +13,10 @@
 
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/accessibility.h"
+#include "ui/commands.h"
 #include "ui/keyboard.h"
+#include "ui/saved_game_keeper.h"
 
 namespace quorvale::test {
 namespace {
@@ -65,11 +69,11 @@ class SavedGameWindow : public ::testing::Test {
   }
   // What the file holds once the window's save of the last command is done.
   bool Saved() const {
-    if (form) form->WaitForSavedGame();
+    if (form) form->Keeper().Wait();
     return std::filesystem::exists(kSavedGameFile);
   }
   GameSnapshot SavedGame() const {
-    if (form) form->WaitForSavedGame();
+    if (form) form->Keeper().Wait();
     const auto s = LoadSavedGame(f.settings, "random", kSavedGameFile);
     EXPECT_TRUE(s.has_value());
     return s.value_or(GameSnapshot{});
@@ -134,9 +138,16 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     ASSERT_EQ(SavedGame(), left);
 
     Open();
-    ASSERT_TRUE(form->OfferedGame().has_value());
-    EXPECT_EQ(*form->OfferedGame(), left);
-    EXPECT_EQ(form->ContinueText(), QStringLiteral("C or a click here: continue, 0 points"));
+    ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+    EXPECT_EQ(*form->Keeper().OfferedGame(), left);
+    EXPECT_EQ(form->Keeper().ContinueText(),
+              QStringLiteral("C or a click here: continue, 0 points"));
+    // A screen reader hears the offer with the splash's own words.
+    InstallAccessibility();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Description),
+              GameStatus(*form) + QStringLiteral("\n") + form->Keeper().ContinueText());
     form->FormPaint();
     EXPECT_TRUE(form->draw.SplashShown);
     // The offer is on the picture.
@@ -151,9 +162,10 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
       Click(QPoint(200, 150));
     EXPECT_FALSE(f.game.GameOver());
     EXPECT_FALSE(form->draw.SplashShown);
-    EXPECT_FALSE(form->OfferedGame().has_value());
-    EXPECT_EQ(f.game.Snapshot(), left);   // board, history, hint mark
-    EXPECT_TRUE(form->outcomes.empty());  // the same game goes on
+    EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
+    EXPECT_EQ(window->text(QAccessible::Description), QString());  // a game runs
+    EXPECT_EQ(f.game.Snapshot(), left);                            // board, history, hint mark
+    EXPECT_TRUE(form->outcomes.empty());                           // the same game goes on
     EXPECT_EQ(SavedGame(), left);
     // A second C changes nothing.
     Key(Qt::Key_C);
@@ -172,15 +184,15 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
       {"new game button", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
       {"Ctrl+G",
        [](SavedGameWindow& t) {
-         t.form->Keys().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
+         t.form->Actions().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
          t.Key(Qt::Key_G, Qt::ControlModifier);
        }},
       {"Options dealing for another difficulty",
        [](SavedGameWindow& t) {
-         // What Options does on "Ok" after a change of the rules.
-         t.f.dialogs.whileShown = [&t] { t.f.game.BeginGame({}, t.f.settings.Difficulty); };
+         // Options reports a change of the rules on "Ok"; the command deals.
+         t.f.dialogs.rulesChange = true;
          t.Key(Qt::Key_O);
-         t.f.dialogs.whileShown = nullptr;
+         t.f.dialogs.rulesChange = false;
        }},
   };
   for (const auto& way : ways) {
@@ -190,11 +202,11 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
     f.game.UseHint();
     Close();
     Open();
-    ASSERT_TRUE(form->OfferedGame().has_value());
+    ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
 
     way.deal(*this);
     EXPECT_FALSE(f.game.GameOver());
-    EXPECT_FALSE(form->OfferedGame().has_value());
+    EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
     ASSERT_EQ(form->outcomes.size(), 1u);
     const GameOutcome& o = form->outcomes[0];
     EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
@@ -209,7 +221,7 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
   Close();
   std::ofstream(kSavedGameFile, std::ios::binary) << "Quorvale saved game 1\ndifficulty easy\n";
   Open();
-  EXPECT_FALSE(form->OfferedGame().has_value());
+  EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
   EXPECT_TRUE(form->draw.SplashNote.isEmpty());
   EXPECT_FALSE(Saved());
   EXPECT_TRUE(std::filesystem::exists(std::string(kSavedGameFile) + kSetAsideSuffix));

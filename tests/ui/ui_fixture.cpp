@@ -122,8 +122,9 @@ bool RecordingPlatform::AskYesNo(const QString& text, const QString& caption, QW
   return answerYes;
 }
 
-void RecordingPlatform::OpenLocalFile(const QString& path) {
+void RecordingPlatform::OpenLocalFile(const QString& path, QWidget*, std::function<void()> failed) {
   log_.push_back("Open " + path.toStdString());
+  if (openFails) failed();
 }
 
 void RecordingPlatform::Sleep(int ms) { log_.push_back("Sleep " + std::to_string(ms)); }
@@ -131,9 +132,10 @@ void RecordingPlatform::Sleep(int ms) { log_.push_back("Sleep " + std::to_string
 void RecordingDialogs::Create(QWidget&, int32_t left, int32_t top) {
   log_.push_back("CreateDialogs " + std::to_string(left) + "," + std::to_string(top));
 }
-void RecordingDialogs::ShowOptions() {
+bool RecordingDialogs::ShowOptions() {
   log_.push_back("ShowOptions");
   if (whileShown) whileShown();
+  return rulesChange;
 }
 void RecordingDialogs::ShowRecords() {
   log_.push_back("ShowRecords");

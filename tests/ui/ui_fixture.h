@@ -59,13 +59,15 @@ class RecordingPlatform : public Platform {
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override { return helpAvailable; }
-  void OpenLocalFile(const QString& path) override;
+  // Logs "Open <path>"; with openFails set, the desktop finds no program for it.
+  void OpenLocalFile(const QString& path, QWidget* owner, std::function<void()> failed) override;
   bool PlacesWindows() override { return placesWindows; }
   void Sleep(int ms) override;
 
   bool helpAvailable = false;
   bool placesWindows = true;  // false: as on Wayland
   bool answerYes = false;
+  bool openFails = false;
   std::function<void()> onAsk;  // runs while the question is "open"
 
  private:
@@ -89,13 +91,14 @@ class RecordingDialogs : public Dialogs {
  public:
   explicit RecordingDialogs(Log& log) : log_(log) {}
   void Create(QWidget&, int32_t left, int32_t top) override;
-  void ShowOptions() override;
+  bool ShowOptions() override;  // reports rulesChange
   void ShowRecords() override;
   void ShowStatistics() override;
   void CheckNewRecord(int32_t score) override;
   void Free() override { log_.push_back("FreeDialogs"); }
 
   std::function<void()> whileShown;  // runs inside every modal showing
+  bool rulesChange = false;          // Options reports that the rules changed
 
  private:
   Log& log_;

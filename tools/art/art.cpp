@@ -590,7 +590,7 @@ QImage Splash() {
 
   DrawTitle(p, 150, 62, 42);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(170, 204, 246));
+  p.setBrush(QColor::fromRgb(kSplashTagColour));
   p.drawPath(CentredText(QStringLiteral("clear the board, one colour at a time"), Font(11, false),
                          150, 86));
 
@@ -612,7 +612,7 @@ QImage Splash() {
       CentredText(QStringLiteral("Click New game or press N"), Font(14, true), 150, 182);
   p.setBrush(QColor(8, 14, 36, 170));
   p.drawPath(call.translated(0, 1.5));
-  p.setBrush(QColor(255, 240, 184));
+  p.setBrush(QColor::fromRgb(kSplashCallColour));
   p.drawPath(call);
 
   p.setPen(QPen(QColor(120, 164, 230, 110), 1));
@@ -720,7 +720,7 @@ QImage Preview(bool splash) {
     const QFontMetrics fm(f);
     const QRect tip(165, 225, 5 * fm.averageCharWidth(), fm.height() + 2);
     p.fillRect(tip, QColor(234, 250, 249));
-    shadowed(tip.topLeft(), QStringLiteral("+16"), QColor(195, 229, 227), QColor(79, 132, 202));
+    shadowed(tip.topLeft(), QStringLiteral("+16"), quorvale::kTipShadow, quorvale::kTipText);
     shadowed({155, 200}, QStringLiteral("GAME OVER"), QColor(60, 84, 132), QColor(223, 243, 249));
   }
   p.end();

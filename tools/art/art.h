@@ -77,6 +77,11 @@ QImage Boxes();
 
 // 300 x 200, covers the well before the first game and after a finished one.
 QImage Splash();
+// The splash's two lines of text: their colours, and the rows of the picture
+// (inclusive) that hold each, glyphs and shadow.
+inline constexpr QRgb kSplashTagColour = 0xFFAACCF6;   // (170, 204, 246)
+inline constexpr QRgb kSplashCallColour = 0xFFFFF0B8;  // (255, 240, 184)
+inline constexpr int kSplashTagRows[2] = {77, 87}, kSplashCallRows[2] = {171, 184};
 
 // 96 x 42: normal, hover and pressed cells for the button at `left`, each
 // painted over that part of `skin`.

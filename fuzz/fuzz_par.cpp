@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// par.dat reader on arbitrary bytes. Properties: whatever it accepts reads
+// back the same after it is written again, stays within its bound, and stays
+// readable after any par is put into it; what it refuses is set aside.
+#include <cstdint>
+#include <filesystem>
+
+#include "fuzz/fuzz_support.h"
+#include "records/par_cache.h"
+#include "records/statistics_file.h"
+
+using namespace quorvale;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::optional<ParTable> parsed = ParseParTable(bytes);
+
+  const std::string path = fuzz::WriteScratch(kParFile, data, size);
+  const int64_t revision = parsed ? parsed->revision : 1;
+  ParCache cache(revision, path);
+  const StoredLoad loaded = cache.Load();
+  if (!parsed) {
+    fuzz::Check(loaded == StoredLoad::SetAside, "a refused file was not set aside");
+    fuzz::Check(cache.Table().entries.empty(), "a refused file left entries behind");
+    std::filesystem::remove(path + ".bad");
+    return 0;
+  }
+  fuzz::Check(loaded == StoredLoad::Read, "an accepted file was not read");
+  fuzz::Check(cache.Table() == *parsed, "the cache read other entries");
+  fuzz::Check(parsed->entries.size() <= kParCacheEntries, "more entries than the bound");
+  fuzz::Check(ParseParTable(FormatParTable(*parsed)) == parsed, "a rewrite changed it");
+
+  // A par from the input's first bytes, put into it.
+  const auto byte = [&](size_t i) { return size > i ? data[i] : uint8_t{0}; };
+  const ParKey key{byte(0) % 4, (byte(1) & 1) != 0,
+                   static_cast<int32_t>((byte(2) | byte(3) << 8 | byte(4) << 16) % 86'400'000)};
+  const int32_t par =
+      static_cast<int32_t>((byte(5) | byte(6) << 8) % (kHighestScore - kLowestScore + 1)) +
+      kLowestScore;
+  ParTable put = *parsed;
+  fuzz::Check(put.Put(key, par), "a par in range was refused");
+  fuzz::Check(put.Find(key) == par, "the par put is not found");
+  fuzz::Check(put.entries.size() <= kParCacheEntries, "a put broke the bound");
+  fuzz::Check(ParseParTable(FormatParTable(put)) == put,
+              "the cache after a put does not read back");
+  return 0;
+}

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The player's preferences beyond config.cfg: their own keys, the speed of the
+// fall and slide animations, the window's zoom, and whether the first start's
+// look at the desktop has been made. A file of its own beside config.cfg
+// (which stays as it is); a game that never changes any of these plays exactly
+// as without it.
+//
+// The file, one line each, LF (a CR before it is accepted):
+//   Quorvale preferences 1
+//   speed <slow|normal|fast>
+//   zoom <100|125|150|200>
+//   first-start-done <TRUE|FALSE>
+// then, for each command whose keys the player changed, either
+//   key <command> <key>        one line per key, at most two per command, in order
+// or
+//   nokeys <command>           the player took every key away from it
+// A command is 1..64 of A-Z a-z 0-9 . _ -; a key is the key sequence's
+// portable text (as Qt writes it, "Ctrl+Shift+Z"): 1..100 bytes of UTF-8
+// without control characters, no blank at either end. One key belongs to one
+// command only. A file that breaks any rule is damaged as a whole.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/settings.h"
+
+namespace quorvale {
+
+inline constexpr const char* kPreferencesFile = "preferences.cfg";
+inline constexpr const char* kPreferencesVersionLine = "Quorvale preferences 1";
+
+// The fall and slide animations' pace. Normal is the game's own pauses
+// (kFallPauseMs, kClosePauseMs).
+enum class AnimationSpeed { Slow, Normal, Fast };
+
+// The window's size steps, in percent of its own size on top of the screen's scale.
+inline constexpr std::array<int, 4> kZoomSteps = {100, 125, 150, 200};
+inline constexpr int kKeysPerCommand = 2;
+inline constexpr size_t kLongestCommandId = 64;
+inline constexpr size_t kLongestKeyText = 100;
+
+struct Preferences {
+  AnimationSpeed Speed = AnimationSpeed::Normal;
+  int ZoomPercent = 100;  // one of kZoomSteps
+  // The first start has looked at the desktop's wish for reduced motion; later
+  // starts leave the animation switches to the player.
+  bool FirstStartDone = false;
+  // Only the commands whose keys the player changed: command -> its keys
+  // (portable texts, at most kKeysPerCommand); an empty list: no key at all.
+  // Commands this version does not know are kept as they are.
+  std::map<std::string, std::vector<std::string>> Keys;
+
+  bool operator==(const Preferences&) const = default;
+};
+
+// The file's bytes for `preferences`, which must keep the rules above.
+std::string FormatPreferences(const Preferences& preferences);
+// Preferences from a file's bytes; nullopt when they are damaged in any way.
+std::optional<Preferences> ParsePreferences(std::string_view bytes);
+
+// True when the file can keep `text` as a key: 1..kLongestKeyText bytes of
+// well-formed UTF-8 without control characters, no blank at either end.
+bool IsStorableKeyText(std::string_view text);
+
+// The pause after a falling or closing pass at `speed`, where `normalMs` is
+// the game's own pause (kFallPauseMs, kClosePauseMs): slow doubles it, fast
+// halves it.
+int MotionPauseMs(AnimationSpeed speed, int normalMs);
+
+// The first start's rule: when the desktop asks for reduced motion, both
+// animation switches go off; later starts leave them to the player's choice in
+// Options. The desktop is asked only at a first start (it may take a moment).
+// Marks the first start done. True when `settings` changed (so config.cfg is
+// to be saved).
+bool ApplyFirstStart(Preferences& preferences, Settings& settings,
+                     const std::function<bool()>& desktopWantsReducedMotion);
+
+// The preferences of the game, kept in their file: loaded once, saved whole
+// (crash-safe) after every change.
+class PreferencesStore {
+ public:
+  explicit PreferencesStore(std::string path = kPreferencesFile) : path_(std::move(path)) {}
+
+  enum class Loaded {
+    Missing,   // no file yet: the defaults, and a first start
+    Read,      // the file's preferences
+    SetAside,  // a damaged file was renamed aside: the defaults, but no first start
+    Kept,      // the file could not be read or set aside: the defaults, no first
+               // start, and nothing is saved this run, so the file stays as it is
+  };
+  Loaded Load();
+  // Writes Values() crash-safely; false when that failed or the file is kept.
+  bool Save();
+
+  Preferences& Values() { return preferences_; }
+  const Preferences& Values() const { return preferences_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  Preferences preferences_;
+  bool mayWrite_ = true;
+};
+
+}  // namespace quorvale

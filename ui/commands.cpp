@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/commands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include "platform/platform.h"
+#include "ui/board_number_dialog.h"
+#include "ui/game_form.h"
+#include "ui/keyboard.h"
+#include "ui/language.h"
+#include "ui/saved_game_keeper.h"
+
+namespace quorvale {
+
+namespace {
+
+constexpr int kEffectNewGame = 9;
+constexpr int kEffectOptions = 10;
+constexpr int kEffectUndo = 12;
+
+QString Tr(const char* text) { return QCoreApplication::translate("Commands", text); }
+
+}  // namespace
+
+const std::array<CommandInfo, kCommandCount>& CommandTable() {
+  using G = CommandGroup;
+  using K = QKeySequence;
+  // In the order of Command.
+  static const std::array<CommandInfo, kCommandCount> table = {{
+      // clang-format off
+      // command, id, group, text, keys, over the splash, repeats
+      {Command::Left, "left", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor left"), {K(Qt::Key_Left)}, false, true},
+      {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"), {K(Qt::Key_Right)}, false, true},
+      {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)}, false, true},
+      {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"), {K(Qt::Key_Down)}, false, true},
+      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return), K(Qt::Key_Enter)}, false, false},
+      {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false, false},
+      {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"), {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false},
+      {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"), {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false},
+      {Command::UndoAll, "undo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo all"), {K(Qt::Key_Home)}, false, false},
+      {Command::RedoAll, "redo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo all"), {K(Qt::Key_End)}, false, false},
+      {Command::NewGame, "new_game", G::Game, QT_TRANSLATE_NOOP("Commands", "New game"), {K(Qt::Key_N)}, true, false},
+      {Command::Continue, "continue", G::Game, QT_TRANSLATE_NOOP("Commands", "Continue the saved game"), {K(Qt::Key_C)}, true, false},
+      {Command::Replay, "replay", G::Game, QT_TRANSLATE_NOOP("Commands", "Play this board again"), {K(Qt::CTRL | Qt::Key_R)}, false, false},
+      {Command::BoardNumber, "board_number", G::Game, QT_TRANSLATE_NOOP("Commands", "Board number"), {K(Qt::CTRL | Qt::Key_G)}, true, false},
+      {Command::Close, "close", G::Game, QT_TRANSLATE_NOOP("Commands", "Close"), {K(Qt::CTRL | Qt::Key_Q)}, true, false},
+      {Command::Options, "options", G::Windows, QT_TRANSLATE_NOOP("Commands", "Options"), {K(Qt::Key_O)}, true, false},
+      {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false},
+      {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"), {K(Qt::Key_S)}, true, false},
+      {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false},
+      // clang-format on
+  }};
+  return table;
+}
+
+const CommandInfo& InfoOf(Command command) { return CommandTable()[static_cast<size_t>(command)]; }
+
+Commands::Commands(TGameForm& form, KeyboardPlay& keys) : form_(form), keys_(keys) {
+  for (const CommandInfo& info : CommandTable()) {
+    auto* action = new QAction(Tr(info.text), this);
+    action->setObjectName(QString::fromLatin1(info.id));
+    // Never added to a widget, so Qt's own shortcut handling leaves these
+    // keys alone: the window hands its key presses to TriggerKey.
+    action->setShortcuts(info.keys);
+    action->setAutoRepeat(info.repeats);
+    const Command command = info.command;
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+    actions_[static_cast<size_t>(command)] = action;
+  }
+  AskBoardNumber = [this](int32_t current) -> std::optional<int32_t> {
+    BoardNumberDialog dialog(current, form_.settings.Difficulty, form_.settings.AdvancedMode,
+                             &form_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Number();
+  };
+}
+
+Commands::~Commands() = default;
+
+std::optional<Command> Commands::ForKey(int key, Qt::KeyboardModifiers modifiers) const {
+  const QKeyCombination pressed(modifiers & ~Qt::KeypadModifier, Qt::Key(key));
+  for (int i = 0; i < kCommandCount; ++i)
+    for (const QKeySequence& keys : actions_[static_cast<size_t>(i)]->shortcuts())
+      if (keys.count() == 1 && keys[0] == pressed) return static_cast<Command>(i);
+  return std::nullopt;
+}
+
+bool Commands::TriggerKey(const QKeyEvent& event) {
+  const std::optional<Command> command = ForKey(event.key(), event.modifiers());
+  if (!command) return false;
+  Refresh();
+  QAction& action = Action(*command);
+  // A held key repeats only the cursor's steps: a held Space or N must not
+  // take a second group or ask a second question.
+  if (action.isEnabled() && (!event.isAutoRepeat() || action.autoRepeat())) action.trigger();
+  return true;
+}
+
+void Commands::Refresh() {
+  const bool splash = form_.draw.SplashShown;
+  if (splashThen_ == splash) return;
+  splashThen_ = splash;
+  for (const CommandInfo& info : CommandTable())
+    Action(info.command).setEnabled(!splash || info.overSplash);
+}
+
+bool Commands::Run(Command command) {
+  // Inside a release the release itself reselects, saves and presents as
+  // its last step; the button chain goes on after the command.
+  const QScopedValueRollback<bool> release(inRelease_, form_.TipHeldDown());
+  // A command may deal a new board after a dialog closed and the window was
+  // repainted; as in a release, the tooltip goes up only at the end, so it
+  // never saves pixels (the old score) that are about to be drawn over.
+  const auto holding = form_.HoldTipDown();
+  const bool acted = Body(command);
+  if (!inRelease_) {
+    form_.Keeper().SaveChanged();
+    form_.Present();
+  }
+  return acted;
+}
+
+bool Commands::Body(Command command) {
+  Game& game = form_.game;
+  FormServices& services = form_.Services();
+  switch (command) {
+    case Command::Left: keys_.MoveCursor(-1, 0); return true;
+    case Command::Right: keys_.MoveCursor(1, 0); return true;
+    case Command::Up: keys_.MoveCursor(0, -1); return true;
+    case Command::Down: keys_.MoveCursor(0, 1); return true;
+    case Command::Remove: keys_.RemoveUnderCursor(); return true;
+    case Command::Hint: Hint(); return true;
+    case Command::Undo: History([&] { game.Undo(); }); return true;
+    case Command::Redo: History([&] { game.Redo(); }); return true;
+    case Command::UndoAll: History([&] { game.UndoAll(); }); return true;
+    case Command::RedoAll: History([&] { game.RedoAll(); }); return true;
+    case Command::NewGame: return NewGame({});
+    case Command::Continue:
+      if (!form_.draw.SplashShown || !form_.Keeper().Continue()) return false;
+      form_.draw.SplashNote.clear();
+      form_.draw.HideBonusTip();
+      form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
+      Reselect();
+      return true;
+    case Command::Replay: return NewGame({.from = Game::NewDeal::From::SameBoard});
+    case Command::BoardNumber: BoardNumber(); return true;
+    case Command::Close: form_.close(); return true;  // settings are saved as the window goes
+    case Command::Options:
+      ShowDialog(
+          [&] {
+            // Deals for the new rules and starts the game (GameOver off, the
+            // splash away, the history restarted), as one step of the rules.
+            if (services.dialogs.ShowOptions()) game.BeginGame({}, form_.settings.Difficulty);
+          },
+          kEffectOptions);
+      return true;
+    case Command::Records: ShowDialog([&] { services.dialogs.ShowRecords(); }); return true;
+    case Command::Statistics: ShowDialog([&] { services.dialogs.ShowStatistics(); }); return true;
+    case Command::Help: return Help();
+  }
+  return false;
+}
+
+bool Commands::AskQuestion(const QString& text, const QString& caption) {
+  form_.FreezeScreen();
+  const bool yes = form_.Services().platform.AskYesNo(text, caption, &form_);
+  form_.ThawAfterDialog();
+  return yes;
+}
+
+bool Commands::NewGame(const Game::NewDeal& deal) {
+  Game& game = form_.game;
+  form_.draw.HideBonusTip();
+  // "Are you sure?" while a game runs.
+  if (!game.GameOver() && !AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"),
+                                       QCoreApplication::translate("Commands", "New game"))) {
+    Reselect();
+    return false;
+  }
+  game.BeginGame(deal, form_.settings.Difficulty);
+  form_.draw.DrawBoard();
+  form_.draw.DrawScore();
+  if (form_.settings.SoundOn) form_.PlayEffect(kEffectNewGame);
+  Reselect();
+  return true;
+}
+
+void Commands::ShowDialog(const std::function<void()>& show, int effect) {
+  form_.draw.HideBonusTip();
+  form_.FreezeScreen();
+  if (effect != 0 && form_.settings.SoundOn) form_.PlayEffect(effect);
+  show();
+  form_.ThawAfterDialog();
+  Reselect();
+}
+
+void Commands::History(const std::function<void()>& step) {
+  form_.draw.HideBonusTip();
+  // Every step through the history sounds alike, whether or not it moves.
+  if (form_.settings.SoundOn) form_.PlayEffect(kEffectUndo);
+  step();
+  Reselect();
+}
+
+void Commands::BoardNumber() {
+  form_.draw.HideBonusTip();
+  form_.FreezeScreen();
+  const std::optional<int32_t> number =
+      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
+  form_.ThawAfterDialog();
+  if (!number) {
+    Reselect();
+    return;
+  }
+  NewGame({.from = Game::NewDeal::From::Number, .number = *number});
+}
+
+void Commands::Hint() {
+  Game& game = form_.game;
+  if (game.GameOver() || keys_.HintRunning()) return;
+  // Asked once in a game: after a Yes the game is out of the records anyway.
+  if (!game.HintUsed()) {
+    form_.draw.HideBonusTip();
+    if (!AskQuestion(QCoreApplication::translate(
+                         "Commands", "Use a hint? This game will then not be recorded."),
+                     QCoreApplication::translate("Commands", "Hint"))) {
+      Reselect();
+      return;
+    }
+    game.UseHint();
+  }
+  keys_.StartHint();
+}
+
+bool Commands::Help() {
+  const QString page =
+      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current()));
+  Platform& platform = form_.Services().platform;
+  const auto notOpened = [this, &platform, page] {
+    platform.ShowMessage(QCoreApplication::translate(
+                             "Commands",
+                             "The help page could not be opened: no program to show it was found.\n"
+                             "Open it in a web browser yourself:\n%1")
+                             .arg(QDir::toNativeSeparators(page)),
+                         QCoreApplication::translate("Commands", "Help"), Platform::Icon::None,
+                         &form_);
+  };
+  if (!form_.HelpAvailable) {
+    notOpened();  // the click still ends here
+    return false;
+  }
+  platform.OpenLocalFile(page, &form_, notOpened);
+  return true;
+}
+
+void Commands::Reselect() {
+  if (!inRelease_) keys_.Reselect();
+}
+
+}  // namespace quorvale

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's commands: one QAction each. An action's text is what the
+// player and a screen reader call the command, its shortcuts are the game's
+// one key table, and its enabled state says whether a key acts now (over
+// the splash only a few do). Its body does the whole command: the question,
+// the dialog over the frozen picture, the start, the save and the reselect.
+// Skin buttons, keys and a screen reader's press only trigger the actions.
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "game/game.h"
+
+class QKeyEvent;
+
+namespace quorvale {
+
+class TGameForm;
+class KeyboardPlay;
+
+enum class Command {
+  Left,
+  Right,
+  Up,
+  Down,
+  Remove,  // the cursor's group
+  Hint,
+  Undo,
+  Redo,
+  UndoAll,
+  RedoAll,
+  NewGame,
+  Continue,  // the game saved last time, from the splash
+  Replay,
+  BoardNumber,
+  Close,
+  Options,
+  Records,
+  Statistics,
+  Help,
+};
+inline constexpr int kCommandCount = static_cast<int>(Command::Help) + 1;
+
+// How a list of the commands groups them: playing the board, the game as a
+// whole, and the windows the game opens.
+enum class CommandGroup { Play, Game, Windows };
+
+// What a command is before a player changes anything: its stable id (the
+// action's object name, and what a file of the player's keys would call it),
+// its group, its source text (translated in the context "Commands") and its
+// keys. A key's keypad flag is not part of it: the keypad's arrows, Home,
+// End and Enter act like the others.
+struct CommandInfo {
+  Command command;
+  const char* id;
+  CommandGroup group;
+  const char* text;
+  QList<QKeySequence> keys;
+  bool overSplash;  // its key acts while the splash is up
+  bool repeats;     // a held key repeats it
+};
+// Every command, in the order a list shows them.
+const std::array<CommandInfo, kCommandCount>& CommandTable();
+const CommandInfo& InfoOf(Command command);
+
+class Commands : public QObject {
+ public:
+  // The window and its keyboard play, both living at least as long as this.
+  Commands(TGameForm& form, KeyboardPlay& keys);
+  ~Commands() override;
+
+  QAction& Action(Command command) const { return *actions_[static_cast<size_t>(command)]; }
+  // The command a key press means by the actions' shortcuts, whether or not
+  // it may act now; nothing when the key is none of the game's.
+  std::optional<Command> ForKey(int key, Qt::KeyboardModifiers modifiers) const;
+  // A key press: the command its key means, triggered when it may act now.
+  // True when the key was one of the game's (acting or not).
+  bool TriggerKey(const QKeyEvent& event);
+  // Brings the enabled states up to date with the game's phase.
+  void Refresh();
+
+  // The body of a command, as its action's trigger runs it; the skin buttons
+  // run it in every phase, as their pictures take clicks in every phase.
+  // False when it did not act: the player said No to the new game's
+  // question, or there is no help to open, or no game on offer to continue.
+  bool Run(Command command);
+
+  // Asks for a board number to deal, showing `current` (-1: none); nothing
+  // when the player cancels. Production runs the "Board number" dialog
+  // modally; tests answer it themselves.
+  std::function<std::optional<int32_t>(int32_t current)> AskBoardNumber;
+
+ private:
+  bool Body(Command command);
+  // A question of the window's own, Yes or No, over the frozen picture.
+  bool AskQuestion(const QString& text, const QString& caption);
+  // A new game on the board `deal` names, asking first while a game runs;
+  // false: the player said No and the game goes on.
+  bool NewGame(const Game::NewDeal& deal);
+  void ShowDialog(const std::function<void()>& show, int effect = 0);
+  void History(const std::function<void()>& step);
+  void BoardNumber();
+  void Hint();
+  bool Help();
+  // After a command: the selection again where the player is looking. Not
+  // inside a release: the release selects under the pointer as its last step.
+  void Reselect();
+
+  TGameForm& form_;
+  KeyboardPlay& keys_;
+  std::array<QAction*, kCommandCount> actions_{};  // children of this object
+  // The phase the enabled states were set for.
+  std::optional<bool> splashThen_;
+  // The command runs inside a pointer's release.
+  bool inRelease_ = false;
+};
+
+}  // namespace quorvale

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/saved_game_keeper.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+#include "settings/saved_game_file.h"
+
+namespace quorvale {
+
+SavedGameKeeper::SavedGameKeeper(Game& game, const Settings& settings, std::string path,
+                                 std::function<void(const GameOutcome&)> ended)
+    : game_(game), settings_(settings), path_(std::move(path)), ended_(std::move(ended)) {}
+
+SavedGameKeeper::~SavedGameKeeper() = default;
+
+void SavedGameKeeper::Offer() {
+  // The first board was just dealt under the splash: that is no change the file must follow.
+  dealt_ = moved_ = false;
+  if (path_.empty()) return;
+  offered_ = LoadSavedGame(settings_, game_.BoardSource(), path_);
+}
+
+QString SavedGameKeeper::ContinueText() const {
+  if (!offered_) return {};
+  return QCoreApplication::translate("SavedGameKeeper", "C or a click here: continue, %1 points")
+      .arg(offered_->Score());
+}
+
+bool SavedGameKeeper::Continue() {
+  if (!offered_ || !game_.GameOver()) return false;
+  // Taken off the offer first: the game goes on, it is not given up.
+  const GameSnapshot saved = std::move(*offered_);
+  offered_.reset();
+  game_.Resume(saved);
+  // The file already holds this very game.
+  dealt_ = moved_ = false;
+  hintSaved_ = game_.HintUsed();
+  return true;
+}
+
+void SavedGameKeeper::PositionChanged(bool newDeal) {
+  if (newDeal && offered_) {
+    // A new game instead of the saved one: that one is given up for good.
+    const GameSnapshot given = std::move(*offered_);
+    offered_.reset();
+    if (ended_) ended_(DiscardedOutcome(given));
+  }
+  (newDeal ? dealt_ : moved_) = true;
+}
+
+void SavedGameKeeper::GameEnded(const GameOutcome& outcome) {
+  // A finished game is no game to continue, even should the process end
+  // while the new-record dialog is open.
+  if (outcome.kind == GameOutcome::Kind::Finished && !path_.empty()) Saver().Remove();
+}
+
+void SavedGameKeeper::SaveChanged() {
+  const bool hintChanged = !game_.GameOver() && game_.HintUsed() != hintSaved_;
+  if (!dealt_ && !moved_ && !hintChanged) return;
+  const bool played = moved_ || hintChanged;
+  dealt_ = moved_ = false;
+  if (path_.empty()) return;
+  // A game that ended, or a fresh deal nobody has played yet, leaves no file:
+  // the game it replaced is gone, and the new one is saved from its first move.
+  if (game_.GameOver() || !played) {
+    Saver().Remove();
+    return;
+  }
+  Saver().Write(SavedGameText(game_.Snapshot()));
+  hintSaved_ = game_.HintUsed();
+}
+
+void SavedGameKeeper::SaveAtClose() {
+  // The splash's offer stays on offer; a game that ended has no file.
+  if (path_.empty() || game_.GameOver()) return;
+  Saver().Write(SavedGameText(game_.Snapshot()));
+  Saver().Wait();
+}
+
+BackgroundSave& SavedGameKeeper::Saver() {
+  if (!saver_) saver_ = std::make_unique<BackgroundSave>(path_);
+  return *saver_;
+}
+
+void SavedGameKeeper::Wait() {
+  if (saver_) saver_->Wait();
+}
+
+}  // namespace quorvale
