@@ -505,7 +505,7 @@ TEST(KeyboardShortcuts, EveryHistoryStepPlaysTheUndoEffectOnceWhetherOrNotItMove
         Key(f.form(), key, modifiers);
         EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 12"} : Log{})
             << key << " sound " << soundOn << " over " << gameOver;
-        EXPECT_EQ(f.game.UndoTop(), 1);
+        EXPECT_EQ(f.game.UndoTop(), gameOver ? 0 : 1);  // unmoved
       }
 }
 
