@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run test bench clean install \
-        test-sanitize test-valgrind fuzz soak
+        test-sanitize test-valgrind fuzz soak soak-kill
 
 all: build
 
@@ -101,11 +101,12 @@ test-valgrind: configure
 	@cd $(BUILD)/tests/files && QUORVALE_SOURCE_DIR=$(CURDIR) $(VALGRIND) ./test_files --gtest_brief=1
 
 # libFuzzer targets (clang, ASan + UBSan) in build-fuzz, each run for
-# FUZZ_SECONDS from the seeds under fuzz/corpus/<target>/; what they find
+# FUZZ_SECONDS from the seeds under fuzz/corpus/<target>/, inputs up to 4 KiB
+# (the saved game's up to 20 KB, room for a full 80-entry history); what they find
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences
+FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences exact_names
 
 fuzz: DEPS_FLAGS = --test
 fuzz: deps
@@ -116,9 +117,10 @@ fuzz: deps
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts; \
 	  echo "fuzz: fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  log=$(FUZZ_BUILD)/fuzz_$$t.log; status=0; \
+	  maxlen=4096; [ $$t != saved_game ] || maxlen=20000; \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ_BUILD)/fuzz/fuzz_$$t $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
-	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=4096 \
+	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=$$maxlen \
 	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- >$$log 2>&1 || status=$$?; \
 	  grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' $$log || true; \
 	  if [ $$status -ne 0 ]; then tail -40 $$log >&2; echo "fuzz: fuzz_$$t failed, see $$log" >&2; exit 1; fi; \
@@ -135,6 +137,17 @@ soak: configure
 	@SOAK_GAMES=$(SOAK_GAMES) bash scripts/soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_records
 
 bench: DEPS_FLAGS = --test
+
+# The real game killed SOAK_KILLS times (default 200) during fast play under
+# Xvfb: after every kill each file is whole and the statistics never went back.
+SOAK_KILLS ?= 200
+
+soak-kill: CHECK_FLAGS = -DBUILD_TESTING=ON
+soak-kill: DEPS_FLAGS = --test
+soak-kill: configure
+	@cmake --build $(BUILD) --target quorvale e2e_check_files -j $(JOBS)
+	@SOAK_KILLS=$(SOAK_KILLS) bash scripts/kill_soak.sh $(GAME) assets $(BUILD)/tests/e2e/e2e_check_files
+
 bench: CHECK_FLAGS = -DQUORVALE_BENCH=ON
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \

@@ -16,6 +16,7 @@
 
 #include "game/game.h"
 #include "game/hint.h"
+#include "game/par.h"
 
 namespace quorvale {
 namespace {
@@ -124,6 +125,56 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   state.counters["hints"] = static_cast<double>(hint_ms.size() + first_ms.size());
 }
 
+// QUORVALE_PAR_WORK=n tries another budget for par's second pass (for tuning).
+int64_t ParWork() {
+  const char* env = std::getenv("QUORVALE_PAR_WORK");
+  return env == nullptr ? ParSearch::kDefaultWork : std::max<int64_t>(0, std::atoll(env));
+}
+
+// Par on the same boards, with the hint seeded as BM_HintPlay seeds it, so its
+// first pass plays exactly BM_HintPlay's games: hint_average is that game's
+// average, and par can only add to it. CPU seconds are per board.
+void BM_Par(benchmark::State& state, const std::string& difficulty, bool advanced) {
+  const int boards = BoardsToPlay();
+  const int64_t work = ParWork();
+  std::vector<double> cpu_s;
+  int64_t total_score = 0, total_hint = 0;
+  int cleared = 0, below_hint = 0;
+  for (auto _ : state) {
+    cpu_s.clear();
+    total_score = total_hint = 0;
+    cleared = below_hint = 0;
+    for (int i = 0; i < boards; ++i) {
+      const uint32_t number = BoardNumber(i);
+      // The board a clock reading of `number` deals.
+      const PlayColors deal = NumberedDeal(static_cast<int32_t>(number), difficulty);
+      ParSearch par(work, WorkPerHint(), FreshFactor());
+      const double cpu_start = ThreadCpuMs();
+      if (!par.Run(deal, advanced, number)) {
+        state.SkipWithError("par stopped without being cancelled");
+        return;
+      }
+      cpu_s.push_back((ThreadCpuMs() - cpu_start) / 1e3);
+      total_score += par.Score();
+      total_hint += par.HintPlayScore();
+      below_hint += par.Score() < par.HintPlayScore() ? 1 : 0;
+      SearchBoard end(deal, advanced);
+      for (int k = 0; k < par.BestLine().length; ++k) end.Remove(par.BestLine().moves[k]);
+      cleared += end.boxes() == 0 ? 1 : 0;
+    }
+  }
+  std::sort(cpu_s.begin(), cpu_s.end());
+  state.counters["boards"] = boards;
+  state.counters["average_score"] = static_cast<double>(total_score) / boards;
+  state.counters["hint_average"] = static_cast<double>(total_hint) / boards;
+  state.counters["gain_pct"] =
+      total_hint == 0 ? 0.0 : 100.0 * static_cast<double>(total_score - total_hint) / total_hint;
+  state.counters["cleared"] = cleared;
+  state.counters["below_hint"] = below_hint;
+  state.counters["median_cpu_s"] = cpu_s[cpu_s.size() / 2];
+  state.counters["worst_cpu_s"] = cpu_s.back();
+}
+
 // BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.
 const bool kRegistered = [] {
   for (const std::string_view word : kDifficultyWords) {
@@ -132,6 +183,15 @@ const bool kRegistered = [] {
       benchmark::RegisterBenchmark(name.c_str(), BM_HintPlay, std::string(word), advanced)
           ->Iterations(1)
           ->Repetitions(1)  // a pass is minutes: `make bench` asks every bench for five
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  for (const std::string_view word : kDifficultyWords) {
+    for (const bool advanced : {false, true}) {
+      const std::string name = "BM_Par/" + std::string(word) + (advanced ? "/advanced" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Par, std::string(word), advanced)
+          ->Iterations(1)
+          ->Repetitions(1)
           ->Unit(benchmark::kSecond);
     }
   }

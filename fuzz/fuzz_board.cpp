@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board-file loader on arbitrary bytes, then a game played on whatever it
-// loaded. Properties: a file of fewer than ten lines ends the program with the
-// I/O message and leaves the board alone; otherwise every cell is what its
+// The board-file reader on arbitrary bytes (in memory, as NewBoard hands them
+// over once read), then a game played on whatever it placed. Properties: a
+// file of fewer than ten lines is refused; otherwise every cell is what its
 // character says (or what it was), the walls stand, and after any moves the
 // undo history brings the loaded board back exactly.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,19 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
   const std::string file = in.ConsumeRemainingBytesAsString();
 
-  static const std::string base = [] {
-    std::filesystem::create_directories(fuzz::ScratchFile("boards"));
-    return fuzz::ScratchDir();
-  }();
-  fuzz::WriteScratch("boards/fuzz.brd", reinterpret_cast<const uint8_t*>(file.data()), file.size());
-
   Settings settings;
   settings.AdvancedMode = advanced;
   settings.VertAnimation = settings.HorizAnimation = false;
   Random random([] { return 7u; });
   CountingView view;
   Game game(settings, random, view);
-  game.SetBoardSource("fuzz", base);
   // What was there before: a dealt board with a few boxes gone, and a move
   // played on it, so it has a score.
   game.BeginGame({.from = Game::NewDeal::From::Number, .number = 7}, "expert");
@@ -98,18 +92,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TBoard previous;
   std::memcpy(previous, game.Board(), sizeof previous);
 
-  game.BeginGame({}, "easy");
-  const std::vector<std::string> lines = SplitLines(file);
+  // What NewBoard reads of a file (at most kBoardFileCap bytes of it), and
+  // what it places: the file's colours over the board it replaces.
+  const std::string bytes = file.substr(0, kBoardFileCap);
+  const std::optional<PlayColors> colors = BoardFileColors(bytes);
+  const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.size() < static_cast<size_t>(kPlayRows)) {
-    fuzz::Check(view.exits == std::vector<int>{1},
-                "a short file did not end the program with code 1");
-    fuzz::Check(view.messages == std::vector<std::string>{"Error!: File I/O error..."},
-                "wrong message");
-    fuzz::Check(std::memcmp(previous, game.Board(), sizeof previous) == 0,
-                "a failed load changed the board");
+    fuzz::Check(!colors.has_value(), "a short file was read as a board");
     return 0;
   }
-  fuzz::Check(view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
+  fuzz::Check(colors.has_value(), "a ten-line file was refused");
+  PlayColors placed = game.Position();
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y)
+      if (colors->At(x, y) != kCellKept) placed.At(x, y) = colors->At(x, y);
+  game.BeginGame({.from = Game::NewDeal::From::Position, .position = placed}, "easy");
+  fuzz::Check(view.exits.empty() && view.messages.empty(), "a board was refused");
   fuzz::Check(game.Score() == 0, "score not reset");
   for (int y = 1; y <= kPlayRows; ++y)
     for (int x = 1; x <= kPlayCols; ++x) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "fuzz/fuzz_support.h"
 #include "records/kodirovka.h"
@@ -42,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordTable recs;
   if (fromFile) {
     const std::string rest = in.ConsumeRemainingBytesAsString();
-    recs = ReadRecords(fuzz::WriteScratch(
-        "records.dat", reinterpret_cast<const uint8_t*>(rest.data()), rest.size()));
+    recs = RecordsFromBytes(rest);
   } else {
     // Points mostly numbers, so the comparisons get exercised; sometimes anything.
     for (int s = 1; s <= kSections; ++s)
@@ -101,16 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::Check(static_cast<uint8_t>(c) >= 32, "a control character was stored");
   }
 
-  // What goes to disk: a table from a file and a fresh record need no
-  // cleaning; texts of unknown origin get the cleaning names get.
-  RecordTable expected = recs;
+  // What goes to disk, which only a record writes: a table from a file and a
+  // fresh record need no cleaning; texts of unknown origin get the cleaning
+  // names get.
+  if (!place.IsRecord) return 0;
+  RecordTable expected = std::move(recs);
   if (!fromFile)
     for (int s = 1; s <= kSections; ++s)
       for (int e = 1; e <= kEntries; ++e)
         for (int f = 1; f <= 2; ++f) expected.At(s, e, f) = CleanName(expected.At(s, e, f));
   Random random([] { return 99u; });
-  const std::string path = fuzz::ScratchFile("written.dat");
-  fuzz::Check(WriteFilePlain(path, FormatRecords(expected, random)), "cannot write");
-  fuzz::Check(ReadRecords(path) == expected, "the written table does not read back");
+  fuzz::Check(RecordsFromBytes(FormatRecords(expected, random)) == expected,
+              "the written table does not read back");
   return 0;
 }

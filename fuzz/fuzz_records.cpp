@@ -24,17 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(DecodeLine(encoded) == text, "a decoded text does not come back");
 
   // The bytes as a whole records.dat.
-  const std::string path = fuzz::WriteScratch("records.dat", data, size);
-  const RecordTable table = ReadRecords(path);
+  const RecordTable table = RecordsFromBytes(line);
   for (int s = 1; s <= kSections; ++s)
     for (int e = 1; e <= kEntries; ++e)
       for (int f = 1; f <= 2; ++f)
         fuzz::Check(table.At(s, e, f).size() <= static_cast<size_t>(kMaxLineText),
                     "a text read from records.dat is longer than 30 bytes");
 
-  const std::string rewritten = fuzz::ScratchFile("rewritten.dat");
-  fuzz::Check(WriteFilePlain(rewritten, FormatRecords(table, random)), "cannot write");
-  fuzz::Check(ReadRecords(rewritten) == table,
+  fuzz::Check(RecordsFromBytes(FormatRecords(table, random)) == table,
               "a table read from a file does not survive a rewrite");
   return 0;
 }

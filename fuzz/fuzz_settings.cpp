@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// config.cfg reader on arbitrary bytes. Property: whatever a file holds, the
+// config.cfg reader on arbitrary bytes, in memory. Property: whatever a file holds, the
 // settings read from it, saved and read again are the same settings, so one
 // run's save never changes what the next run starts with.
 #include <cstdint>
@@ -19,23 +19,19 @@ bool SameStored(const Settings& a, const Settings& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = fuzz::WriteScratch("config.cfg", data, size);
   Settings first;
   first.SoundOn = false;  // never stored: must come through untouched
   first.MusicOn = false;
-  LoadSettings(first, path);
+  ReadSettings(first, std::string(reinterpret_cast<const char*>(data), size));
   fuzz::Check(!first.SoundOn && !first.MusicOn, "loading touched SoundOn or MusicOn");
 
-  const std::string saved = fuzz::ScratchFile("saved.cfg");
-  SaveSettings(first, first.WindowLeft, first.WindowTop, saved);
+  const std::string saved = SettingsText(first, first.WindowLeft, first.WindowTop);
   Settings second;
-  LoadSettings(second, saved);
+  ReadSettings(second, saved);
   fuzz::Check(SameStored(first, second), "settings changed on a save and reload");
 
-  // And the saved file is stable from then on, byte for byte.
-  const std::string again = fuzz::ScratchFile("again.cfg");
-  SaveSettings(second, second.WindowLeft, second.WindowTop, again);
-  TextLineReader a(saved), b(again);
-  for (int i = 0; i < 8; ++i) fuzz::Check(a.ReadLine() == b.ReadLine(), "a second save differs");
+  // And the saved text is stable from then on, byte for byte.
+  fuzz::Check(SettingsText(second, second.WindowLeft, second.WindowTop) == saved,
+              "a second save differs");
   return 0;
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "game/safe_read.h"
 
 namespace quorvale {
 
@@ -23,24 +26,21 @@ struct BoardLines {
 // Text-file rules of the platform the boards were made on: CR ends a line and
 // swallows one LF right after it; a bare LF is an ordinary character; Ctrl-Z
 // ends the file. A last line without CR still counts when it holds anything.
-// Returns false when the file cannot be opened or read.
-bool ReadBoardLines(const std::string& path, BoardLines& lines) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+BoardLines SplitBoardLines(std::string_view bytes) {
+  BoardLines lines;
   int column = 0;
   bool open_line = false;
-  while (lines.count < kPlayRows) {
-    const int c = std::getc(f);
-    if (c == EOF || c == kCtrlZ) {
+  for (size_t i = 0; lines.count < kPlayRows; ++i) {
+    if (i == bytes.size() || bytes[i] == kCtrlZ) {
       if (open_line) ++lines.count;
       break;
     }
+    const char c = bytes[i];
     if (c == '\r') {
       ++lines.count;
       column = 0;
       open_line = false;
-      const int next = std::getc(f);
-      if (next != '\n' && next != EOF) std::ungetc(next, f);
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
       continue;
     }
     open_line = true;
@@ -49,9 +49,7 @@ bool ReadBoardLines(const std::string& path, BoardLines& lines) {
       lines.length[lines.count] = ++column;
     }
   }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  return !failed;
+  return lines;
 }
 
 }  // namespace
@@ -100,26 +98,51 @@ void Game::NewBoard(const std::string& source, const std::string& difficulty) {
     DealNumber(static_cast<int32_t>(random_->seed()), difficulty);
     return;
   }
-  boardNumber_ = -1;
-  std::string path = baseDir_;
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += "boards/" + source + ".brd";
-  // Read the whole file before touching the board, so a bad file leaves no half-loaded board.
-  BoardLines lines;
-  if (!ReadBoardLines(path, lines) || lines.count < kPlayRows) {
+  // Read whole before the board is touched, so a bad file leaves no half-loaded board.
+  const FileBytes file =
+      ReadFileCapped(BoardFilePath(baseDir_, source), kBoardFileCap, OverCap::FirstPart);
+  if (file.status != FileBytes::Status::Read || !PlaceBoardFile(file.bytes, difficulty)) {
     view_->ShowMessage(QUORVALE_TRANSLATE_NOOP("Game", "File I/O error..."),
                        QUORVALE_TRANSLATE_NOOP("Game", "Error!"));
     view_->ExitProgram(1);
-    return;
   }
+}
+
+std::string BoardFilePath(const std::string& baseDir, const std::string& source) {
+  std::string path = baseDir;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + "boards/" + source + ".brd";
+}
+
+std::optional<PlayColors> BoardFileColors(std::string_view bytes) {
+  const BoardLines lines = SplitBoardLines(bytes);
+  if (lines.count < kPlayRows) return std::nullopt;
+  PlayColors colors;
   for (int y = 1; y <= kPlayRows; ++y) {
-    // A short line leaves the rest as it was; so does any character but a colour.
-    for (int x = 1; x <= lines.length[y - 1]; ++x) {
+    for (int x = 1; x <= kPlayCols; ++x) {
+      uint8_t& c = colors.At(x, y);
+      c = kCellKept;
+      if (x > lines.length[y - 1]) continue;  // a short line leaves the rest as it was
       const unsigned char ch = lines.text[y - 1][x - 1];
-      if (ch >= '1' && ch <= '6') board_[x][y].Color = static_cast<uint8_t>(ch - '1');
+      if (ch >= '1' && ch <= '6') c = static_cast<uint8_t>(ch - '1');
+    }
+  }
+  return colors;
+}
+
+bool Game::PlaceBoardFile(std::string_view bytes, const std::string& difficulty) {
+  const std::optional<PlayColors> colors = BoardFileColors(bytes);
+  if (!colors) return false;
+  boardNumber_ = -1;
+  for (int y = 1; y <= kPlayRows; ++y) {
+    // A cell the file keeps (a short line, any character but a colour) stays as it was.
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const uint8_t color = colors->At(x, y);
+      if (color != kCellKept) board_[x][y].Color = color;
     }
   }
   FinishDeal(difficulty);
+  return true;
 }
 
 void Game::FinishDeal(const std::string& difficulty) {
@@ -127,17 +150,32 @@ void Game::FinishDeal(const std::string& difficulty) {
   score_ = 0;
   boardDifficulty_ = difficulty;
   // A game left with a hint (one continued from a save included) marks its
-  // board before the next is dealt.
-  if (hintUsed_) RememberHintedDeal();
+  // board before the next is dealt. A hidden board (under the splash, no
+  // history) took its mark from that list already, and the board now on the
+  // grid is the new deal, which must not be marked for it.
+  if (hintUsed_ && undoTop_ >= 1) RememberHintedDeal();
   hintUsed_ =
       std::find(hintedDeals_.begin(), hintedDeals_.end(), ColorsOf(board_)) != hintedDeals_.end();
 }
 
-void Game::DealColors(int colors) {
+static void DealInto(Random& random, int colors, PlayColors& out) {
   // Column by column, top to bottom: the order fixes which deal a seed gives.
   for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y)
-      board_[x][y].Color = static_cast<uint8_t>(random_->Next(colors));
+    for (int y = 1; y <= kPlayRows; ++y) out.At(x, y) = static_cast<uint8_t>(random.Next(colors));
+}
+
+PlayColors NumberedDeal(int32_t number, const std::string& difficulty) {
+  Random random;
+  random.Seed(static_cast<uint32_t>(number));
+  PlayColors colors;
+  DealInto(random, ColorsFor(difficulty), colors);
+  return colors;
+}
+
+void Game::DealColors(int colors) {
+  PlayColors dealt;
+  DealInto(*random_, colors, dealt);
+  PlacePosition(dealt);
 }
 
 void Game::DealNumber(int32_t number, const std::string& difficulty) {
@@ -195,6 +233,7 @@ GameOutcome Game::Outcome(GameOutcome::Kind kind) const {
   outcome.advanced = kind == GameOutcome::Kind::Finished ? settings_->AdvancedMode : boardAdvanced_;
   outcome.score = score_;
   outcome.hinted = hintUsed_;
+  outcome.played = redoTop_ > 1;
   outcome.cleared = kind == GameOutcome::Kind::Finished && BoxCount(Position()) == 0;
   return outcome;
 }

@@ -4,7 +4,9 @@
 // resolution and the undo history. Knows nothing of Qt or SDL; everything it
 // needs from the screen, the speakers and the records goes through GameView.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/random.h"
@@ -59,6 +61,22 @@ struct PlayColors {
 int BoxCount(const PlayColors& position);
 bool AnyMoveLeft(const PlayColors& position);
 
+// A board file holds ten lines of fifteen characters; what lies past them is
+// never read, so a reader needs no more than this of it.
+inline constexpr size_t kBoardFileCap = 4096;
+// A cell a board file leaves as it was (a short line, a character other than
+// "1".."6"): BoardFileColors gives it this value.
+inline constexpr uint8_t kCellKept = 0xFF;
+
+// boards/<source>.brd under baseDir (the working directory when empty).
+std::string BoardFilePath(const std::string& baseDir, const std::string& source);
+// The colour a board file's bytes give each play cell, 0..5 or kCellKept;
+// nullopt for a file of fewer than ten lines.
+std::optional<PlayColors> BoardFileColors(std::string_view bytes);
+// The colours the random deal `number` gives for `difficulty`, drawn from a
+// generator of its own (the one of the process is not touched).
+PlayColors NumberedDeal(int32_t number, const std::string& difficulty);
+
 struct CellPos {
   int32_t column;
   int32_t row;
@@ -96,6 +114,7 @@ struct GameOutcome {
   int32_t score = 0;           // the final score, or the score when it was discarded
   bool cleared = false;        // the play area was emptied
   bool hinted = false;         // a hint was taken in it
+  bool played = false;         // a move was made in it (the statistics counted its start then)
 };
 
 // What the rules call out for. The main window implements it; tests record it.
@@ -220,6 +239,8 @@ class Game {
   int32_t Score() const { return score_; }
   bool GameOver() const { return gameOver_; }  // true until the first game begins
   const std::string& BoardSource() const { return boardSource_; }
+  // The folder holding boards/; empty: the working directory.
+  const std::string& BaseDir() const { return baseDir_; }
   int32_t BoardNumber() const { return boardNumber_; }  // the random deal's; -1: a board file
   const std::string& BoardDifficulty() const { return boardDifficulty_; }
   bool BoardAdvanced() const { return boardAdvanced_; }  // AdvancedMode when the game began
@@ -241,6 +262,9 @@ class Game {
   // gives: the same draws in the same order as NewBoard's, so a number and a
   // difficulty always deal the same board.
   void DealNumber(int32_t number, const std::string& difficulty);
+  // The board a board file's bytes give (NewBoard reads the file, then puts it
+  // here); false, with the board untouched, for a file of fewer than ten lines.
+  bool PlaceBoardFile(std::string_view bytes, const std::string& difficulty);
 
   void InitWalls();
   // The history holding the dealt board alone, and the game running.

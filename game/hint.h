@@ -36,12 +36,7 @@ class HintSearch {
 
   // A game from some position to its end: the groups taken, each named by a
   // cell of it, and the points they and the end of the game bring.
-  struct Line {
-    static constexpr int kMaxMoves = kPlayCells / 2;
-    uint8_t moves[kMaxMoves] = {};
-    int length = 0;
-    int score = 0;
-  };
+  using Line = SearchLine;
 
   // work: the budget of a hint that extends the remembered line; a fresh
   // question gets fresh_factor (1 or more) times as much.
@@ -56,6 +51,9 @@ class HintSearch {
   // the calls this object answered before, never on timing. One call at a time per object; the
   // object may live on another thread.
   CellPos Recommend(const TBoard& board, bool advanced, uint32_t seed,
+                    const std::atomic<bool>* cancel = nullptr);
+  // The same for a position already on the search's board.
+  CellPos Recommend(const SearchBoard& root, uint32_t seed,
                     const std::atomic<bool>* cancel = nullptr);
 
   // The whole line behind the last answer, from the position asked about:

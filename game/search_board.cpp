@@ -26,6 +26,26 @@ SearchBoard::SearchBoard(const TBoard& board, bool advanced) : advanced_(advance
   }
 }
 
+SearchBoard::SearchBoard(const PlayColors& colors, bool advanced) : advanced_(advanced) {
+  std::memset(cells_, kNoBox, sizeof cells_);
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const uint8_t c = colors.At(x, y);
+      if (c >= kNoBox) continue;
+      cells_[Index(x, y)] = c;
+      ++boxes_;
+    }
+  }
+}
+
+PlayColors SearchBoard::Colors() const {
+  PlayColors colors;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) colors.At(x, y) = cells_[Index(x, y)];
+  }
+  return colors;
+}
+
 int SearchBoard::Groups(Group* out) const {
   uint8_t seen[kCells];
   std::memset(seen, 0, sizeof seen);

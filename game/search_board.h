@@ -28,6 +28,11 @@ class SearchBoard {
   SearchBoard() = default;
   // board: the colours of a position; a box is any play cell not kWallColor.
   SearchBoard(const TBoard& board, bool advanced);
+  // colors: kWallColor where a play cell holds no box.
+  SearchBoard(const PlayColors& colors, bool advanced);
+
+  // The play cells' colours, kWallColor where no box is.
+  PlayColors Colors() const;
 
   bool advanced() const { return advanced_; }
   int boxes() const { return boxes_; }
@@ -72,6 +77,16 @@ class SearchBoard {
   // cell until then.
   bool settled_ = false;
   uint8_t heights_[kBoardCols] = {};  // boxes per column, once settled
+};
+
+// A game from some position to its end: the groups taken, each named by the
+// cell SearchBoard::Index gives one of its boxes, and the points they and the
+// end of the game bring.
+struct SearchLine {
+  static constexpr int kMaxMoves = kPlayCells / 2;
+  uint8_t moves[kMaxMoves] = {};
+  int length = 0;
+  int score = 0;
 };
 
 }  // namespace quorvale

@@ -3,11 +3,46 @@
 
 #include <algorithm>
 
+#include "game/search_board.h"
 #include "settings/settings.h"
 
 namespace quorvale {
 
-bool IsPlayable(const GameSnapshot& s) {
+namespace {
+
+// Whether one move on `before` (taking a group of `taken` boxes, then the
+// falling and closing passes of the mode) leaves `after`. Only groups of that
+// size are tried, so a history is proved in a few milliseconds at most.
+bool FollowsByOneMove(const PlayColors& before, const PlayColors& after, bool advanced, int taken) {
+  const SearchBoard board(before, advanced);
+  SearchBoard::Group groups[kPlayCells / 2];
+  const int count = board.Groups(groups);
+  for (int i = 0; i < count; ++i) {
+    if (groups[i].size != taken) continue;
+    SearchBoard next = board;
+    next.Remove(groups[i].cell);
+    if (next.Colors() == after) return true;
+  }
+  return false;
+}
+
+// Whether the first entry is the board the game began on: the deal of its
+// number, or what its board file gives (a cell the file leaves as it was may
+// hold anything).
+bool IsDealtBoard(const GameSnapshot& s, const std::optional<PlayColors>& boardFile) {
+  if (s.BoardNumber >= 0) return s.Boards[0] == NumberedDeal(s.BoardNumber, s.Difficulty);
+  if (!boardFile) return false;
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const uint8_t given = boardFile->At(x, y);
+      if (given != kCellKept && given != s.Boards[0].At(x, y)) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+bool IsPlayable(const GameSnapshot& s, const std::optional<PlayColors>& boardFile) {
   if (DifficultyIndex(s.Difficulty) < 0) return false;
   if (s.BoardNumber < -1 || s.BoardNumber > kLastBoardNumber) return false;
   // A board file's game names the file; a random deal's the word "random".
@@ -23,10 +58,11 @@ bool IsPlayable(const GameSnapshot& s) {
         if (p.At(x, y) > kWallColor) return false;
     const int boxes = BoxCount(p);
     if (i == 0) {
-      if (s.Scores[0] != 0) return false;
+      if (s.Scores[0] != 0 || !IsDealtBoard(s, boardFile)) return false;
     } else {
       const int taken = before - boxes;
       if (taken < 2 || s.Scores[i] != s.Scores[i - 1] + (taken - 2) * (taken - 2)) return false;
+      if (!FollowsByOneMove(s.Boards[i - 1], p, s.Advanced, taken)) return false;
     }
     before = boxes;
   }
@@ -40,6 +76,7 @@ GameOutcome DiscardedOutcome(const GameSnapshot& snapshot) {
   outcome.advanced = snapshot.Advanced;
   outcome.score = snapshot.Score();
   outcome.hinted = snapshot.HintUsed;
+  outcome.played = snapshot.RedoTop > 1;
   return outcome;
 }
 

@@ -3,6 +3,7 @@
 // A running game as it stands, free of anything the screen or the pointer
 // put on it: what continuing the game later needs, and nothing more.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,15 @@ struct GameSnapshot {
 
 // Whether a game played by these rules could have left this snapshot while
 // running: a known difficulty, a board number in range, 1 <= UndoTop <=
-// RedoTop <= kUndoCapacity with as many entries, colours 0..5 or empty, every
-// entry after the first holding at least two boxes fewer than the one before
-// and scoring exactly (n - 2)^2 more for the n boxes it took, a start score
-// of 0, and a move left on the board. Only such a snapshot may be resumed.
-bool IsPlayable(const GameSnapshot& snapshot);
+// RedoTop <= kUndoCapacity with as many entries, colours 0..5 or empty, a
+// start score of 0, and a move left on the board; entry 1 the board the game
+// began on (the deal of its number at its difficulty, or what its board file
+// gives, `boardFile` as BoardFileColors read it; without one a board-file game
+// is refused); and every later entry what removing one group of the entry
+// before leaves in the saved mode, scoring exactly (n - 2)^2 more for its n
+// boxes. Only such a snapshot may be resumed.
+bool IsPlayable(const GameSnapshot& snapshot,
+                const std::optional<PlayColors>& boardFile = std::nullopt);
 
 // A saved game the player chose not to continue, as GameEnded reports it.
 GameOutcome DiscardedOutcome(const GameSnapshot& snapshot);

@@ -3,20 +3,41 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <thread>
 
 namespace quorvale {
+
+int CaptionRoom(const QString& caption, const QFont& font) {
+  // Title bars often use a larger or bolder font than the box's text, and
+  // keep room for a close button and the frame's ends.
+  constexpr int kTitleBarButtons = 96;
+  return QFontMetrics(font).horizontalAdvance(caption) * 3 / 2 + kTitleBarButtons;
+}
+
+void FitCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  // QMessageBox sizes itself from its layout: a spacer across the bottom row
+  // is the one way to give it a least width.
+  grid->addItem(new QSpacerItem(CaptionRoom(box.windowTitle(), box.font()), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Expanding),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 void QtPlatform::ShowMessage(const QString& text, const QString& caption, Icon icon,
                              QWidget* owner) {
@@ -24,14 +45,31 @@ void QtPlatform::ShowMessage(const QString& text, const QString& caption, Icon i
                   : icon == Icon::Question ? QMessageBox::Question
                                            : QMessageBox::NoIcon,
                   caption, text, QMessageBox::Ok, owner);
+  FitCaption(box);
+  // Also for a player who started the game from a terminal, and for its log.
+  std::fprintf(stderr, "quorvale: %s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
   box.exec();
 }
 
-bool QtPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
+namespace {
+
+bool Ask(const QString& text, const QString& caption, QWidget* owner,
+         QMessageBox::StandardButton preferred) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
-  // Enter answers Yes, whichever button the desktop's layout puts first.
-  box.setDefaultButton(QMessageBox::Yes);
+  FitCaption(box);
+  // Enter answers the preferred button, whichever the desktop's layout puts first.
+  box.setDefaultButton(preferred);
   return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool QtPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
+  return Ask(text, caption, owner, QMessageBox::Yes);
+}
+
+bool QtPlatform::AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) {
+  return Ask(text, caption, owner, QMessageBox::No);
 }
 
 bool QtPlatform::HelpAvailable() {

@@ -12,6 +12,9 @@
 
 class QWidget;
 
+class QMessageBox;
+class QFont;
+
 namespace quorvale {
 
 class Platform {
@@ -25,6 +28,10 @@ class Platform {
                            QWidget* owner) = 0;
   // A question with Yes and No buttons, Yes the default; true only for Yes.
   virtual bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) = 0;
+  // The same question with No the default: for a Yes that loses something.
+  virtual bool AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) {
+    return AskYesNo(text, caption, owner);
+  }
   // Whether the desktop can open a local HTML file; decides whether help
   // works and whether the sound is started at all.
   virtual bool HelpAvailable() = 0;
@@ -40,10 +47,17 @@ class Platform {
   virtual void Sleep(int ms) = 0;
 };
 
+// A window manager cuts a caption wider than its window ("Nouv… artie"): this
+// widens a message box to hold its caption beside the title bar's buttons.
+void FitCaption(QMessageBox& box);
+// The width FitCaption gives a box for `caption` at least.
+int CaptionRoom(const QString& caption, const QFont& font);
+
 class QtPlatform : public Platform {
  public:
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
+  bool AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override;
   void OpenLocalFile(const QString& absolutePath, QWidget* owner,
                      std::function<void()> failed) override;

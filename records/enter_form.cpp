@@ -6,30 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringEncoder>
 
 #include "game/random.h"
+#include "records/exact_names.h"
 #include "records/record_form.h"
+#include "records/transliteration.h"
 #include "settings/settings.h"
 
 namespace quorvale {
 
-std::string NameToCp1251(const QString& name) {
-  std::string out;
-  out.reserve(static_cast<size_t>(name.size()));
-  // One code point at a time, so an unmappable one is known as such: ICU
-  // substitutes Ctrl-Z, which would be indistinguishable from a typed one.
-  for (char32_t cp : name.toUcs4()) {
-    QStringEncoder encode("windows-1251");
-    const QByteArray bytes = encode(QString::fromUcs4(&cp, 1));
-    if (encode.hasError() || bytes.size() != 1 || (bytes[0] == '\x1a' && cp != 0x1a)) {
-      out.push_back('?');
-    } else {
-      out.push_back(bytes[0]);
-    }
-  }
-  return out;
-}
+std::string NameToCp1251(const QString& name) { return TransliterateToCp1251(name.toStdString()); }
 
 Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* centreOver,
                std::string path)
@@ -37,7 +23,8 @@ Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* c
       settings_(&settings),
       random_(&random),
       records_(&records),
-      path_(std::move(path)) {
+      path_(std::move(path)),
+      namesPath_(ExactNamesPathBeside(path_)) {
   setObjectName(QStringLiteral("enter"));
 
   Note = new QGroupBox(tr("You got a new record"), this);
@@ -61,6 +48,9 @@ Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* c
   winner->setGeometry(16, 64, 241, 21);
   // No label stands beside the field; a screen reader says what it is for.
   winner->setAccessibleName(tr("Your name"));
+  // The name typed last, also in an earlier run.
+  if (const std::optional<std::string> last = LoadExactNames(namesPath_).last)
+    winner->setText(QString::fromStdString(*last));
 
   BEnter = new QPushButton(tr("Enter"), this);
   BEnter->setObjectName(QStringLiteral("BEnter"));
@@ -78,7 +68,8 @@ Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* c
 
 void Tenter::CheckNewRecord(int32_t score) {
   IsRecord = false;
-  Recs = ReadRecords(path_);
+  RecsAsRead = ReadRecords(path_);
+  Recs = RecsAsRead;
   const RecordPlace place = RankScore(Recs, settings_->Difficulty, score);
   DiffNo = place.DiffNo;
   Place = place.Place;
@@ -95,8 +86,16 @@ void Tenter::FormShow() {
 
 void Tenter::BEnterClick() {
   if (!IsRecord) return;  // only reachable through a ranking pass
-  StoreName(Recs, RecordPlace{IsRecord, DiffNo, Place}, NameToCp1251(winner->text()));
-  WriteRecords(Recs, *random_, path_);
+  const RecordPlace place{IsRecord, DiffNo, Place};
+  const std::string exact = ExactNameOf(winner->text().toStdString());
+  StoreName(Recs, place, StoredFormOf(exact));
+  const RecordsWrite written = WriteRecords(Recs, *random_, path_);
+  if (RecordsWritten) RecordsWritten(written);
+  // Written after records.dat: should the game stop between the two, the old
+  // rows no longer match and the table shows the stored names.
+  ExactNames names = LoadExactNames(namesPath_);
+  names.Record(RecsAsRead, place, exact, Recs.Points(DiffNo, Place));
+  SaveExactNames(names, namesPath_);
   hide();
   done(QDialog::Accepted);
   // The modal showing of this dialog ends only after the records dialog closes.

@@ -5,6 +5,7 @@
 // whole file on Enter and then shows the records dialog on the new table.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "records/ranking.h"
@@ -22,8 +23,8 @@ class Random;
 class Trecords;
 struct Settings;
 
-// The typed name as Windows-1251 bytes. Characters the code page lacks become
-// "?" (the converter's own stand-in is Ctrl-Z, which must never reach the file).
+// The typed name as records.dat stores it: its closest Windows-1251 form
+// (see records/transliteration.h), never "?" for a letter the code page lacks.
 std::string NameToCp1251(const QString& name);
 
 class Tenter : public TFixedDialog {
@@ -33,7 +34,8 @@ class Tenter : public TFixedDialog {
   static constexpr int kClientHeight = 137;
 
   // `random` is the process-wide generator the scrambler reseeds; `records`
-  // is shown after a name has been entered.
+  // is shown after a name has been entered. The exact names live in
+  // names.dat beside `path`; the field starts with the name typed last there.
   Tenter(Settings& settings, Random& random, Trecords& records, QWidget* centreOver = nullptr,
          std::string path = "records.dat");
 
@@ -46,8 +48,12 @@ class Tenter : public TFixedDialog {
   // Return (with any modifiers) in the name field acts as Enter. True when handled.
   bool winnerKeyDown(int key);
 
+  // Hears how each write of records.dat went (the window tells a failure).
+  std::function<void(const RecordsWrite&)> RecordsWritten;
+
   // Valid during one CheckNewRecord pass.
   RecordTable Recs;
+  RecordTable RecsAsRead;  // before the score made room for itself
   int32_t DiffNo = 0;
   int32_t Place = 0;
   bool IsRecord = false;
@@ -67,6 +73,7 @@ class Tenter : public TFixedDialog {
   Random* random_;
   Trecords* records_;
   std::string path_;
+  std::string namesPath_;
 };
 
 }  // namespace quorvale

@@ -9,28 +9,32 @@ static_assert(kLengthBias + kMaxLineText <= 255, "a length character must not wr
 static_assert(kMask < 32, "printable codes must stay printable after masking");
 
 std::string EncodeLine(const std::string& text, Random& random) {
-  random.Randomize();
-  const size_t length = std::min(text.size(), static_cast<size_t>(kMaxLineText));
   std::string line;
-  line.reserve(kStoredLineLength);
-  line.push_back(static_cast<char>(static_cast<uint8_t>(length + kLengthBias)));
-  for (size_t i = 0; i < length; ++i)
-    line.push_back(static_cast<char>(static_cast<uint8_t>(text[i]) ^ kMask));
-  while (line.size() < static_cast<size_t>(kStoredLineLength))
-    line.push_back(static_cast<char>(kFillerFirst + random.Next(kFillerCount)));
+  AppendEncodedLine(line, text, random);
   return line;
 }
 
-std::string DecodeLine(const std::string& line) {
+void AppendEncodedLine(std::string& out, std::string_view text, Random& random) {
+  random.Randomize();
+  const size_t length = std::min(text.size(), static_cast<size_t>(kMaxLineText));
+  const size_t start = out.size();
+  out.resize(start + kStoredLineLength);
+  char* line = out.data() + start;
+  line[0] = static_cast<char>(static_cast<uint8_t>(length + kLengthBias));
+  for (size_t i = 0; i < length; ++i)
+    line[i + 1] = static_cast<char>(static_cast<uint8_t>(text[i]) ^ kMask);
+  for (size_t i = length + 1; i < static_cast<size_t>(kStoredLineLength); ++i)
+    line[i] = static_cast<char>(kFillerFirst + random.Next(kFillerCount));
+}
+
+std::string DecodeLine(std::string_view line) {
   if (line.empty()) return {};
   const int length = static_cast<int>(static_cast<uint8_t>(line[0])) - kLengthBias;
   if (length < 1) return {};
   const size_t end = std::min(
       {line.size(), static_cast<size_t>(length) + 1, static_cast<size_t>(kMaxLineText) + 1});
-  std::string text;
-  text.reserve(end - 1);
-  for (size_t i = 1; i < end; ++i)
-    text.push_back(static_cast<char>(static_cast<uint8_t>(line[i]) ^ kMask));
+  std::string text(line.substr(1, end - 1));
+  for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ kMask);
   return text;
 }
 

@@ -13,6 +13,7 @@
 // 72..102, and a mask below 32 maps every code from 32 up onto codes from 32 up.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/random.h"
 
@@ -28,9 +29,11 @@ inline constexpr int kFillerCount = 120;
 // Reseeds `random` from its clock, then draws the filler from it (the same
 // process-wide generator the deal uses). Text longer than 30 bytes is cut to 30.
 std::string EncodeLine(const std::string& text, Random& random);
+// The same, appended to `out` (a whole file is built without a string per line).
+void AppendEncodedLine(std::string& out, std::string_view text, Random& random);
 
 // The text of a stored line, at most 30 bytes; empty for an empty line or a
 // length character at or below the bias. A short line gives what it holds.
-std::string DecodeLine(const std::string& line);
+std::string DecodeLine(std::string_view line);
 
 }  // namespace quorvale

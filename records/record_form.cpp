@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 
+#include "records/exact_names.h"
 #include "records/records_file.h"
 #include "settings/settings.h"
 
@@ -37,7 +38,8 @@ Trecords::Trecords(Settings& settings, std::function<void(int)> playEffect, QWid
     : TFixedDialog(tr("Records"), kClientWidth, kClientHeight, centreOver),
       settings_(&settings),
       playEffect_(std::move(playEffect)),
-      path_(std::move(path)) {
+      path_(std::move(path)),
+      namesPath_(ExactNamesPathBeside(path_)) {
   setObjectName(QStringLiteral("records"));
 
   for (int i = 0; i < kEntries; ++i) {
@@ -103,6 +105,7 @@ void Trecords::BCloseClick() { accept(); }
 
 void Trecords::LoadRecords(const std::string& difficulty) {
   const RecordTable table = ReadRecords(path_);
+  const ExactNames exact = LoadExactNames(namesPath_);
   const int section = DifficultyNumber(difficulty);
   QStringDecoder decode("windows-1251");
   for (int i = 0; i < kEntries; ++i) {
@@ -111,7 +114,9 @@ void Trecords::LoadRecords(const std::string& difficulty) {
       // Shown exactly as stored: no place numbers, points not reformatted.
       const std::string& n = table.Name(section, i + 1);
       const std::string& p = table.Points(section, i + 1);
-      name = decode(QByteArrayView(n.data(), static_cast<qsizetype>(n.size())));
+      const std::optional<std::string> typed = exact.NameOf(table, section, i + 1);
+      name = typed ? QString::fromStdString(*typed)
+                   : decode(QByteArrayView(n.data(), static_cast<qsizetype>(n.size())));
       pts = decode(QByteArrayView(p.data(), static_cast<qsizetype>(p.size())));
     }
     SetAutoSizedText(record[i], name);

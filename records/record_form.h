@@ -3,7 +3,8 @@
 // The records dialog (Trecords): the ten best names and points of one
 // difficulty, read afresh from records.dat at every showing and every switch
 // of the list. It only reads the file; it changes neither the file nor any
-// setting.
+// setting. A name shows as the player typed it (names.dat) while its row
+// still matches, else as records.dat stores it.
 #include <array>
 #include <functional>
 #include <string>
@@ -54,6 +55,7 @@ class Trecords : public TFixedDialog {
   Settings* settings_;
   std::function<void(int)> playEffect_;
   std::string path_;
+  std::string namesPath_;
 };
 
 }  // namespace quorvale

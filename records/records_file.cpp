@@ -2,8 +2,11 @@
 #include "records/records_file.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "game/safe_read.h"
 #include "records/kodirovka.h"
+#include "settings/set_aside.h"
 #include "settings/settings.h"
 #include "settings/text_file.h"
 
@@ -22,13 +25,19 @@ const std::string& RecordTable::At(int section, int entry, int field) const {
 }
 
 RecordTable ReadRecords(const std::string& path) {
+  // A file that is no regular file or is far too large reads as a missing
+  // one; the next record sets it aside (WriteRecords).
+  return RecordsFromBytes(ReadFileCapped(path, kRecordsFileCap).bytes);
+}
+
+RecordTable RecordsFromBytes(std::string_view bytes) {
   RecordTable recs;
-  TextLineReader in(path);
+  TextLineReader in(bytes);
   for (int s = 1; s <= kSections; ++s) {
-    in.ReadLine();  // header: its number plays no part in reading
+    in.NextLine();  // header: its number plays no part in reading
     for (int e = 1; e <= kEntries; ++e) {
-      recs.Name(s, e) = DecodeLine(in.ReadLine());
-      recs.Points(s, e) = DecodeLine(in.ReadLine());
+      recs.Name(s, e) = DecodeLine(in.NextLine());
+      recs.Points(s, e) = DecodeLine(in.NextLine());
     }
   }
   return recs;
@@ -38,7 +47,7 @@ std::string FormatRecords(const RecordTable& recs, Random& random) {
   std::string text;
   text.reserve(kRecordLines * (kStoredLineLength + 2));
   const auto put = [&](const std::string& line) {
-    text += EncodeLine(line, random);
+    AppendEncodedLine(text, line, random);
     text += "\r\n";
   };
   for (int s = 1; s <= kSections; ++s) {
@@ -56,8 +65,14 @@ std::string FormatRecords(const RecordTable& recs, Random& random) {
   return text;
 }
 
-void WriteRecords(const RecordTable& recs, Random& random, const std::string& path) {
-  WriteFileReplacing(path, FormatRecords(recs, random));
+RecordsWrite WriteRecords(const RecordTable& recs, Random& random, const std::string& path) {
+  RecordsWrite result;
+  // A damaged file is kept aside rather than overwritten: it may be the only
+  // copy of a table the player had.
+  if (ReadFileCapped(path, kRecordsFileCap).status == FileBytes::Status::Damaged)
+    result.setAsideAs = SetAside(path);
+  result.saved = WriteFileReplacing(path, FormatRecords(recs, random));
+  return result;
 }
 
 }  // namespace quorvale

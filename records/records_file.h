@@ -4,10 +4,13 @@
 // "[n]" and ten entries of a name line and a points line, best first; 84 lines,
 // every one scrambled by kodirovka, every one ended by CR LF.
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/random.h"
 #include "settings/settings.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -41,16 +44,29 @@ class RecordTable {
   std::array<std::array<std::array<std::string, 2>, kEntries>, kSections> recs_{};
 };
 
-// Reads all 84 lines. Header lines are skipped without decoding. A missing or
-// short file and empty lines give empty texts; nothing is reported.
-RecordTable ReadRecords(const std::string& path = "records.dat");
+inline constexpr const char* kRecordsFile = "records.dat";
+// What is read of the file at most: a whole table is under 3 KiB, so a larger
+// file is no table of ours (damaged).
+inline constexpr size_t kRecordsFileCap = 16 * 1024;
 
+// Reads all 84 lines. Header lines are skipped without decoding. A missing or
+// short file and empty lines give empty texts; so does a damaged file (no
+// regular file, or larger than kRecordsFileCap). Nothing is reported.
+RecordTable ReadRecords(const std::string& path = kRecordsFile);
+// The same from a file's bytes.
+RecordTable RecordsFromBytes(std::string_view bytes);
+
+struct RecordsWrite {
+  WriteResult saved;
+  std::string setAsideAs;  // the name a damaged file was set aside under, or empty
+};
 // Writes the whole table, every line through EncodeLine (which reseeds
 // `random`). The old file is replaced only once the new one is complete on
 // disk, so a crash or a full disk mid-write leaves the previous table whole.
 // A link, the file's mode and a read-only file are kept as WriteFileReplacing
-// describes. Nothing is reported.
-void WriteRecords(const RecordTable& recs, Random& random, const std::string& path = "records.dat");
+// describes. A damaged file there (see ReadRecords) is set aside first.
+RecordsWrite WriteRecords(const RecordTable& recs, Random& random,
+                          const std::string& path = kRecordsFile);
 
 // The bytes WriteRecords puts in the file.
 std::string FormatRecords(const RecordTable& recs, Random& random);

@@ -9,29 +9,28 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+
+#include "platform/platform.h"
 
 namespace quorvale {
 
 namespace {
 
-// Pixels of the client area. The rows of one difficulty stand together, a
-// small gap apart from the next difficulty's.
+// Pixels of the client area. The columns are as wide as their words and
+// figures in the dialog's language, so no heading is ever split or run into
+// its neighbour; the rows of one difficulty stand together, a small gap apart
+// from the next difficulty's.
 constexpr int kMargin = 8;
-constexpr int kRowNameWidth = 104;
-constexpr int kColumnLeft = kMargin + kRowNameWidth;
-constexpr int kColumnWidth = 52;
+constexpr int kColumnGap = 12;  // at least this between two columns' texts
 constexpr int kHeadingTop = 8;
-constexpr int kHeadingHeight = 26;  // two lines
-constexpr int kRuleTop = 36;
-constexpr int kFirstRowTop = 40;
 constexpr int kRowPitch = 16;
 constexpr int kDifficultyGap = 4;
 constexpr int kLabelHeight = 13;
-constexpr int kNoteTop = 184;
-constexpr int kBevelTop = 204;
-constexpr int kButtonTop = 214;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
+// The widest figure a column can show: counts stop at 999 999.
+constexpr const char* kWidestFigure = "999999";
 
 const char* const kRowNames[kStatisticsRows] = {
     QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "easy"),
@@ -58,7 +57,19 @@ const char* const kHeadings[StatisticsDialog::kColumns] = {
 
 constexpr const char16_t* kNone = u"\u2013";  // an en dash: no figure yet
 
-int RowTop(int row) { return kFirstRowTop + kRowPitch * row + kDifficultyGap * (row / 2); }
+int RowTop(int firstRowTop, int row) {
+  return firstRowTop + kRowPitch * row + kDifficultyGap * (row / 2);
+}
+
+// The width of a text's widest line, its ink's overhang included.
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QRect ink = metrics.boundingRect(QRect(), Qt::AlignLeft, line);
+    widest = std::max({widest, metrics.horizontalAdvance(line), ink.width()});
+  }
+  return widest;
+}
 
 QLabel* PlainLabel(QWidget* parent, const QString& objectName) {
   auto* label = new QLabel(parent);
@@ -97,25 +108,21 @@ StatisticsDialog::StatisticsDialog(StatisticsStore& store, QWidget* centreOver)
     h->setText(tr(kHeadings[c]));
     h->setAccessibleName(OneLine(tr(kHeadings[c])));
     h->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    h->setGeometry(kColumnLeft + kColumnWidth * c, kHeadingTop, kColumnWidth, kHeadingHeight);
     heading[c] = h;
   }
-  auto* rule = new QFrame(this);
+  rule = new QFrame(this);
   rule->setObjectName(QStringLiteral("rule"));
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
-  rule->setGeometry(kMargin, kRuleTop, kClientWidth - 2 * kMargin, 2);
 
   for (int r = 0; r < kStatisticsRows; ++r) {
     QLabel* name = PlainLabel(this, QStringLiteral("row%1").arg(r + 1));
     name->setText(tr(kRowNames[r]));
     name->setAccessibleName(tr(kRowNames[r]));
-    name->setGeometry(kMargin, RowTop(r), kRowNameWidth, kLabelHeight);
     rowName[r] = name;
     for (int c = 0; c < kColumns; ++c) {
       QLabel* f = PlainLabel(this, QStringLiteral("figure%1_%2").arg(r + 1).arg(c + 1));
       f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      f->setGeometry(kColumnLeft + kColumnWidth * c, RowTop(r), kColumnWidth, kLabelHeight);
       figure[r][c] = f;
     }
   }
@@ -123,27 +130,23 @@ StatisticsDialog::StatisticsDialog(StatisticsStore& store, QWidget* centreOver)
   note = PlainLabel(this, QStringLiteral("note"));
   note->setText(tr("A game with a hint counts only under \"Hinted\"."));
   note->setAccessibleName(note->text());
-  note->setGeometry(kMargin, kNoteTop, kClientWidth - 2 * kMargin, kLabelHeight);
 
   gl = new QFrame(this);
   gl->setObjectName(QStringLiteral("gl"));
   gl->setFrameShape(QFrame::HLine);
   gl->setFrameShadow(QFrame::Sunken);
-  gl->setGeometry(0, kBevelTop, kClientWidth, 2);
 
   BReset = new QPushButton(tr("Reset"), this);
   BReset->setObjectName(QStringLiteral("BReset"));
   BReset->setAccessibleName(tr("Reset"));
-  BReset->setGeometry(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
   BReset->setAutoDefault(false);
 
   BClose = new QPushButton(tr("Ok"), this);
   BClose->setObjectName(QStringLiteral("BClose"));
   BClose->setAccessibleName(tr("Ok"));
-  BClose->setGeometry(kClientWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth,
-                      kButtonHeight);
   BClose->setAutoDefault(false);
   setTabOrder(BClose, BReset);
+  LayOut();
 
   connect(BReset, &QPushButton::clicked, this, &StatisticsDialog::BResetClick);
   connect(BClose, &QPushButton::clicked, this, &StatisticsDialog::BCloseClick);
@@ -153,8 +156,49 @@ StatisticsDialog::StatisticsDialog(StatisticsStore& store, QWidget* centreOver)
                     tr("Set every figure of the statistics back to 0?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    FitCaption(box);
     return box.exec() == QMessageBox::Yes;
   };
+}
+
+void StatisticsDialog::LayOut() {
+  const QFontMetrics metrics(font());
+  const int lineHeight = metrics.height();
+  int headingLines = 1;
+  for (QLabel* h : heading)
+    headingLines = std::max<int>(headingLines, static_cast<int>(h->text().count(u'\n')) + 1);
+  const int headingHeight = headingLines * lineHeight;
+  const int ruleTop = kHeadingTop + headingHeight + 2;
+  const int firstRowTop = ruleTop + 4;
+
+  int nameWidth = 0;
+  for (QLabel* name : rowName) nameWidth = std::max(nameWidth, TextWidth(metrics, name->text()));
+  const int figureWidth = metrics.horizontalAdvance(QString::fromLatin1(kWidestFigure));
+  int left = kMargin + nameWidth;
+  for (int c = 0; c < kColumns; ++c) {
+    const int width = kColumnGap + std::max(figureWidth, TextWidth(metrics, heading[c]->text()));
+    heading[c]->setGeometry(left, kHeadingTop, width, headingHeight);
+    for (int r = 0; r < kStatisticsRows; ++r)
+      figure[r][c]->setGeometry(left, RowTop(firstRowTop, r), width, kLabelHeight);
+    left += width;
+  }
+  for (int r = 0; r < kStatisticsRows; ++r)
+    rowName[r]->setGeometry(kMargin, RowTop(firstRowTop, r), nameWidth, kLabelHeight);
+
+  const int noteWidth = TextWidth(metrics, note->text()) + 2;
+  const int width = std::max({kClientWidth, left + kMargin, noteWidth + 2 * kMargin});
+  const int noteTop = RowTop(firstRowTop, kStatisticsRows - 1) + kLabelHeight + 7;
+  const int bevelTop = noteTop + kLabelHeight + 7;
+  const int buttonTop = bevelTop + 10;
+  rule->setGeometry(kMargin, ruleTop, width - 2 * kMargin, 2);
+  note->setGeometry(kMargin, noteTop, width - 2 * kMargin, kLabelHeight);
+  gl->setGeometry(0, bevelTop, width, 2);
+  const int buttonWidth =
+      std::max({kButtonWidth, metrics.horizontalAdvance(BReset->text()) + 2 * kMargin,
+                metrics.horizontalAdvance(BClose->text()) + 2 * kMargin});
+  BReset->setGeometry(kMargin, buttonTop, buttonWidth, kButtonHeight);
+  BClose->setGeometry(width - kMargin - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
+  setFixedSize(width, std::max(kClientHeight, buttonTop + kButtonHeight + kMargin));
 }
 
 void StatisticsDialog::FormShow() {

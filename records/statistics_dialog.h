@@ -19,6 +19,7 @@ class StatisticsDialog : public TFixedDialog {
   Q_OBJECT
  public:
   static constexpr int kColumns = 9;  // the figures of a row
+  // The smallest client area; a language with longer words gets more.
   static constexpr int kClientWidth = 588;
   static constexpr int kClientHeight = 247;
 
@@ -40,6 +41,7 @@ class StatisticsDialog : public TFixedDialog {
   std::array<QLabel*, kStatisticsRows> rowName{};
   std::array<std::array<QLabel*, kColumns>, kStatisticsRows> figure{};
   QLabel* note = nullptr;
+  QFrame* rule = nullptr;
   QFrame* gl = nullptr;
   QPushButton* BReset = nullptr;
   QPushButton* BClose = nullptr;
@@ -49,6 +51,9 @@ class StatisticsDialog : public TFixedDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Places every control for the texts it holds, and sizes the dialog.
+  void LayOut();
+
   StatisticsStore& store_;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/safe_read.h"
 #include "settings/set_aside.h"
 #include "settings/settings.h"
 #include "settings/text_file.h"
@@ -80,13 +81,19 @@ bool Statistics::Count(const GameOutcome& outcome) {
   const int difficulty = DifficultyIndex(outcome.difficulty);
   if (difficulty < 0) return false;
   StatisticsRow& row = rows[static_cast<size_t>(RowIndex(difficulty, outcome.advanced))];
+  // A played game's start was counted at its first move (unless it is the
+  // one game left running from a version that counted starts at the end).
+  const bool startCounted = outcome.played && row.started > row.finished;
   if (outcome.hinted) {
     if (row.hinted >= kMaxCountedGames) return false;
     ++row.hinted;
+    if (startCounted) --row.started;  // it turned out not to be the player's own
     return true;
   }
-  if (row.started >= kMaxCountedGames) return false;
-  ++row.started;
+  if (!startCounted) {
+    if (row.started >= kMaxCountedGames) return false;
+    ++row.started;
+  }
   const bool cleared = outcome.kind == GameOutcome::Kind::Finished && outcome.cleared;
   if (outcome.kind == GameOutcome::Kind::Finished) {
     // Held to the range such a game can score, so the figures stay
@@ -101,6 +108,15 @@ bool Statistics::Count(const GameOutcome& outcome) {
   // A board that was not cleared, given up or not, ends the run.
   row.currentRun = cleared ? row.currentRun + 1 : 0;
   row.longestRun = std::max(row.longestRun, row.currentRun);
+  return true;
+}
+
+bool Statistics::CountStart(const std::string& difficulty, bool advanced) {
+  const int index = DifficultyIndex(difficulty);
+  if (index < 0) return false;
+  StatisticsRow& row = rows[static_cast<size_t>(RowIndex(index, advanced))];
+  if (row.started >= kMaxCountedGames) return false;
+  ++row.started;
   return true;
 }
 
@@ -152,33 +168,29 @@ std::optional<Statistics> ParseStatistics(const std::string& bytes) {
 StatisticsStore::Loaded StatisticsStore::Load() {
   statistics_ = Statistics{};
   mayWrite_ = true;
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (file == nullptr) {
-    if (errno == ENOENT) return Loaded::Missing;
-    // There but unreadable: the player's file stays untouched.
-    mayWrite_ = false;
-    return Loaded::Kept;
-  }
-  std::string bytes;
-  char buffer[4096];
-  size_t got;
-  while (bytes.size() <= kLargestFile && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) {
-    mayWrite_ = false;
-    return Loaded::Kept;
-  }
-  if (bytes.size() <= kLargestFile) {
-    if (std::optional<Statistics> read = ParseStatistics(bytes)) {
-      statistics_ = *read;
-      return Loaded::Read;
-    }
+  keptError_ = 0;
+  setAsideAs_.clear();
+  const FileBytes file = ReadFileCapped(path_, kLargestFile);
+  switch (file.status) {
+    case FileBytes::Status::Missing: return Loaded::Missing;
+    case FileBytes::Status::Unreadable:
+      // There but unreadable: the player's file stays untouched.
+      mayWrite_ = false;
+      keptError_ = file.error;
+      return Loaded::Kept;
+    case FileBytes::Status::Read:
+      if (std::optional<Statistics> read = ParseStatistics(file.bytes)) {
+        statistics_ = *read;
+        return Loaded::Read;
+      }
+      break;
+    case FileBytes::Status::Damaged: break;  // a pipe, a device, far too large
   }
   // Damaged: counting starts again from zero, and the old file is kept aside.
-  if (SetAside(path_).empty()) {
+  setAsideAs_ = SetAside(path_);
+  if (setAsideAs_.empty()) {
     mayWrite_ = false;
+    keptError_ = errno != 0 ? errno : EACCES;
     return Loaded::Kept;
   }
   return Loaded::SetAside;
@@ -188,13 +200,21 @@ bool StatisticsStore::Count(const GameOutcome& outcome) {
   return statistics_.Count(outcome) && Save();
 }
 
+bool StatisticsStore::CountStart(const std::string& difficulty, bool advanced) {
+  return statistics_.CountStart(difficulty, advanced) && Save();
+}
+
 bool StatisticsStore::Reset() {
   statistics_ = Statistics{};
   return Save();
 }
 
 bool StatisticsStore::Save() {
-  return mayWrite_ && WriteFileReplacing(path_, FormatStatistics(statistics_));
+  // Never rewritten in place: where the folder takes no new file, the save
+  // fails and the player is told.
+  lastSave_ = mayWrite_ ? WriteFileReplacing(path_, FormatStatistics(statistics_), InPlace::Never)
+                        : WriteResult{keptError_};
+  return lastSave_.ok();
 }
 
 }  // namespace quorvale

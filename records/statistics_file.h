@@ -5,11 +5,14 @@
 // and the file that keeps them (statistics.dat, beside config.cfg).
 //
 // Counting rules:
-// - A game counts once, when it ends: finished (no move left) or discarded (a
-//   new deal replaced it while it ran). A discarded game counts as started,
-//   not finished, and ends the current run of cleared boards.
-// - A game in which a hint was taken is not the player's own: it counts only
-//   in `hinted`, never in the other figures (counts, average, best or runs).
+// - A game counts as started at its first move, so a game in progress shows;
+//   one that ends before any move counts as started when it ends. Its other
+//   figures count when it ends: finished (no move left) or discarded (a new
+//   deal replaced it while it ran). A discarded game is started, not
+//   finished, and ends the current run of cleared boards.
+// - A game in which a hint was taken is not the player's own: when it ends it
+//   counts only in `hinted` (and leaves `started` again), never in the other
+//   figures (counts, average, best or runs).
 // - A game of a difficulty other than the four words has no row and counts nowhere.
 //
 // The file, one line each, LF (a CR before it is accepted):
@@ -24,6 +27,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -71,6 +75,8 @@ struct Statistics {
   // Counts one game by the rules above; false when it counted nowhere (an
   // unknown difficulty, or a full row).
   bool Count(const GameOutcome& outcome);
+  // A game's first move: it counts as started from now on.
+  bool CountStart(const std::string& difficulty, bool advanced);
 
   bool operator==(const Statistics&) const = default;
 };
@@ -96,11 +102,18 @@ class StatisticsStore {
   Loaded Load();
   // Counts the game and saves; false when nothing was counted or the save failed.
   bool Count(const GameOutcome& outcome);
+  // Counts a game's start at its first move and saves; false as Count.
+  bool CountStart(const std::string& difficulty, bool advanced);
   // Every figure back to 0, saved; false when the save failed.
   bool Reset();
 
   const Statistics& Figures() const { return statistics_; }
   const std::string& Path() const { return path_; }
+  // After Load gave SetAside: the name the damaged file now has.
+  const std::string& SetAsideAs() const { return setAsideAs_; }
+  // The last save's outcome; a save skipped because the file is Kept fails
+  // with the reason it could not be read.
+  const WriteResult& LastSave() const { return lastSave_; }
 
  private:
   bool Save();
@@ -108,6 +121,9 @@ class StatisticsStore {
   std::string path_;
   Statistics statistics_;
   bool mayWrite_ = true;
+  int keptError_ = 0;
+  std::string setAsideAs_;
+  WriteResult lastSave_;
 };
 
 }  // namespace quorvale

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/background_save.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -8,8 +9,8 @@
 
 namespace quorvale {
 
-BackgroundSave::BackgroundSave(std::string path)
-    : path_(std::move(path)), thread_([this] { Run(); }) {}
+BackgroundSave::BackgroundSave(std::string path, std::function<void(int error)> done)
+    : path_(std::move(path)), done_callback_(std::move(done)), thread_([this] { Run(); }) {}
 
 BackgroundSave::~BackgroundSave() {
   {
@@ -58,15 +59,17 @@ void BackgroundSave::Run() {
     std::string bytes = std::move(bytes_);
     busy_ = true;
     lock.unlock();
-    bool ok = true;
+    // Never rewritten in place: a kill mid-write must not leave half a file.
+    int error = 0;
     if (job == Job::Write) {
-      ok = WriteFileReplacing(path_, bytes);
-    } else {
-      std::remove(path_.c_str());
+      error = WriteFileReplacing(path_, bytes, InPlace::Never).error;
+    } else if (std::remove(path_.c_str()) != 0 && errno != ENOENT) {
+      error = errno;
     }
+    if (done_callback_) done_callback_(error);
     lock.lock();
     busy_ = false;
-    if (job == Job::Write) lastWriteOk_ = ok;
+    if (job == Job::Write) lastWriteOk_ = error == 0;
     if (job_ == Job::None) done_.notify_all();
   }
 }

@@ -10,6 +10,7 @@
 // before replaces that one, so the file goes from one whole content to a later
 // one and never back.
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,7 +19,9 @@ namespace quorvale {
 
 class BackgroundSave {
  public:
-  explicit BackgroundSave(std::string path);
+  // `done`, when given, hears the outcome of every write and removal on the
+  // saving thread: 0, or the system's error number.
+  explicit BackgroundSave(std::string path, std::function<void(int error)> done = {});
   // Finishes what was handed over, then ends the thread.
   ~BackgroundSave();
   BackgroundSave(const BackgroundSave&) = delete;
@@ -38,6 +41,7 @@ class BackgroundSave {
   void Run();
 
   const std::string path_;
+  const std::function<void(int error)> done_callback_;
   std::mutex mutex_;
   std::condition_variable wake_;  // a job or the end
   std::condition_variable done_;  // the thread has nothing left to do

@@ -93,6 +93,7 @@ std::string FormatPreferences(const Preferences& p) {
   text += "\nfirst-start-done ";
   text += p.FirstStartDone ? "TRUE" : "FALSE";
   text += '\n';
+  if (p.HighContrast) text += "contrast high\n";
   for (const auto& [command, keys] : p.Keys) {
     if (keys.empty()) {
       text += "nokeys ";
@@ -136,9 +137,15 @@ std::optional<Preferences> ParsePreferences(std::string_view bytes) {
   if (!done || (*done != "TRUE" && *done != "FALSE")) return std::nullopt;
   p.FirstStartDone = *done == "TRUE";
 
+  size_t next = 4;
+  if (lines.size() > next && lines[next] == "contrast high") {
+    p.HighContrast = true;
+    ++next;
+  }
+
   std::set<std::string_view> taken;    // every key of every command
   std::set<std::string_view> keyless;  // the commands of the "nokeys" lines
-  for (size_t i = 4; i < lines.size(); ++i) {
+  for (size_t i = next; i < lines.size(); ++i) {
     if (const auto command = Value(lines[i], "nokeys")) {
       if (!IsCommandId(*command) || !keyless.insert(*command).second) return std::nullopt;
       if (!p.Keys.try_emplace(std::string(*command)).second) return std::nullopt;

@@ -11,6 +11,9 @@
 //   speed <slow|normal|fast>
 //   zoom <100|125|150|200>
 //   first-start-done <TRUE|FALSE>
+// then, only when the player asked for more contrast (the line is left out
+// otherwise, so an older file reads the same),
+//   contrast high
 // then, for each command whose keys the player changed, either
 //   key <command> <key>        one line per key, at most two per command, in order
 // or
@@ -50,6 +53,9 @@ struct Preferences {
   // The first start has looked at the desktop's wish for reduced motion; later
   // starts leave the animation switches to the player.
   bool FirstStartDone = false;
+  // More contrast than the art's own colours: the tooltip's text darker and
+  // its box as wide as its number. Off: the game's own look.
+  bool HighContrast = false;
   // Only the commands whose keys the player changed: command -> its keys
   // (portable texts, at most kKeysPerCommand); an empty list: no key at all.
   // Commands this version does not know are kept as they are.

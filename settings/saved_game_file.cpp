@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/saved_game_file.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <vector>
 
+#include "game/safe_read.h"
 #include "settings/set_aside.h"
 #include "settings/text_file.h"
 
@@ -13,8 +13,6 @@ namespace quorvale {
 
 namespace {
 
-// Twice the longest file a game can leave (80 entries): anything larger is not ours.
-constexpr size_t kLargestFile = 32 * 1024;
 constexpr char kEmptyCell = '.';
 
 const char* Bool(bool b) { return b ? "TRUE" : "FALSE"; }
@@ -88,7 +86,7 @@ std::optional<PlayColors> Position(Lines& lines) {
   return p;
 }
 
-std::optional<GameSnapshot> Parse(std::string_view text) {
+std::optional<GameSnapshot> Parse(std::string_view text, const BoardFileReader& boardFiles) {
   Lines lines(text);
   if (lines.Next() != std::string_view(kSavedGameVersion)) return std::nullopt;
   GameSnapshot s;
@@ -132,19 +130,11 @@ std::optional<GameSnapshot> Parse(std::string_view text) {
     s.Scores.push_back(*score);
     s.Boards.push_back(*position);
   }
-  if (!lines.AtEnd() || !IsPlayable(s)) return std::nullopt;
+  if (!lines.AtEnd()) return std::nullopt;
+  std::optional<PlayColors> boardFile;
+  if (s.BoardNumber < 0 && boardFiles) boardFile = boardFiles(s.BoardSource);
+  if (!IsPlayable(s, boardFile)) return std::nullopt;
   return s;
-}
-
-bool ReadWhole(const std::string& path, std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  text.resize(kLargestFile + 1);
-  const size_t got = std::fread(text.data(), 1, text.size(), f);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  text.resize(got);
-  return !failed;
 }
 
 }  // namespace
@@ -183,28 +173,34 @@ std::string SavedGameText(const GameSnapshot& s) {
   return text;
 }
 
-std::optional<GameSnapshot> ParseSavedGame(std::string_view text) {
-  if (text.size() > kLargestFile) return std::nullopt;
-  return Parse(text);
+std::optional<GameSnapshot> ParseSavedGame(std::string_view text,
+                                           const BoardFileReader& boardFiles) {
+  if (text.size() > kSavedGameFileCap) return std::nullopt;
+  return Parse(text, boardFiles);
 }
 
-bool WriteSavedGame(const GameSnapshot& snapshot, const std::string& path) {
-  return WriteFileReplacing(path, SavedGameText(snapshot));
+WriteResult WriteSavedGame(const GameSnapshot& snapshot, const std::string& path) {
+  return WriteFileReplacing(path, SavedGameText(snapshot), InPlace::Never);
 }
 
-std::optional<GameSnapshot> LoadSavedGame(const Settings& settings, const std::string& boardSource,
-                                          const std::string& path) {
-  std::string text;
-  if (!ReadWhole(path, text)) {
-    // Missing is the usual case; a file there that cannot be read is set aside.
-    if (errno == ENOENT) return std::nullopt;
-  }
-  std::optional<GameSnapshot> s = ParseSavedGame(text);
-  const bool fits = s && s->Difficulty == settings.Difficulty &&
-                    s->Advanced == settings.AdvancedMode &&
-                    (s->BoardNumber >= 0 || s->BoardSource == boardSource);
-  if (fits) return s;
-  SetAside(path);
+std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource, const std::string& path,
+                                          const std::string& baseDir, std::string* setAsideAs) {
+  const FileBytes file = ReadFileCapped(path, kSavedGameFileCap);
+  // Missing is the usual case; anything else there that cannot be used is set aside.
+  if (file.status == FileBytes::Status::Missing) return std::nullopt;
+  const BoardFileReader boardFiles = [&](const std::string& name) -> std::optional<PlayColors> {
+    // Only the board file this run deals from: continuing goes on with it.
+    if (name != boardSource) return std::nullopt;
+    const FileBytes board =
+        ReadFileCapped(BoardFilePath(baseDir, name), kBoardFileCap, OverCap::FirstPart);
+    if (board.status != FileBytes::Status::Read) return std::nullopt;
+    return BoardFileColors(board.bytes);
+  };
+  std::optional<GameSnapshot> s;
+  if (file.status == FileBytes::Status::Read) s = ParseSavedGame(file.bytes, boardFiles);
+  if (s) return s;
+  const std::string newName = SetAside(path);
+  if (setAsideAs != nullptr) *setAsideAs = newName;
   return std::nullopt;
 }
 

@@ -16,12 +16,15 @@
 //   ten lines of fifteen characters, top row first: "1".."6" a box of colour
 //   0..5 (as in a board file), "." an empty cell
 // The position on the board is entry UndoTop.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/snapshot.h"
 #include "settings/settings.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -29,27 +32,40 @@ inline constexpr const char* kSavedGameFile = "game.sav";
 inline constexpr const char* kSavedGameVersion = "Quorvale saved game 1";
 inline constexpr const char* kSetAsideSuffix = ".bad";
 
+// Twice the longest file a game can leave (80 entries): anything larger is not ours.
+inline constexpr size_t kSavedGameFileCap = 32 * 1024;
+
+// The colours a board file gives (BoardFileColors), by the file's name;
+// nullopt when there is no such board to prove a game against.
+using BoardFileReader = std::function<std::optional<PlayColors>(const std::string& name)>;
+
 // The file's text for a snapshot.
 std::string SavedGameText(const GameSnapshot& snapshot);
 
 // The snapshot a text holds, when it is exactly what SavedGameText writes and
-// the game in it is one that could be continued (IsPlayable); nullopt for
+// the game in it is one that could be continued (IsPlayable, a board-file
+// game proved against what `boardFiles` gives for its file); nullopt for
 // anything else: another version, a missing, extra or misspelt line, a number
 // out of range or with a sign or leading zeros, an entry count that does not
-// match, an impossible history.
-std::optional<GameSnapshot> ParseSavedGame(std::string_view text);
+// match, a history no play could have left, more than kSavedGameFileCap bytes.
+std::optional<GameSnapshot> ParseSavedGame(std::string_view text,
+                                           const BoardFileReader& boardFiles = {});
 
-// Writes the snapshot crash-safely (WriteFileReplacing). False on failure.
-bool WriteSavedGame(const GameSnapshot& snapshot, const std::string& path = kSavedGameFile);
+// Writes the snapshot crash-safely (WriteFileReplacing), never in place.
+WriteResult WriteSavedGame(const GameSnapshot& snapshot, const std::string& path = kSavedGameFile);
 
-// The saved game at `path` when one can be continued now: readable, whole,
-// and dealt for the difficulty and played in the mode that `settings` hold,
-// on a board from `boardSource` (a random deal when that is "random").
-// No file: nullopt. A file that is there but cannot be used: renamed to
-// path + kSetAsideSuffix (or the first free ".bad.N" after it, see SetAside), and nullopt.
-std::optional<GameSnapshot> LoadSavedGame(const Settings& settings,
-                                          const std::string& boardSource = "random",
-                                          const std::string& path = kSavedGameFile);
+// The saved game at `path` when one can be continued: a regular file of at
+// most kSavedGameFileCap bytes that ParseSavedGame accepts, whatever the
+// settings say now (a game is continued at the difficulty and in the mode it
+// was dealt for). A board-file game is continued only in a run that deals from
+// that same file (`boardSource`, read under `baseDir`). No file: nullopt. A file
+// that is there but cannot be used: renamed to path + kSetAsideSuffix (or the
+// first free ".bad.N" after it, see SetAside), its new name put in
+// `setAsideAs` when given, and nullopt.
+std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource = "random",
+                                          const std::string& path = kSavedGameFile,
+                                          const std::string& baseDir = {},
+                                          std::string* setAsideAs = nullptr);
 
 // Removes the file, if there is one.
 void RemoveSavedGame(const std::string& path = kSavedGameFile);

@@ -15,28 +15,20 @@
 
 namespace quorvale {
 
-TextLineReader::TextLineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+TextLineReader::TextLineReader(std::string_view bytes)
+    : rest_(bytes.substr(0, bytes.find(kEndOfFile))) {}
 
-TextLineReader::~TextLineReader() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
-std::string TextLineReader::ReadLine() {
-  std::string line;
-  if (file_ == nullptr || ended_) return line;
-  for (;;) {
-    const int c = getc_unlocked(file_);
-    if (c == EOF || c == kEndOfFile) {
-      ended_ = true;
-      return line;
-    }
-    if (c == '\r') {
-      const int next = getc_unlocked(file_);
-      if (next != '\n' && next != EOF) std::ungetc(next, file_);
-      return line;
-    }
-    line.push_back(static_cast<char>(c));
+std::string_view TextLineReader::NextLine() {
+  if (ended_) return {};
+  const size_t end = rest_.find('\r');
+  const std::string_view line = rest_.substr(0, end);
+  if (end == std::string_view::npos) {
+    ended_ = true;  // the last line, ended by the end of the file or by Ctrl-Z
+    return line;
   }
+  rest_.remove_prefix(end + 1);
+  if (!rest_.empty() && rest_.front() == '\n') rest_.remove_prefix(1);
+  return line;
 }
 
 namespace {
@@ -158,12 +150,12 @@ std::optional<int32_t> ParseInt32(const std::string& text) { return ParseInteger
 
 std::optional<int32_t> ParseDecimal32(const std::string& text) { return ParseInteger(text, false); }
 
-bool WriteFilePlain(const std::string& path, const std::string& bytes) {
+WriteResult WriteFilePlain(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes);
-  const bool closed = ::close(fd) == 0;
-  return written && closed;
+  if (fd < 0) return {errno};
+  int error = WriteAll(fd, bytes) ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return {error};
 }
 
 namespace {
@@ -192,24 +184,32 @@ std::string SaveTarget(const std::string& path) {
 }
 
 // The save of a file whose folder takes no new files: the file itself is
-// rewritten. Not crash-safe, but the only way the save is not lost there.
-bool WriteInPlace(const std::string& target, const std::string& bytes) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  return ok;
+// rewritten, the only way the save is not lost there. The new bytes go over
+// the old ones and reach the disk before the old length is cut, so the file
+// never holds less than a whole text.
+WriteResult WriteInPlace(const std::string& target, const std::string& bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return {errno};
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    error = EINVAL;  // a pipe or a device is no file of ours to write
+  else if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 ||
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
+    error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return {error};
 }
 
 }  // namespace
 
-bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes, InPlace inPlace) {
   const std::string target = SaveTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // A file the player made read-only is kept as it is: the rename below needs
   // only the folder's permission and would replace it all the same.
-  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return {errno};
 
   // A save killed part way leaves its temporary file behind; without this
   // they would pile up beside the target, one per interrupted save.
@@ -223,12 +223,14 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
     temp = target + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) {
+      const int error = errno;
       // The folder takes no new file, but the file may still be writable.
-      if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(target, bytes);
-      return false;
+      if (exists && inPlace == InPlace::AsLastResort && (error == EACCES || error == EPERM))
+        return WriteInPlace(target, bytes);
+      return {error};
     }
   }
-  if (fd < 0) return false;
+  if (fd < 0) return {EEXIST};
   // The new file keeps the mode the player gave the old one (a table shared
   // with a group, a private one), not the umask's default. Where the file
   // system has no modes to set, the save goes on without.
@@ -237,11 +239,11 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
   // fsync before the rename: otherwise a crash right after it could leave the
   // new name pointing at data that never reached the disk. The directory is not
   // synced; after a power cut the old table may come back, but always whole.
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  int error = WriteAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  return {error};
 }
 
 }  // namespace quorvale

@@ -4,34 +4,49 @@
 // of reading lines and one way of writing them. Bytes pass through untouched:
 // every text is 8-bit Windows-1251, nothing is decoded here.
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvale {
 
 inline constexpr char kEndOfFile = 26;  // Ctrl-Z: nothing after it is read
 
-// Reads lines one at a time.
+// Reads the lines of a file's bytes (ReadFileCapped) one at a time.
 // - A line runs up to the next CR; an LF straight after that CR is part of the
 //   line end. An LF on its own is an ordinary character of the line.
 // - Ctrl-Z ends the file: the text before it is the current line, every later
 //   line is empty.
-// - A file that cannot be opened, and every line past the end, read as empty.
+// - Every line past the end reads as empty, so do all lines of no bytes (a
+//   file that could not be read).
 // Nothing is trimmed or case-folded.
 class TextLineReader {
  public:
-  explicit TextLineReader(const std::string& path);
-  ~TextLineReader();
-  TextLineReader(const TextLineReader&) = delete;
-  TextLineReader& operator=(const TextLineReader&) = delete;
+  // Reads `bytes` where they are: they must outlive the reader.
+  explicit TextLineReader(std::string_view bytes);
 
-  bool is_open() const { return file_ != nullptr; }
-  std::string ReadLine();
+  std::string ReadLine() { return std::string(NextLine()); }
+  // The same, pointing into the bytes.
+  std::string_view NextLine();
 
  private:
-  std::FILE* file_ = nullptr;
-  bool ended_ = false;  // end of file or Ctrl-Z seen
+  std::string_view rest_;  // up to Ctrl-Z, or the end
+  bool ended_ = false;     // no line is left
+};
+
+// The outcome of a save: 0, or the system's error number that stopped it
+// (ENOSPC for a full disk, EACCES or EROFS where writing is not allowed ...).
+struct WriteResult {
+  int error = 0;
+  bool ok() const { return error == 0; }
+  explicit operator bool() const { return ok(); }
+};
+
+// Whether a save may rewrite the file itself where its folder takes no new file.
+enum class InPlace {
+  AsLastResort,  // config.cfg and records.dat: files of the game's design, kept
+                 // writable in such a folder as they always were
+  Never,         // the game's own files: never rewritten in place
 };
 
 // Signed 32-bit integer as the settings file writes and reads it: leading
@@ -45,7 +60,7 @@ std::optional<int32_t> ParseDecimal32(const std::string& text);
 
 // Creates or truncates `path` and writes `bytes`. Returns false on any failure;
 // what the file then holds is whatever got written.
-bool WriteFilePlain(const std::string& path, const std::string& bytes);
+WriteResult WriteFilePlain(const std::string& path, const std::string& bytes);
 
 // Replaces `path` with `bytes` so that it holds either the old content or the
 // new one, never a part: the bytes go to a temporary file beside it, are
@@ -58,8 +73,13 @@ bool WriteFilePlain(const std::string& path, const std::string& bytes);
 // - the new file gets the permission bits of the file it replaces;
 // - a file this process may not write is left as it is and the save fails;
 // - where the folder takes no temporary file but the file is writable, the
-//   file is rewritten in place (the one case that is not crash-safe).
-bool WriteFileReplacing(const std::string& path, const std::string& bytes);
+//   save fails with InPlace::Never; with InPlace::AsLastResort the file is
+//   rewritten in place, as safely as that can be: the new bytes are written
+//   over the old ones and reach the disk before the file is cut to their
+//   length, so a crash leaves either the old text, or the new text followed
+//   by the old one's tail (past the lines a reader reads).
+WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes,
+                               InPlace inPlace = InPlace::AsLastResort);
 
 // True when `name` (a file name, no folder) is a temporary file that
 // WriteFileReplacing made for a target named `targetName`

@@ -113,6 +113,7 @@ void SoundModule::InitSound() {
   for (size_t i = 0; i < kSampleFiles.size(); ++i) {
     Samples[i] = library_->SampleLoad(sound_lib::kFree, kSampleFiles[i], sound_lib::kMode2D, 0);
     if (Samples[i] == 0) {
+      FailedFile = kSampleFiles[i];
       ReportFailure(kLoadFailure);
       return;
     }

@@ -53,6 +53,8 @@ class SoundModule {
   // background channel (0 before the first start).
   std::array<SampleHandle, kSampleFiles.size()> Samples{};
   int BackgroundChannel = 0;
+  // The file of the last sample that failed to load; empty when none did.
+  std::string FailedFile;
 
  private:
   void ReportFailure(const char* prefix);

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The pictures under assets/images/ and the application icon under
+# The pictures under assets/images/ (the splash once per language, its words
+# from the built catalogues) and the application icon under
 # packaging/icons/: drawn by quorvale_make_art.
 # `cmake --build <dir> --target quorvale_art_assets` redraws them in the source tree.
 add_library(quorvale_art STATIC
@@ -14,8 +15,9 @@ target_link_libraries(quorvale_make_art PRIVATE quorvale_art)
 add_custom_target(quorvale_art_assets
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:quorvale_make_art> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_BINARY_DIR}/translations
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:quorvale_make_art> --icons ${CMAKE_SOURCE_DIR}/packaging/icons
-  DEPENDS quorvale_make_art
-  COMMENT "Drawing assets/images/*.bmp and packaging/icons/"
+  DEPENDS quorvale_make_art quorvale_ui_lrelease
+  COMMENT "Drawing assets/images/*.bmp (a splash per language) and packaging/icons/"
   VERBATIM)

@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Öffne sie selbst in einem Webbrowser:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Damit endet dein unvollendetes Spiel. Ein neues beginnen?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 war beschädigt und wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Der neue Rekord konnte nicht in %1 gespeichert werden: %2. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Das Spiel geht weiter; das nächste Speichern versucht es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Open it in a web browser yourself:
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!Das ist unmöglich!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Diese Taste gehört schon zu „%1“.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Ein Befehl hat höchstens zwei Tasten.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Diese Taste kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Die Tasten konnten nicht gespeichert werden; sie gelten, bis das Spiel geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Befehle und ihre Tasten</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Mehr Kontrast</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Tasten…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Animationstempo:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Erste Taste</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Zweite Taste</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Neue Taste</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Neue Taste:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Wählen Sie zuerst einen Befehl in der Liste.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Taste geändert.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Taste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Taste entfernt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Die ursprünglichen Tasten des Spiels sind zurück.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +421,13 @@ Installiere das Spiel erneut.</translation>
     <message>
         <source>Quorvale cannot start</source>
         <translation>Quorvale kann nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale läuft bereits.</translation>
     </message>
 </context>
 <context>
@@ -326,11 +525,22 @@ Installiere das Spiel erneut.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Fehler! Klang starten: </translation>
+        <translation>Fehler! Klang starten</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Fehler! Klang laden: </translation>
+        <translation>Fehler! Klang laden</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>räume das Feld, eine Farbe nach der anderen</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Klicke auf Neues Spiel oder drücke N</translation>
     </message>
 </context>
 <context>
@@ -419,8 +629,7 @@ Installiere das Spiel erneut.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation>Begon-
-nen</translation>
+        <translation>Begonnen</translation>
     </message>
     <message>
         <source>Finished</source>

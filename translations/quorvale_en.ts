@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Open it in a web browser yourself:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>This ends your unfinished game. Start a new one?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 was damaged and has been set aside as %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>The new record could not be stored in %1: %2. Play goes on.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 could not be saved: %2. Play goes on; the next save tries again.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Open it in a web browser yourself:
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!It is impossible!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>This key already belongs to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>A command has two keys at most.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>This key cannot be used.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>The keys could not be saved; they hold until the game is closed.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Commands and their keys</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>More contrast</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Animation speed:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>First key</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Second key</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>New key</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>New key:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Choose a command in the list first.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Key changed.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Key added.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Key cleared.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>The game&apos;s own keys are back.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +424,13 @@ Install the game again.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale is already running.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
@@ -242,83 +441,83 @@ Install the game again.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>No errors</translation>
+        <translation>no errors</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</translation>
+        <translation>cannot call this command after FSOUND_Init.  Call FSOUND_Close first</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>This command failed because FSOUND_Init was not called</translation>
+        <translation>this command failed because FSOUND_Init was not called</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Error initializing output device</translation>
+        <translation>error initializing output device</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>The output device is already in use and cannot be reused</translation>
+        <translation>the output device is already in use and cannot be reused</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Playing the sound failed</translation>
+        <translation>playing the sound failed</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</translation>
+        <translation>soundcard does not support the features needed for this soundsystem (16bit stereo output)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Error setting cooperative level for hardware</translation>
+        <translation>error setting cooperative level for hardware</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Error creating hardware sound buffer</translation>
+        <translation>error creating hardware sound buffer</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>File not found</translation>
+        <translation>file not found</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Unknown file format</translation>
+        <translation>unknown file format</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Error loading file</translation>
+        <translation>error loading file</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Not enough memory or resources</translation>
+        <translation>not enough memory or resources</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>The version number of this file format is not supported</translation>
+        <translation>the version number of this file format is not supported</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>An invalid parameter was passed to this function</translation>
+        <translation>an invalid parameter was passed to this function</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Tried to use an EAX command on a non EAX enabled channel or output</translation>
+        <translation>tried to use an EAX command on a non EAX enabled channel or output</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Failed to allocate a new channel</translation>
+        <translation>failed to allocate a new channel</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>Recording is not supported on this machine</translation>
+        <translation>recording is not supported on this machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Required Mediaplayer codec is not installed</translation>
+        <translation>required Mediaplayer codec is not installed</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Unknown error</translation>
+        <translation>unknown error</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -331,6 +530,17 @@ Install the game again.</translation>
     <message>
         <source>Error! Loading sound</source>
         <translation>Error! Loading sound</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>clear the board, one colour at a time</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Click New game or press N</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Ábrala usted mismo en un navegador web:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Esto termina su partida sin acabar. ¿Empezar una nueva?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 estaba dañado y se ha apartado como %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>El nuevo récord no se pudo guardar en %1: %2. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>No se pudo guardar %1: %2. El juego continúa; el próximo guardado lo intentará de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Open it in a web browser yourself:
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!¡Es imposible!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Esta tecla ya pertenece a «%1».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Un comando tiene como mucho dos teclas.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Esta tecla no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>No se pudieron guardar las teclas; valen hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Ventanas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Comandos y sus teclas</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidad de las animaciones</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Más contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Teclas…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Velocidad de las animaciones:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Primera tecla</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Segunda tecla</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Tecla nueva</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Tecla nueva:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar las predeterminadas</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Elija primero un comando de la lista.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Tecla cambiada.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Tecla añadida.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Tecla quitada.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Vuelven las teclas propias del juego.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +424,13 @@ Vuelva a instalar el juego.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale ya se está ejecutando.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
@@ -242,83 +441,83 @@ Vuelva a instalar el juego.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Sin errores</translation>
+        <translation>sin errores</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>No se puede usar esta orden tras FSOUND_Init.  Llame antes a FSOUND_Close</translation>
+        <translation>no se puede usar esta orden tras FSOUND_Init.  Llame antes a FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>La orden falló porque no se llamó a FSOUND_Init</translation>
+        <translation>la orden falló porque no se llamó a FSOUND_Init</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Error al iniciar el dispositivo de salida</translation>
+        <translation>error al iniciar el dispositivo de salida</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>El dispositivo de salida ya está en uso</translation>
+        <translation>el dispositivo de salida ya está en uso</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>No se pudo reproducir el sonido</translation>
+        <translation>no se pudo reproducir el sonido</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>La tarjeta de sonido no admite lo necesario (salida estéreo de 16 bits)</translation>
+        <translation>la tarjeta de sonido no admite lo necesario (salida estéreo de 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Error al fijar el nivel cooperativo del hardware</translation>
+        <translation>error al fijar el nivel cooperativo del hardware</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Error al crear el búfer de sonido del hardware</translation>
+        <translation>error al crear el búfer de sonido del hardware</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
+        <translation>archivo no encontrado</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Formato de archivo desconocido</translation>
+        <translation>formato de archivo desconocido</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Error al cargar el archivo</translation>
+        <translation>error al cargar el archivo</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Memoria o recursos insuficientes</translation>
+        <translation>memoria o recursos insuficientes</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Esta versión del formato de archivo no está admitida</translation>
+        <translation>esta versión del formato de archivo no está admitida</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Se pasó un parámetro no válido a esta función</translation>
+        <translation>se pasó un parámetro no válido a esta función</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Orden EAX en un canal o salida sin EAX</translation>
+        <translation>orden EAX en un canal o salida sin EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>No se pudo asignar un canal nuevo</translation>
+        <translation>no se pudo asignar un canal nuevo</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>La grabación no está admitida en este equipo</translation>
+        <translation>la grabación no está admitida en este equipo</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Falta el códec de Mediaplayer necesario</translation>
+        <translation>falta el códec de Mediaplayer necesario</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Error desconocido</translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +525,22 @@ Vuelva a instalar el juego.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>¡Error! Inicio del sonido: </translation>
+        <translation>¡Error! Inicio del sonido</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>¡Error! Carga del sonido: </translation>
+        <translation>¡Error! Carga del sonido</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>vacíe el tablero, un color cada vez</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Pulse Partida nueva o la tecla N</translation>
     </message>
 </context>
 <context>
@@ -423,8 +633,7 @@ Vuelva a instalar el juego.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Termi-
-nadas</translation>
+        <translation>Terminadas</translation>
     </message>
     <message>
         <source>Cleared</source>

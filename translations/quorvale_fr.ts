@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Cela met fin à votre partie inachevée. En commencer une nouvelle ?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>le fichier ou son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 était endommagé et a été mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Le nouveau record n’a pas pu être enregistré dans %1 : %2. La partie continue.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>%1 n’a pas pu être enregistré : %2. La partie continue ; le prochain enregistrement réessaiera.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Ouvrez-la vous-même dans un navigateur web :
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Cette touche appartient déjà à « %1 ».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Une commande a deux touches au plus.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Cette touche ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Les touches n’ont pas pu être enregistrées ; elles valent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Commandes et leurs touches</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Vitesse des animations</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Touches…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Vitesse des animations :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Première touche</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Deuxième touche</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nouvelle touche</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nouvelle touche :</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les touches d’origine</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Choisissez d’abord une commande dans la liste.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Touche changée.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Touche ajoutée.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Touche retirée.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +424,13 @@ Réinstallez le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale est déjà en cours d’exécution.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
@@ -242,83 +441,83 @@ Réinstallez le jeu.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Aucune erreur</translation>
+        <translation>aucune erreur</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
+        <translation>commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>La commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
+        <translation>la commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Erreur d&apos;initialisation du périphérique de sortie</translation>
+        <translation>erreur d&apos;initialisation du périphérique de sortie</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>Le périphérique de sortie est déjà utilisé</translation>
+        <translation>le périphérique de sortie est déjà utilisé</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>La lecture du son a échoué</translation>
+        <translation>la lecture du son a échoué</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>La carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
+        <translation>la carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Erreur de réglage du niveau de coopération du matériel</translation>
+        <translation>erreur de réglage du niveau de coopération du matériel</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Erreur de création du tampon son matériel</translation>
+        <translation>erreur de création du tampon son matériel</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Fichier introuvable</translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Format de fichier inconnu</translation>
+        <translation>format de fichier inconnu</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Erreur de chargement du fichier</translation>
+        <translation>erreur de chargement du fichier</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Mémoire ou ressources insuffisantes</translation>
+        <translation>mémoire ou ressources insuffisantes</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Cette version du format de fichier n&apos;est pas prise en charge</translation>
+        <translation>cette version du format de fichier n&apos;est pas prise en charge</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Un paramètre invalide a été passé à cette fonction</translation>
+        <translation>un paramètre invalide a été passé à cette fonction</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Commande EAX sur un canal ou une sortie sans EAX</translation>
+        <translation>commande EAX sur un canal ou une sortie sans EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Impossible d&apos;allouer un nouveau canal</translation>
+        <translation>impossible d&apos;allouer un nouveau canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>L&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
+        <translation>l&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Le codec Mediaplayer requis n&apos;est pas installé</translation>
+        <translation>le codec Mediaplayer requis n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Erreur inconnue</translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +525,22 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Erreur ! Démarrage du son : </translation>
+        <translation>Erreur ! Démarrage du son</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Erreur ! Chargement du son : </translation>
+        <translation>Erreur ! Chargement du son</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>videz le plateau, une couleur à la fois</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Cliquez sur Nouvelle partie ou tapez N</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Otwórz ją samodzielnie w przeglądarce:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>To zakończy twoją niedokończoną grę. Zacząć nową?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Otwórz ją samodzielnie w przeglądarce:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>plik lub jego folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>Plik %1 był uszkodzony i odłożono go jako %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Nowego rekordu nie udało się zapisać w %1: %2. Gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Nie udało się zapisać %1: %2. Gra toczy się dalej; następny zapis spróbuje ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Otwórz ją samodzielnie w przeglądarce:
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!To niemożliwe!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Ten klawisz należy już do „%1”.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Polecenie może mieć najwyżej dwa klawisze.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Tego klawisza nie można użyć.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Nie udało się zapisać klawiszy; obowiązują do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Gra na planszy</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Polecenia i ich klawisze</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalnie</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Szybkość animacji</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Większy kontrast</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Klawisze…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Szybkość animacji:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Pierwszy klawisz</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Drugi klawisz</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nowy klawisz</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nowy klawisz:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Najpierw wybierz polecenie z listy.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Klawisz zmieniony.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Klawisz dodany.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Klawisz usunięty.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Przywrócono domyślne klawisze gry.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +424,13 @@ Zainstaluj grę ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale jest już uruchomiona.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
@@ -242,83 +441,83 @@ Zainstaluj grę ponownie.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Brak błędów</translation>
+        <translation>brak błędów</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Tego polecenia nie można wywołać po FSOUND_Init.  Najpierw wywołaj FSOUND_Close</translation>
+        <translation>tego polecenia nie można wywołać po FSOUND_Init.  Najpierw wywołaj FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>Polecenie nie powiodło się, bo nie wywołano FSOUND_Init</translation>
+        <translation>polecenie nie powiodło się, bo nie wywołano FSOUND_Init</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Błąd inicjalizacji urządzenia wyjściowego</translation>
+        <translation>błąd inicjalizacji urządzenia wyjściowego</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>Urządzenie wyjściowe jest już zajęte</translation>
+        <translation>urządzenie wyjściowe jest już zajęte</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Nie udało się odtworzyć dźwięku</translation>
+        <translation>nie udało się odtworzyć dźwięku</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>Karta dźwiękowa nie obsługuje wymaganych funkcji (16-bitowe stereo)</translation>
+        <translation>karta dźwiękowa nie obsługuje wymaganych funkcji (16-bitowe stereo)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Błąd ustawiania poziomu współpracy sprzętu</translation>
+        <translation>błąd ustawiania poziomu współpracy sprzętu</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Błąd tworzenia sprzętowego bufora dźwięku</translation>
+        <translation>błąd tworzenia sprzętowego bufora dźwięku</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Nie znaleziono pliku</translation>
+        <translation>nie znaleziono pliku</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Nieznany format pliku</translation>
+        <translation>nieznany format pliku</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Błąd wczytywania pliku</translation>
+        <translation>błąd wczytywania pliku</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Za mało pamięci lub zasobów</translation>
+        <translation>za mało pamięci lub zasobów</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Ta wersja formatu pliku nie jest obsługiwana</translation>
+        <translation>ta wersja formatu pliku nie jest obsługiwana</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Do funkcji przekazano nieprawidłowy parametr</translation>
+        <translation>do funkcji przekazano nieprawidłowy parametr</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Polecenie EAX dla kanału lub wyjścia bez EAX</translation>
+        <translation>polecenie EAX dla kanału lub wyjścia bez EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Nie udało się przydzielić nowego kanału</translation>
+        <translation>nie udało się przydzielić nowego kanału</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>Nagrywanie nie jest obsługiwane na tym komputerze</translation>
+        <translation>nagrywanie nie jest obsługiwane na tym komputerze</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Brak wymaganego kodeka Mediaplayer</translation>
+        <translation>brak wymaganego kodeka Mediaplayer</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Nieznany błąd</translation>
+        <translation>nieznany błąd</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +525,22 @@ Zainstaluj grę ponownie.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Błąd! Uruchamianie dźwięku: </translation>
+        <translation>Błąd! Uruchamianie dźwięku</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Błąd! Wczytywanie dźwięku: </translation>
+        <translation>Błąd! Wczytywanie dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>wyczyść planszę, kolor po kolorze</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Kliknij Nowa gra lub naciśnij N</translation>
     </message>
 </context>
 <context>
@@ -423,8 +633,7 @@ Zainstaluj grę ponownie.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Ukoń-
-czone</translation>
+        <translation>Ukończone</translation>
     </message>
     <message>
         <source>Cleared</source>
@@ -462,8 +671,8 @@ seria</translation>
     </message>
     <message>
         <source>Hinted</source>
-        <translation>Z pod-
-pow.</translation>
+        <translation>Z
+podpowiedzią</translation>
     </message>
     <message>
         <source>Statistics</source>

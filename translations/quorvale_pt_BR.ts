@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Abra-a você mesmo em um navegador:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Isto encerra o seu jogo não terminado. Começar um novo?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Abra-a você mesmo em um navegador:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>o arquivo ou sua pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>%1 estava danificado e foi posto de lado como %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>O novo recorde não pôde ser gravado em %1: %2. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Não foi possível salvar %1: %2. O jogo continua; o próximo salvamento tentará de novo.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Abra-a você mesmo em um navegador:
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!É impossível!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Esta tecla já pertence a “%1”.</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>Um comando tem no máximo duas teclas.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Esta tecla não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Não foi possível salvar as teclas; elas valem até o jogo ser fechado.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Comandos e suas teclas</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidade das animações</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Mais contraste</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Teclas…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Velocidade das animações:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Primeira tecla</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Segunda tecla</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Nova tecla</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Nova tecla:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Trocar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Escolha primeiro um comando na lista.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Tecla trocada.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Tecla adicionada.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Tecla removida.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>As teclas originais do jogo voltaram.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +424,13 @@ Instale o jogo novamente.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>O Quorvale já está em execução.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
@@ -242,83 +441,83 @@ Instale o jogo novamente.</translation>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Sem erros</translation>
+        <translation>sem erros</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Este comando não pode vir após FSOUND_Init.  Chame FSOUND_Close antes</translation>
+        <translation>este comando não pode vir após FSOUND_Init.  Chame FSOUND_Close antes</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>O comando falhou porque FSOUND_Init não foi chamado</translation>
+        <translation>o comando falhou porque FSOUND_Init não foi chamado</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Erro ao iniciar o dispositivo de saída</translation>
+        <translation>erro ao iniciar o dispositivo de saída</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>O dispositivo de saída já está em uso</translation>
+        <translation>o dispositivo de saída já está em uso</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Falha ao tocar o som</translation>
+        <translation>falha ao tocar o som</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>A placa de som não suporta o necessário (saída estéreo de 16 bits)</translation>
+        <translation>a placa de som não suporta o necessário (saída estéreo de 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Erro ao definir o nível cooperativo do hardware</translation>
+        <translation>erro ao definir o nível cooperativo do hardware</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Erro ao criar o buffer de som do hardware</translation>
+        <translation>erro ao criar o buffer de som do hardware</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Arquivo não encontrado</translation>
+        <translation>arquivo não encontrado</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Formato de arquivo desconhecido</translation>
+        <translation>formato de arquivo desconhecido</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Erro ao carregar o arquivo</translation>
+        <translation>erro ao carregar o arquivo</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Memória ou recursos insuficientes</translation>
+        <translation>memória ou recursos insuficientes</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Esta versão do formato de arquivo não é suportada</translation>
+        <translation>esta versão do formato de arquivo não é suportada</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Um parâmetro inválido foi passado a esta função</translation>
+        <translation>um parâmetro inválido foi passado a esta função</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Comando EAX em canal ou saída sem EAX</translation>
+        <translation>comando EAX em canal ou saída sem EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Não foi possível alocar um novo canal</translation>
+        <translation>não foi possível alocar um novo canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>A gravação não é suportada neste computador</translation>
+        <translation>a gravação não é suportada neste computador</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>O codec do Mediaplayer necessário não está instalado</translation>
+        <translation>o codec do Mediaplayer necessário não está instalado</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Erro desconhecido</translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +525,22 @@ Instale o jogo novamente.</translation>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Erro! Início do som: </translation>
+        <translation>Erro! Início do som</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Erro! Carregando som: </translation>
+        <translation>Erro! Carregando som</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>limpe o tabuleiro, uma cor de cada vez</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Clique em Novo jogo ou tecle N</translation>
     </message>
 </context>
 <context>
@@ -423,8 +633,7 @@ Instale o jogo novamente.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Termi-
-nados</translation>
+        <translation>Terminados</translation>
     </message>
     <message>
         <source>Cleared</source>

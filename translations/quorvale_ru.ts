@@ -154,6 +154,18 @@ Open it in a web browser yourself:
 Откройте её в браузере сами:
 %1</translation>
     </message>
+    <message>
+        <source>This ends your unfinished game. Start a new one?</source>
+        <translation>Это завершит вашу незаконченную игру. Начать новую?</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -182,6 +194,47 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Failure</name>
+    <message>
+        <source>%1</source>
+        <comment>a picture that failed to load: %1 the failure, %2 its file</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sound that failed to load: %1 the failure, %2 the error, %3 the file</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the sound that failed to start: %1 the failure, %2 the error</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>файл или его папка доступны только для чтения</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and has been set aside as %2.</source>
+        <translation>Файл %1 был повреждён и отложен под именем %2.</translation>
+    </message>
+    <message>
+        <source>The new record could not be stored in %1: %2. Play goes on.</source>
+        <translation>Новый рекорд не удалось записать в %1: %2. Игра продолжается.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
+        <translation>Не удалось сохранить %1: %2. Игра продолжается; следующее сохранение попробует снова.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>File I/O error...</source>
@@ -198,6 +251,145 @@ Open it in a web browser yourself:
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
         <translation>!!!!!!!Это невозможно!!!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>Эта клавиша уже занята командой «%1».</translation>
+    </message>
+    <message>
+        <source>A command has two keys at most.</source>
+        <translation>У команды не больше двух клавиш.</translation>
+    </message>
+    <message>
+        <source>This key cannot be used.</source>
+        <translation>Эту клавишу нельзя использовать.</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved; they hold until the game is closed.</source>
+        <translation>Не удалось сохранить клавиши; они действуют до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Игра на поле</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Партия</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Команды и их клавиши</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Скорость анимации</translation>
+    </message>
+    <message>
+        <source>More contrast</source>
+        <translation>Больше контраста</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>Клавиши…</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Скорость анимации:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>First key</source>
+        <translation>Первая клавиша</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Вторая клавиша</translation>
+    </message>
+    <message>
+        <source>New key</source>
+        <translation>Новая клавиша</translation>
+    </message>
+    <message>
+        <source>New key:</source>
+        <translation>Новая клавиша:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Вернуть исходные</translation>
+    </message>
+    <message>
+        <source>Choose a command in the list first.</source>
+        <translation>Сначала выберите команду в списке.</translation>
+    </message>
+    <message>
+        <source>Key changed.</source>
+        <translation>Клавиша заменена.</translation>
+    </message>
+    <message>
+        <source>Key added.</source>
+        <translation>Клавиша добавлена.</translation>
+    </message>
+    <message>
+        <source>Key cleared.</source>
+        <translation>Клавиша убрана.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>Исходные клавиши игры возвращены.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +424,13 @@ Install the game again.</source>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quorvale is already running.</source>
+        <translation>Quorvale уже запущена.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
@@ -242,83 +441,83 @@ Install the game again.</source>
     <name>Sound</name>
     <message>
         <source>No errors</source>
-        <translation>Ошибок нет</translation>
+        <translation>ошибок нет</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>Эту команду нельзя вызвать после FSOUND_Init.  Сначала вызовите FSOUND_Close</translation>
+        <translation>эту команду нельзя вызвать после FSOUND_Init.  Сначала вызовите FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>Команда не выполнена: не был вызван FSOUND_Init</translation>
+        <translation>команда не выполнена: не был вызван FSOUND_Init</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>Ошибка инициализации устройства вывода</translation>
+        <translation>ошибка инициализации устройства вывода</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
-        <translation>Устройство вывода уже занято и не может быть использовано</translation>
+        <translation>устройство вывода уже занято и не может быть использовано</translation>
     </message>
     <message>
         <source>Playing the sound failed</source>
-        <translation>Не удалось воспроизвести звук</translation>
+        <translation>не удалось воспроизвести звук</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>Звуковая карта не поддерживает нужные возможности (16-битный стереовывод)</translation>
+        <translation>звуковая карта не поддерживает нужные возможности (16-битный стереовывод)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
-        <translation>Ошибка установки уровня доступа к устройству</translation>
+        <translation>ошибка установки уровня доступа к устройству</translation>
     </message>
     <message>
         <source>Error creating hardware sound buffer</source>
-        <translation>Ошибка создания аппаратного звукового буфера</translation>
+        <translation>ошибка создания аппаратного звукового буфера</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Файл не найден</translation>
+        <translation>файл не найден</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation>Неизвестный формат файла</translation>
+        <translation>неизвестный формат файла</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Ошибка загрузки файла</translation>
+        <translation>ошибка загрузки файла</translation>
     </message>
     <message>
         <source>Not enough memory or resources</source>
-        <translation>Недостаточно памяти или ресурсов</translation>
+        <translation>недостаточно памяти или ресурсов</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>Версия этого формата файла не поддерживается</translation>
+        <translation>версия этого формата файла не поддерживается</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
-        <translation>Функции передан неверный параметр</translation>
+        <translation>функции передан неверный параметр</translation>
     </message>
     <message>
         <source>Tried to use an EAX command on a non EAX enabled channel or output</source>
-        <translation>Команда EAX для канала или вывода без поддержки EAX</translation>
+        <translation>команда EAX для канала или вывода без поддержки EAX</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>Не удалось выделить новый канал</translation>
+        <translation>не удалось выделить новый канал</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>Запись на этом компьютере не поддерживается</translation>
+        <translation>запись на этом компьютере не поддерживается</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>Нужный кодек Mediaplayer не установлен</translation>
+        <translation>нужный кодек Mediaplayer не установлен</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Неизвестная ошибка</translation>
+        <translation>неизвестная ошибка</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -326,11 +525,22 @@ Install the game again.</source>
     </message>
     <message>
         <source>Error! Initializing sound</source>
-        <translation>Ошибка! Запуск звука: </translation>
+        <translation>Ошибка! Запуск звука</translation>
     </message>
     <message>
         <source>Error! Loading sound</source>
-        <translation>Ошибка! Загрузка звука: </translation>
+        <translation>Ошибка! Загрузка звука</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>clear the board, one colour at a time</source>
+        <translation>очистите поле, цвет за цветом</translation>
+    </message>
+    <message>
+        <source>Click New game or press N</source>
+        <translation>Нажмите «Новая игра» или N</translation>
     </message>
 </context>
 <context>
@@ -423,13 +633,11 @@ Install the game again.</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Завер-
-шено</translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation>Очище-
-но</translation>
+        <translation>Очищено</translation>
     </message>
     <message>
         <source>Cleared
@@ -463,8 +671,8 @@ run</source>
     </message>
     <message>
         <source>Hinted</source>
-        <translation>С под-
-сказкой</translation>
+        <translation>С
+подсказкой</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -150,6 +150,9 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
   ButtonIndex button_;
 };
 
+// Whether the splash covers the board and its figures.
+bool Covered(const TGameForm* form) { return form != nullptr && form->draw.SplashShown; }
+
 // SCORE or BONUS: a label that carries its number.
 class AccessibleField : public WindowPart, public QAccessibleValueInterface {
  public:
@@ -176,6 +179,7 @@ class AccessibleField : public WindowPart, public QAccessibleValueInterface {
   QAccessible::State state() const override {
     QAccessible::State s = WindowPart::state();
     s.readOnly = true;
+    s.invisible = s.invisible || Covered(form_);  // the splash covers the hidden deal's figures
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -293,9 +297,10 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
     s.multiSelectable = true;                                         // a group is many cells
     return s;
   }
-  int childCount() const override { return kPlayCells; }
+  // Under the splash the board has no cells: the deal there is hidden.
+  int childCount() const override { return Covered(form_) ? 0 : kPlayCells; }
   QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= kPlayCells || !form_) return nullptr;
+    if (index < 0 || index >= childCount() || !form_) return nullptr;
     return Cell(index % kPlayCols + 1, index / kPlayCols + 1);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -307,7 +312,8 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
     if (!form_) return nullptr;
     const QPoint p = form_->mapFromGlobal(QPoint(x, y));
     const CellPos cell = CellAt(p.x(), p.y());
-    if (p.x() < CellLeft(1) || p.y() < CellTop(1) || !IsPlayCell(cell.column, cell.row))
+    if (Covered(form_) || p.x() < CellLeft(1) || p.y() < CellTop(1) ||
+        !IsPlayCell(cell.column, cell.row))
       return nullptr;
     return Cell(cell.column, cell.row);
   }
@@ -319,7 +325,8 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
-    if (row < 0 || row >= kPlayRows || column < 0 || column >= kPlayCols || !form_) return nullptr;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount() || !form_)
+      return nullptr;
     return Cell(column + 1, row + 1);
   }
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
@@ -335,8 +342,8 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return kPlayCols; }
-  int rowCount() const override { return kPlayRows; }
+  int columnCount() const override { return Covered(form_) ? 0 : kPlayCols; }
+  int rowCount() const override { return Covered(form_) ? 0 : kPlayRows; }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -378,6 +385,7 @@ struct Told {
   int32_t score = 0;
   int32_t bonus = 0;
   QString status;
+  bool covered = false;  // the splash was up
   bool cursorShown = false;
   int32_t column = 0, row = 0;
 };
@@ -430,6 +438,16 @@ class AccessibleGameWindow : public QAccessibleWidget {
     // reads the cursor's cell again even where its name stayed the same.
     const AccessibleBoard::CellIds old =
         newPosition ? Board()->TakeCells() : AccessibleBoard::CellIds{};
+    if (now.covered != told_.covered) {
+      // The board's cells and the figures came or went with the splash.
+      for (int part : {kScoreChild, kBonusChild, kBoardChild}) {
+        QAccessible::State invisible;
+        invisible.invisible = true;
+        QAccessibleStateChangeEvent event(child(part), invisible);
+        QAccessible::updateAccessibility(&event);
+      }
+      Send(Board(), QAccessible::ObjectReorder);
+    }
     if (now.score != told_.score) Changed(kScoreChild, now.score);
     if (now.bonus != told_.bonus) Changed(kBonusChild, now.bonus);
     if (now.status != told_.status) {
@@ -454,6 +472,7 @@ class AccessibleGameWindow : public QAccessibleWidget {
     now.score = game.Score();
     now.bonus = form_->draw.Bonus;
     now.status = WindowStatus(*form_);
+    now.covered = Covered(form_);
     now.cursorShown = form_->draw.Cursor.Shown;
     now.column = form_->draw.Cursor.Column;
     now.row = form_->draw.Cursor.Row;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "platform/platform.h"
@@ -36,7 +37,7 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
       {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"), {K(Qt::Key_Right)}, false, true},
       {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)}, false, true},
       {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"), {K(Qt::Key_Down)}, false, true},
-      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return), K(Qt::Key_Enter)}, false, false},
+      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return)}, false, false},
       {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false, false},
       {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"), {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false},
       {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"), {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false},
@@ -51,6 +52,8 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
       {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false},
       {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"), {K(Qt::Key_S)}, true, false},
       {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false},
+      {Command::Shortcuts, "shortcuts", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), {K(Qt::CTRL | Qt::Key_Question), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)}, true, false},
+      {Command::Keys, "keys", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keys"), {K(Qt::CTRL | Qt::Key_K)}, true, false},
       // clang-format on
   }};
   return table;
@@ -81,10 +84,22 @@ Commands::Commands(TGameForm& form, KeyboardPlay& keys) : form_(form), keys_(key
 Commands::~Commands() = default;
 
 std::optional<Command> Commands::ForKey(int key, Qt::KeyboardModifiers modifiers) const {
-  const QKeyCombination pressed(modifiers & ~Qt::KeypadModifier, Qt::Key(key));
-  for (int i = 0; i < kCommandCount; ++i)
-    for (const QKeySequence& keys : actions_[static_cast<size_t>(i)]->shortcuts())
-      if (keys.count() == 1 && keys[0] == pressed) return static_cast<Command>(i);
+  // The keypad's Enter is Return, as its arrows are the arrows: a player's
+  // key list names one of them.
+  if (key == Qt::Key_Enter) key = Qt::Key_Return;
+  const auto find = [this](QKeyCombination pressed) -> std::optional<Command> {
+    for (int i = 0; i < kCommandCount; ++i)
+      for (const QKeySequence& keys : actions_[static_cast<size_t>(i)]->shortcuts())
+        if (keys.count() == 1 && keys[0] == pressed) return static_cast<Command>(i);
+    return std::nullopt;
+  };
+  const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+  if (const auto command = find(QKeyCombination(held, Qt::Key(key)))) return command;
+  // A sign the layout puts on a shifted key ("?" is Shift+/ on most) comes
+  // with Shift held; "Ctrl+?" names it without.
+  const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+  if ((held & Qt::ShiftModifier) && !letter && key < Qt::Key_Escape)
+    return find(QKeyCombination(held & ~Qt::ShiftModifier, Qt::Key(key)));
   return std::nullopt;
 }
 
@@ -153,13 +168,31 @@ bool Commands::Body(Command command) {
           [&] {
             // Deals for the new rules and starts the game (GameOver off, the
             // splash away, the history restarted), as one step of the rules.
-            if (services.dialogs.ShowOptions()) game.BeginGame({}, form_.settings.Difficulty);
+            // Kept at once: a crash or a logout must lose neither the
+            // settings nor the game dealt for them.
+            const auto keep = qScopeGuard([this] { form_.SaveSettingsNow(); });
+            // A game on offer is given up only after a Yes; after a No it
+            // stays on offer, with the rules it was dealt for.
+            if (!services.dialogs.ShowOptions()) return;
+            if (MayEndOfferedGame(QCoreApplication::translate("Commands", "Options"))) {
+              game.BeginGame({}, form_.settings.Difficulty);
+            } else {
+              form_.settings.Difficulty = form_.Keeper().OfferedGame()->Difficulty;
+              form_.settings.AdvancedMode = form_.Keeper().OfferedGame()->Advanced;
+            }
           },
           kEffectOptions);
       return true;
     case Command::Records: ShowDialog([&] { services.dialogs.ShowRecords(); }); return true;
     case Command::Statistics: ShowDialog([&] { services.dialogs.ShowStatistics(); }); return true;
     case Command::Help: return Help();
+    case Command::Shortcuts:
+    case Command::Keys: {
+      const std::function<void()>& show = command == Command::Keys ? ShowKeys : ShowShortcuts;
+      if (!show) return false;
+      ShowDialog(show);
+      return true;
+    }
   }
   return false;
 }
@@ -171,12 +204,28 @@ bool Commands::AskQuestion(const QString& text, const QString& caption) {
   return yes;
 }
 
+bool Commands::MayEndOfferedGame(const QString& caption) {
+  if (!form_.Keeper().OfferedGame()) return true;
+  return form_.Services().platform.AskYesNoDefaultNo(
+      QCoreApplication::translate("Commands", "This ends your unfinished game. Start a new one?"),
+      caption, &form_);
+}
+
 bool Commands::NewGame(const Game::NewDeal& deal) {
   Game& game = form_.game;
   form_.draw.HideBonusTip();
-  // "Are you sure?" while a game runs.
-  if (!game.GameOver() && !AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"),
-                                       QCoreApplication::translate("Commands", "New game"))) {
+  const QString caption = QCoreApplication::translate("Commands", "New game");
+  bool yes = true;
+  if (form_.Keeper().OfferedGame()) {
+    // The splash offers the unfinished game of the last time.
+    form_.FreezeScreen();
+    yes = MayEndOfferedGame(caption);
+    form_.ThawAfterDialog();
+  } else if (!game.GameOver()) {
+    // "Are you sure?" while a game runs.
+    yes = AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"), caption);
+  }
+  if (!yes) {
     Reselect();
     return false;
   }

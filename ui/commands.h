@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "ui/command_group.h"
 
 class QKeyEvent;
 
@@ -45,12 +46,10 @@ enum class Command {
   Records,
   Statistics,
   Help,
+  Shortcuts,  // the list of every command and its keys
+  Keys,       // the dialog that changes them
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::Help) + 1;
-
-// How a list of the commands groups them: playing the board, the game as a
-// whole, and the windows the game opens.
-enum class CommandGroup { Play, Game, Windows };
+inline constexpr int kCommandCount = static_cast<int>(Command::Keys) + 1;
 
 // What a command is before a player changes anything: its stable id (the
 // action's object name, and what a file of the player's keys would call it),
@@ -96,12 +95,19 @@ class Commands : public QObject {
   // when the player cancels. Production runs the "Board number" dialog
   // modally; tests answer it themselves.
   std::function<std::optional<int32_t>(int32_t current)> AskBoardNumber;
+  // Open the shortcuts window and the Keys dialog, modally; unset: the
+  // commands do nothing.
+  std::function<void()> ShowShortcuts, ShowKeys;
 
  private:
   bool Body(Command command);
   // A question of the window's own, Yes or No, over the frozen picture.
   bool AskQuestion(const QString& text, const QString& caption);
-  // A new game on the board `deal` names, asking first while a game runs;
+  // Asks, No the default, whether a new deal may give up the game the splash
+  // offers, over the frozen picture; true when none is on offer.
+  bool MayEndOfferedGame(const QString& caption);
+  // A new game on the board `deal` names, asking first while a game runs or
+  // one is on offer;
   // false: the player said No and the game goes on.
   bool NewGame(const Game::NewDeal& deal);
   void ShowDialog(const std::function<void()>& show, int effect = 0);

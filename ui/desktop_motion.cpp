@@ -77,4 +77,15 @@ bool DesktopWantsReducedMotion(int timeoutMs) {
          !animations.value->toBool();
 }
 
+bool DesktopWantsHighContrast(int timeoutMs) {
+  if (!SessionBusNamed()) return false;
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  const Answer contrast = ReadSetting(bus, QStringLiteral("org.freedesktop.appearance"),
+                                      QStringLiteral("contrast"), timeoutMs);
+  // 0 no preference, 1 higher contrast.
+  return contrast.value && contrast.value->metaType() == QMetaType::fromType<uint>() &&
+         contrast.value->toUInt() == 1;
+}
+
 }  // namespace quorvale

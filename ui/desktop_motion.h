@@ -18,4 +18,8 @@ inline constexpr int kPortalTimeoutMs = 400;
 // `timeoutMs`: false, the game's defaults.
 bool DesktopWantsReducedMotion(int timeoutMs = kPortalTimeoutMs);
 
+// True when the desktop asks for more contrast: the portal's
+// org.freedesktop.appearance contrast is 1. Anything else, as above: false.
+bool DesktopWantsHighContrast(int timeoutMs = kPortalTimeoutMs);
+
 }  // namespace quorvale

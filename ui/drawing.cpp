@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/splash_offer.h"
+
 namespace quorvale {
 
 namespace {
@@ -131,20 +133,23 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   // The box's area, and the text's where wide digits carry it past the box:
   // the whole number is drawn, and all it covers comes back on hide.
   QRect saved(left, top, TipWidth(), TipHeight());
-  // The box takes in the whole number and its shadow with a pixel to spare
-  // where the font's digits are wider than its average character, so no digit
-  // stands on or touches the boxes of the board.
   QRect box(left, top, (digits.size() + 2) * TextMetrics.tmAveCharWidth, TextMetrics.tmHeight + 2);
   if (Bonus != 0) {
-    box |= TipTextArea(left, top, text);
-    saved |= box;
+    saved |= TipTextArea(left, top, text);
+    // With more contrast the box takes in the whole number and its shadow with
+    // a pixel to spare where the font's digits are wider than its average
+    // character, so no digit stands on or touches the boxes of the board.
+    if (HighContrast) {
+      box |= TipTextArea(left, top, text);
+      saved |= box;
+    }
   }
   saved.setSize(saved.size().boundedTo(QSize(TipSaveDC.width(), TipSaveDC.height())));
   TipSaved = saved;
   BitBlt(TipSaveDC, 0, 0, saved.width(), saved.height(), WindowDC, saved.x(), saved.y());
   if (Bonus != 0) {
     Rectangle(WindowDC, box.left(), box.top(), box.right() + 1, box.bottom() + 1, TipPen, TipBrush);
-    ShadowedText(left, top, text, kTipShadow, kTipText);
+    ShadowedText(left, top, text, kTipShadow, HighContrast ? kTipTextHigh : kTipText);
   }
   TipX = left;
   TipY = top;
@@ -173,15 +178,8 @@ void Drawing::ThawScreen() { Frozen = false; }
 void Drawing::ShowSplash() {
   ForgetBoard();
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
-  if (SplashNote.isEmpty()) return;
-  // In a box of the tooltip's look across the picture's middle, where its art
-  // is only decoration.
-  constexpr int kPad = 4, kNoteMiddle = kSplashTop + 118;
-  const int w = std::min(metrics_.horizontalAdvance(SplashNote) + 2 * kPad, kSplashWidth - 2);
-  const int h = TextMetrics.tmHeight + 2 * kPad;
-  const int left = kSplashLeft + (kSplashWidth - w) / 2, top = kNoteMiddle - h / 2;
-  Rectangle(WindowDC, left, top, left + w, top + h, TipPen, TipBrush);
-  ShadowedText(left + kPad, top + kPad, SplashNote, kTipShadow, kTipText, QRect(left, top, w, h));
+  // Laid into the picture's own band, in its style.
+  DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
 }
 
 void Drawing::Rescale(int scale) {

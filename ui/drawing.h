@@ -36,9 +36,11 @@ inline const QColor kFieldShadow{67, 122, 179};
 inline const QColor kFieldText{223, 243, 249};
 inline const QColor kGameOverShadow{60, 84, 132};
 inline const QColor kTipShadow{195, 229, 227};
-// Darker than the first art's (79, 132, 202), which stood out from the box
-// at 3.6 : 1 only: 5.8 : 1 from the box and 4.7 : 1 from the light shadow.
-inline const QColor kTipText{50, 96, 166};
+inline const QColor kTipText{79, 132, 202};
+// The tooltip's text for a player who asks for more contrast (and the splash
+// note's): the art's blue stands out from the box at 3.6 : 1 only, this one at
+// 5.8 : 1 from the box and 4.7 : 1 from the light shadow.
+inline const QColor kTipTextHigh{50, 96, 166};
 inline const QColor kTipColor{234, 250, 249};  // TipPen and TipBrush
 
 // The order of Buttons, which is also the order they are tested in.
@@ -109,6 +111,9 @@ class Drawing {
   QFont Font;
   TTextMetrics TextMetrics;
   QColor TipPen = kTipColor, TipBrush = kTipColor;
+  // The player asked for more contrast: the tooltip's text is kTipTextHigh and
+  // its box grows to take in numbers wider than seven average characters.
+  bool HighContrast = false;
   std::array<std::unique_ptr<TButton>, kButtonCount> Buttons;
 
   int32_t TipX = 0, TipY = 0;  // top left of the last tooltip

@@ -5,6 +5,7 @@
 #include "records/enter_form.h"
 #include "records/record_form.h"
 #include "records/statistics_dialog.h"
+#include "settings/save_notices.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
 
@@ -28,6 +29,11 @@ void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t window
   records->move(OffsetPlace(windowLeft, kRecordsLeft), OffsetPlace(windowTop, kRecordsTop));
   enter = std::make_unique<Tenter>(settings_, random_, *records, &mainWindow);
   enter->move(OffsetPlace(windowLeft, kEnterLeft), OffsetPlace(windowTop, kEnterTop));
+  enter->RecordsWritten = [this](const RecordsWrite& written) {
+    if (!notices) return;
+    notices->SetAside(kRecordsFile, written.setAsideAs);
+    notices->Saved(kRecordsFile, written.saved.error);
+  };
   statistics = std::make_unique<StatisticsDialog>(statistics_, &mainWindow);
 }
 

@@ -19,6 +19,7 @@ class Trecords;
 class Tenter;
 class StatisticsDialog;
 struct Settings;
+class SaveNotices;
 
 class GameDialogs : public Dialogs {
  public:
@@ -45,6 +46,8 @@ class GameDialogs : public Dialogs {
   std::unique_ptr<Trecords> records;
   std::unique_ptr<Tenter> enter;
   std::unique_ptr<StatisticsDialog> statistics;
+  // Where the records report their saves; none: untold.
+  SaveNotices* notices = nullptr;
 
  private:
   Settings& settings_;

@@ -2,6 +2,7 @@
 #include "ui/game_form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,7 +18,10 @@
 #include "platform/platform.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/error_text.h"
+#include "ui/file_notices.h"
 #include "ui/keyboard.h"
+#include "ui/language.h"
 #include "ui/saved_game_keeper.h"
 
 namespace quorvale {
@@ -59,6 +63,14 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       keys_(std::make_unique<KeyboardPlay>(*this)),
       commands_(std::make_unique<Commands>(*this, *keys_)) {
   listeners_.push_back(keeper_.get());
+  keeper_->notices = services_.notices;
+  keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
+    Settings& current = this->settings;
+    if (current.Difficulty == difficulty && current.AdvancedMode == advanced) return;
+    current.Difficulty = difficulty;
+    current.AdvancedMode = advanced;
+    SaveSettingsNow();
+  };
   listeners_.insert(listeners_.end(), services_.listeners.begin(), services_.listeners.end());
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
@@ -83,9 +95,15 @@ TGameForm::~TGameForm() {
   FormDestroy();
 }
 
-void TGameForm::LoadImage(Surface& target, const char* file, int w, int h, const char* message) {
-  if (!LoadSurface(target, QString::fromUtf8(file), w, h, draw.WindowDC.scale))
-    services_.platform.ShowMessage(tr(message), tr("Ошибка"), Platform::Icon::None, nullptr);
+void TGameForm::LoadImage(Surface& target, const QString& file, int w, int h, const char* message) {
+  if (LoadSurface(target, file, w, h, draw.WindowDC.scale)) return;
+  // A message that names its file is told once, though the file is read twice.
+  if (FailuresNameTheirFiles()) {
+    if (toldPictures_.contains(file)) return;
+    toldPictures_ << file;
+  }
+  services_.platform.ShowMessage(PictureFailureText(tr(message), QDir::current().filePath(file)),
+                                 tr("Ошибка"), Platform::Icon::None, nullptr);
 }
 
 void TGameForm::FormCreate() {
@@ -126,17 +144,17 @@ void TGameForm::FormCreate() {
   draw.SetFont(QApplication::font());
 
   const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
-  LoadImage(draw.TipSaveDC, "images/boxes.bmp", tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
+  const QString boxes = QStringLiteral("images/boxes.bmp"),
+                skin = QStringLiteral("images/skin.bmp");
+  LoadImage(draw.TipSaveDC, boxes, tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
-  LoadImage(draw.SplashDC, "images/splash.bmp", kSplashWidth, kSplashHeight,
-            QT_TR_NOOP("Не могу загрузить сплеш"));
-  LoadImage(draw.BackBufferDC, "images/skin.bmp", kWindowSize, kWindowSize,
+  LoadImage(draw.SplashDC, SplashPictureName(PlayerLanguage(), QDir::current()), kSplashWidth,
+            kSplashHeight, QT_TR_NOOP("Не могу загрузить сплеш"));
+  LoadImage(draw.BackBufferDC, skin, kWindowSize, kWindowSize,
             QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.SkinDC, "images/skin.bmp", kWindowSize, kWindowSize,
-            QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.BoxesDC, "images/boxes.bmp", kBoxesWidth, kBoxesHeight,
-            QT_TR_NOOP("Не могу загрузить boxes"));
+  LoadImage(draw.SkinDC, skin, kWindowSize, kWindowSize, QT_TR_NOOP("Не могу загрузить скин"));
+  LoadImage(draw.BoxesDC, boxes, kBoxesWidth, kBoxesHeight, QT_TR_NOOP("Не могу загрузить boxes"));
 
   for (int i = 0; i < kButtonCount; ++i)
     draw.Buttons[i] = std::make_unique<TButton>(
@@ -240,6 +258,10 @@ void TGameForm::NotePointer(QPointF local, QPointF global) {
   }
 }
 
+void TGameForm::SaveSettingsNow() {
+  if (services_.saveSettings) services_.saveSettings(settings, Place().x(), Place().y());
+}
+
 QPoint TGameForm::Place() const {
   if (!services_.platform.PlacesWindows()) return {settings.WindowLeft, settings.WindowTop};
   // Qt's idea of the place, unless the desktop moved the window without
@@ -280,7 +302,7 @@ void TGameForm::Pause(int ms) {
   // No events are handled during a move, so each step must reach the screen now.
   const QRect damage = draw.WindowDC.TakeDamage();
   if (!damage.isEmpty() && isVisible()) repaint(damage);
-  services_.platform.Sleep(ms);
+  services_.platform.Sleep(services_.motionPause ? services_.motionPause(ms) : ms);
 }
 
 void TGameForm::CheckNewRecord(int32_t score) {
@@ -411,6 +433,7 @@ void TGameForm::FormPaint() {
 }
 
 void TGameForm::Timer1Timer() {
+  if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
   if (!pointerOver_) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver() || draw.Frozen) {

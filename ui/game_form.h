@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -26,6 +27,7 @@ class Platform;
 class KeyboardPlay;
 class Commands;
 class SavedGameKeeper;
+class SaveNotices;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -84,6 +86,11 @@ struct FormServices {
   // Who else hears every position and game result, after the window's own
   // SavedGameKeeper (in production the statistics).
   std::vector<GameListener*> listeners = {};
+  // Where saves report, and what the window tells the player; none: nothing is told.
+  SaveNotices* notices = nullptr;
+  // The pause the game asks for between animation passes, as the player's
+  // animation speed makes it; unset: as asked.
+  std::function<int(int ms)> motionPause = {};
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -187,8 +194,9 @@ class TGameForm : public QWidget, public GameView {
  private:
   void FormCreate();
   void FormDestroy();
-  void LoadImage(Surface& target, const char* file, int w, int h, const char* message);
-  void RepaintNow();  // the whole picture, drawn and shown
+  void LoadImage(Surface& target, const QString& file, int w, int h, const char* message);
+  QStringList toldPictures_;  // pictures whose failure was told, when told once
+  void RepaintNow();          // the whole picture, drawn and shown
   // The window pixel under the pointer for a mouse event of this widget, from
   // the exact position the window received where there is one.
   // Call once per event: it uses up the kept exact position.
@@ -203,6 +211,12 @@ class TGameForm : public QWidget, public GameView {
   // where the desktop places windows itself.
   QPoint Place() const;
 
+ public:
+  // config.cfg written now, with the window's place: after Options, and when a
+  // continued game brings its own difficulty and mode.
+  void SaveSettingsNow();
+
+ private:
   FormServices services_;
   std::unique_ptr<SavedGameKeeper> keeper_;
   std::vector<GameListener*> listeners_;  // the keeper, then the services' listeners

@@ -18,11 +18,9 @@
 #include <QString>
 
 #include "settings/preferences_file.h"
+#include "ui/command_group.h"
 
 namespace quorvale {
-
-// The groups of the shortcuts window, in its order.
-enum class CommandGroup { Play, Game, Windows };
 
 struct CommandKeys {
   QString id;  // stable across versions and languages: the file's name for it

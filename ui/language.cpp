@@ -35,7 +35,26 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped) {
   return {};
 }
 
-QString PlayerLanguage() { return ChooseLanguage(QLocale().uiLanguages(), ShippedLanguages()); }
+bool PlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang) {
+  QString locale = lcAll;
+  if (locale.isEmpty()) locale = lcMessages;
+  if (locale.isEmpty()) locale = lang;
+  return locale.isEmpty() || locale == u"C" || locale == u"POSIX";
+}
+
+QString LanguageOrEnglish(const QStringList& wanted, const QStringList& shipped, bool plainC) {
+  const QString chosen = ChooseLanguage(wanted, shipped);
+  if (!chosen.isEmpty() || plainC) return chosen;
+  const QString english = QStringLiteral("en");
+  return shipped.contains(english) ? english : QString();
+}
+
+QString PlayerLanguage() {
+  const bool plainC =
+      PlainCLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                   qEnvironmentVariable("LANG"));
+  return LanguageOrEnglish(QLocale().uiLanguages(), ShippedLanguages(), plainC);
+}
 
 void InstallTranslations(QCoreApplication& app, const QString& language) {
   if (language.isEmpty()) return;
@@ -55,6 +74,12 @@ QString HelpPageName(const QString& language, const QDir& folder) {
   const QString own = QStringLiteral("help.%1.html").arg(language);
   if (!language.isEmpty() && folder.exists(own)) return own;
   return QStringLiteral("help.html");
+}
+
+QString SplashPictureName(const QString& language, const QDir& folder) {
+  const QString own = QStringLiteral("images/splash.%1.bmp").arg(language);
+  if (!language.isEmpty() && folder.exists(own)) return own;
+  return QStringLiteral("images/splash.bmp");
 }
 
 }  // namespace quorvale

@@ -24,8 +24,17 @@ QStringList ShippedLanguages();
 // "en:de" means English.
 QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped);
 
-// ChooseLanguage over the desktop's languages as Qt reads them (LANGUAGE,
-// then LC_ALL, LC_MESSAGES, LANG).
+// True when the locale that decides the messages' language is the plain C
+// (or POSIX) one: the first set of LC_ALL, LC_MESSAGES and LANG, none set
+// meaning C. "C.UTF-8" is not plain: it names an encoding, not a language.
+bool PlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
+
+// The shipped language that `wanted` picks (ChooseLanguage); when none does,
+// English, except in the plain C locale, where the texts stay as written.
+QString LanguageOrEnglish(const QStringList& wanted, const QStringList& shipped, bool plainC);
+
+// LanguageOrEnglish over the desktop's languages as Qt reads them (LANGUAGE,
+// then LC_ALL, LC_MESSAGES, LANG) and the locale's variables.
 QString PlayerLanguage();
 
 // Loads the game's catalogue for `language` and Qt's qtbase one, and keeps
@@ -34,5 +43,9 @@ void InstallTranslations(QCoreApplication& app, const QString& language);
 
 // help.<language>.html in `folder` when it exists, else help.html.
 QString HelpPageName(const QString& language, const QDir& folder);
+
+// The title picture by the same rule: images/splash.<language>.bmp under
+// `folder` when it exists, else images/splash.bmp.
+QString SplashPictureName(const QString& language, const QDir& folder);
 
 }  // namespace quorvale

@@ -10,11 +10,12 @@
 #include <QWindow>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "settings/preferences_file.h"
+#include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -22,11 +23,16 @@
 #include "sound/mymusic.h"
 #include "sound/sdl_sound_library.h"
 #include "ui/accessibility.h"
+#include "ui/error_text.h"
+#include "ui/folder_lock.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
 #include "ui/game_listener.h"
+#include "ui/key_map.h"
+#include "ui/keys_windows.h"
 #include "ui/language.h"
 #include "ui/launcher_failure.h"
+#include "ui/player_keys.h"
 
 namespace {
 
@@ -107,19 +113,6 @@ QIcon GameIcon() {
   return icon;
 }
 
-// The sound module's message in the player's language: a failure's text is a
-// marked prefix followed by the library's error text, each translated alone.
-QString SoundMessage(const std::string& text) {
-  for (const char* prefix : {quorvale::kInitFailure, quorvale::kLoadFailure}) {
-    const std::string_view start(prefix);
-    if (text.starts_with(start)) {
-      return QCoreApplication::translate("Sound", prefix) +
-             QCoreApplication::translate("Sound", text.c_str() + start.size());
-    }
-  }
-  return QCoreApplication::translate("Sound", text.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +126,10 @@ int main(int argc, char** argv) {
   // the desktop asks, so its small numbers stay readable.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  // One game per player folder, taken before anything there is read. Before
+  // the title below, too: the lock names this program by its file name, the
+  // name by which the next start tells whether the lock's maker still runs.
+  const FolderLock folderLock(QDir::currentPath());
   // The application title. Not the display name: Qt would append that to
   // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -149,6 +146,14 @@ int main(int argc, char** argv) {
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
 
+  if (folderLock.state() == FolderLock::State::HeldElsewhere) {
+    // The running copy keeps its game; this one touches none of the files.
+    QtPlatform().ShowMessage(QCoreApplication::translate("Main", "Quorvale is already running."),
+                             QStringLiteral("Quorvale"), Platform::Icon::None, nullptr);
+    return 0;
+  }
+  SaveNotices notices;
+
   Settings settings;
   Random random;
   NullView noView;
@@ -156,17 +161,41 @@ int main(int argc, char** argv) {
   QtPlatform platform;
 
   SdlSoundLibrary soundLibrary;
-  SoundModule soundModule(soundLibrary, [&platform](const std::string& text,
-                                                    const std::string& caption, bool errorIcon) {
-    platform.ShowMessage(SoundMessage(text), QCoreApplication::translate("Sound", caption.c_str()),
-                         errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
-  });
+  // The callback runs only from the module's own calls, once it is built.
+  SoundModule soundModule(
+      soundLibrary, [&platform, &soundModule](const std::string& text, const std::string& caption,
+                                              bool errorIcon) {
+        platform.ShowMessage(SoundMessageText(text, soundModule.FailedFile),
+                             QCoreApplication::translate("Sound", caption.c_str()),
+                             errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
+      });
   ModuleSound sound(soundModule);
   // Every game that ends is counted in statistics.dat in the working folder.
   StatisticsStore statistics;
   statistics.Load();
-  StatisticsCounter countGames(statistics);
+  notices.SetAside(statistics.Path(), statistics.SetAsideAs());
+  StatisticsCounter countGames(statistics, game, &notices);
   GameDialogs dialogs(settings, game, random, sound, statistics);
+  dialogs.notices = &notices;
+
+  // The player's keys, animation speed and contrast, in a file of their own.
+  PreferencesStore preferences;
+  preferences.Load();
+  KeyMap keyMap(CommandKeysOfTable(), preferences);
+  keyMap.Load();
+  // A first start looks at the desktop's wishes once, after config.cfg is
+  // read: reduced motion turns both animations off, higher contrast the
+  // tooltip's. The switches are the player's from then on.
+  // config.cfg, then the desktop's wishes at a first start; a change they make
+  // is kept at once. Returns the error of the last write, 0 when none failed.
+  const auto loadSettings = [&preferences](Settings& s) {
+    int error = LoadSettings(s).error;
+    const bool vert = s.VertAnimation, horiz = s.HorizAnimation;
+    LookAtTheDesktopOnFirstStart(preferences, s);
+    if (s.VertAnimation != vert || s.HorizAnimation != horiz)
+      error = SaveSettings(s, s.WindowLeft, s.WindowTop).error;
+    return error;
+  };
 
   int result = 0;
   {
@@ -174,12 +203,17 @@ int main(int argc, char** argv) {
                        FormServices{platform,
                                     sound,
                                     dialogs,
-                                    [](Settings& s) { LoadSettings(s); },
-                                    [](const Settings& s, int32_t left, int32_t top) {
-                                      SaveSettings(s, left, top);
+                                    [&notices, &loadSettings](Settings& s) {
+                                      notices.Saved(kSettingsFile, loadSettings(s));
+                                    },
+                                    [&notices](const Settings& s, int32_t left, int32_t top) {
+                                      notices.Saved(kSettingsFile,
+                                                    SaveSettings(s, left, top).error);
                                     },
                                     kSavedGameFile,
-                                    {&countGames}});
+                                    {&countGames},
+                                    &notices});
+    WirePlayerPreferences(GameForm, keyMap, preferences);
     GameForm.show();
     sound.Begin(GameForm.windowHandle());
     result = QApplication::exec();

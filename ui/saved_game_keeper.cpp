@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 
 namespace quorvale {
 
-SavedGameKeeper::SavedGameKeeper(Game& game, const Settings& settings, std::string path,
+SavedGameKeeper::SavedGameKeeper(Game& game, const Settings&, std::string path,
                                  std::function<void(const GameOutcome&)> ended)
-    : game_(game), settings_(settings), path_(std::move(path)), ended_(std::move(ended)) {}
+    : game_(game), path_(std::move(path)), ended_(std::move(ended)) {}
 
 SavedGameKeeper::~SavedGameKeeper() = default;
 
@@ -18,7 +19,9 @@ void SavedGameKeeper::Offer() {
   // The first board was just dealt under the splash: that is no change the file must follow.
   dealt_ = moved_ = false;
   if (path_.empty()) return;
-  offered_ = LoadSavedGame(settings_, game_.BoardSource(), path_);
+  std::string setAsideAs;
+  offered_ = LoadSavedGame(game_.BoardSource(), path_, game_.BaseDir(), &setAsideAs);
+  if (notices) notices->SetAside(path_, setAsideAs);
 }
 
 QString SavedGameKeeper::ContinueText() const {
@@ -32,6 +35,7 @@ bool SavedGameKeeper::Continue() {
   // Taken off the offer first: the game goes on, it is not given up.
   const GameSnapshot saved = std::move(*offered_);
   offered_.reset();
+  if (adoptRules) adoptRules(saved.Difficulty, saved.Advanced);
   game_.Resume(saved);
   // The file already holds this very game.
   dealt_ = moved_ = false;
@@ -79,7 +83,11 @@ void SavedGameKeeper::SaveAtClose() {
 }
 
 BackgroundSave& SavedGameKeeper::Saver() {
-  if (!saver_) saver_ = std::make_unique<BackgroundSave>(path_);
+  if (!saver_) {
+    saver_ = std::make_unique<BackgroundSave>(path_, [notices = notices, path = path_](int error) {
+      if (notices) notices->Saved(path, error);
+    });
+  }
   return *saver_;
 }
 

@@ -21,6 +21,8 @@
 
 namespace quorvale {
 
+class SaveNotices;
+
 struct Settings;
 
 class SavedGameKeeper : public GameListener {
@@ -49,11 +51,16 @@ class SavedGameKeeper : public GameListener {
   void PositionChanged(bool newDeal) override;
   void GameEnded(const GameOutcome& outcome) override;
 
+  // Where the file's saves and its setting aside are told; none: untold.
+  SaveNotices* notices = nullptr;
+  // A continued game goes on at the difficulty and mode it was dealt for:
+  // called with them just before it is put back on the board.
+  std::function<void(const std::string& difficulty, bool advanced)> adoptRules;
+
  private:
   BackgroundSave& Saver();  // made at the first save
 
   Game& game_;
-  const Settings& settings_;
   std::string path_;
   std::function<void(const GameOutcome&)> ended_;
   std::optional<GameSnapshot> offered_;

@@ -4,8 +4,11 @@
 // in the format and sizes the loader expects, and the pieces that get copied
 // over each other (cells, sprites, button cells) meet without seams.
 #include <QColor>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTranslator>
 #include <QtEndian>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -51,6 +54,31 @@ std::vector<FileCase> AllFiles() {
   for (const art::ButtonSpec& b : art::kButtons)
     files.push_back({QString::fromLatin1(b.file), art::ButtonStrip(skin, b.icon, b.left)});
   return files;
+}
+
+// Each language's title picture is the generator's drawing with that
+// language's catalogue, and only languages whose words differ have one.
+TEST(ArtFiles, EachLanguagesSplashMatchesTheGeneratorWithItsCatalogue) {
+  const QDir catalogues(QStringLiteral(QUORVALE_CATALOGUE_DIR));
+  const QStringList files = catalogues.entryList({QStringLiteral("quorvale_*.qm")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  const QImage asWritten = art::Splash();
+  for (const QString& file : files) {
+    const QString language = file.mid(9, file.size() - 9 - 3);
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(catalogues.filePath(file)));
+    QCoreApplication::installTranslator(&translator);
+    const QImage drawn = art::Splash();
+    QCoreApplication::removeTranslator(&translator);
+    const QString committed = ImagesDir() + QStringLiteral("splash.%1.bmp").arg(language);
+    if (SameImage(drawn, asWritten)) {
+      EXPECT_FALSE(QFile::exists(committed)) << "the same words as splash.bmp";
+    } else {
+      EXPECT_TRUE(SameImage(QImage(committed), drawn))
+          << "assets are stale: rebuild quorvale_art_assets";
+    }
+  }
 }
 
 TEST(ArtFiles, CommittedFilesAre24BitAndMatchTheGenerator) {

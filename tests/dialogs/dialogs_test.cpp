@@ -523,6 +523,20 @@ TEST(MessageBoxes, OwnedBoxesAreTransientForTheOwnerAndEnterAnswersYes) {
     EXPECT_EQ(platform.AskYesNo("Use a hint? This game will then not be recorded.", "Hint", &owner),
               c.yes);
   }
+  // A question whose Yes loses a game: Enter answers No.
+  for (const bool enter : {true, false}) {
+    WhenBoxShows(owner, [&](QMessageBox& box) {
+      EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
+      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+      if (enter)
+        QTest::keyClick(&box, Qt::Key_Return);
+      else
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(platform.AskYesNoDefaultNo("This ends your unfinished game. Start a new one?",
+                                         "New game", &owner),
+              !enter);
+  }
   WhenBoxShows(owner, [&](QMessageBox& box) {
     EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
     box.accept();
@@ -800,14 +814,33 @@ TEST_F(EnterTest, TheNameFieldOffersTheLastNameAndKeepsThirtyCharacters) {
   EXPECT_EQ(ReadRecords(path_).Name(1, 1), "");
 }
 
-TEST_F(EnterTest, TypedNamesAreStoredInWindows1251WithQuestionMarksForTheRest) {
+TEST_F(EnterTest, TypedNamesAreStoredInTheirClosestWindows1251FormAndShownAsTyped) {
   FinishGame(101, QString::fromUtf8("Иван é😀\x1a!"));
-  // Unmappable characters become "?"; a control character is dropped.
-  EXPECT_EQ(ReadRecords(path_).Name(1, 1),
-            "\xC8\xE2\xE0\xED ?"
-            "?!");
-  EXPECT_EQ(recordsFirstName_, QString::fromUtf8("Иван ?"
-                                                 "?!"));
+  // Letters the code page lacks lose their marks or are left out; a control
+  // character is dropped; never a "?".
+  EXPECT_EQ(ReadRecords(path_).Name(1, 1), "\xC8\xE2\xE0\xED e!");
+  EXPECT_EQ(recordsFirstName_, QString::fromUtf8("Иван é😀!"));
+}
+
+TEST_F(EnterTest, TheExactNameFollowsItsRowAndGivesWayWhenTheRowChanges) {
+  FinishGame(95, QString::fromUtf8("Jürgen"));   // place 2
+  FinishGame(101, QString::fromUtf8("Łukasz"));  // place 1; Jürgen moves to 3
+  records_->LoadRecords("easy");
+  EXPECT_EQ(records_->record[0]->text(), QString::fromUtf8("Łukasz"));
+  EXPECT_EQ(records_->record[2]->text(), QString::fromUtf8("Jürgen"));
+  // Edited elsewhere: Jürgen's points changed, so his row shows what is stored.
+  RecordTable table = ReadRecords(path_);
+  table.Points(1, 3) = "96";
+  WriteTable(table);
+  records_->LoadRecords("easy");
+  EXPECT_EQ(records_->record[0]->text(), QString::fromUtf8("Łukasz"));
+  EXPECT_EQ(records_->record[2]->text(), QStringLiteral("Jurgen"));
+}
+
+TEST_F(EnterTest, TheNameTypedLastIsOfferedAfterARestart) {
+  FinishGame(101, QString::fromUtf8("Hélène"));
+  Tenter restarted(settings_, random_, *records_, &mainWindow_, path_);
+  EXPECT_EQ(restarted.winner->text(), QString::fromUtf8("Hélène"));
 }
 
 TEST_F(EnterTest, AnUnknownDifficultyMakesNoRecord) {

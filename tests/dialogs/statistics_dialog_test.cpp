@@ -117,7 +117,8 @@ TEST_F(StatisticsDialogTest, TheWidestTableFitsWithoutScrolling) {
   StatisticsDialog dialog(StoreWith(s), &mainWindow_);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_EQ(dialog.size(), QSize(StatisticsDialog::kClientWidth, StatisticsDialog::kClientHeight));
+  EXPECT_GE(dialog.width(), StatisticsDialog::kClientWidth);
+  EXPECT_GE(dialog.height(), StatisticsDialog::kClientHeight);
   EXPECT_EQ(dialog.figure[1][4]->text(), "-150");
   EXPECT_EQ(dialog.figure[0][3]->text(), "100%");
 
@@ -187,7 +188,7 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
   {
     StatisticsStore store;
     store.Load();
-    StatisticsCounter counter(store);
+    StatisticsCounter counter(store, game);
     GameDialogs dialogs(settings, game, random, sound, store);
     dialogs.Create(mainWindow_, 277, 128);
     counter.GameEnded(Finished(-12, "easy", true));

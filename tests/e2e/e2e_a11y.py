@@ -148,9 +148,12 @@ if buttons != ["New game", "Undo", "Options", "Records", "Help", "Close"]:
 board = next(p for p in parts if p.getRole() == pyatspi.ROLE_TABLE)
 score = next(p for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name.startswith("Score"))
 table = board.queryTable()
-if (table.nRows, table.nColumns) != (10, 15):
-    fail(f"the board is a table of {table.nRows} x {table.nColumns}")
-print(f"{TAG}: found the window, its {len(buttons)} buttons and a board of 10 x 15")
+# The title picture covers the deal under it: no cells to find, no score to read.
+if board.childCount != 0 or (table.nRows, table.nColumns) != (0, 0):
+    fail(f"under the title the board has {board.childCount} cells, {table.nRows} x {table.nColumns}")
+if score.getState().contains(pyatspi.STATE_VISIBLE) or score.getState().contains(pyatspi.STATE_SHOWING):
+    fail(f"under the title \"{score.name}\" is shown")
+print(f"{TAG}: found the window and its {len(buttons)} buttons; under the title no cells and no score")
 
 
 def press(name):
@@ -170,6 +173,8 @@ def keys(*names):
 heard.append("--- press \"New game\"")
 press("New game")
 wait_for("the deal", lambda: not frame.description and board.getState().contains(pyatspi.STATE_SHOWING))
+wait_for("the board's 150 cells", lambda: board.childCount == 150 and (table.nRows, table.nColumns) == (10, 15))
+wait_for("the score shown", lambda: score.getState().contains(pyatspi.STATE_SHOWING))
 
 # The board's number is in the "Board number" dialog's field, read through its label.
 heard.append("--- Ctrl+G, the board's number, Escape")

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on Xvfb as a screen reader finds it: on a private session bus
 # with its own accessibility bus, the game started with Qt's bridge always on,
-# and e2e_a11y.py reading and driving it over AT-SPI (python3-pyatspi):
+# and e2e_a11y.py reading and driving it over AT-SPI (python3-pyatspi): no
+# cells and no score under the title picture,
 # "New game" pressed through its action, the 150 cells checked against the
 # board, the cursor moved with an arrow key, a group taken with Space, SCORE
 # read, the program closed through "Close". Every event the reader hears goes
@@ -40,4 +41,7 @@ e2e_enter_xvfb
 # The pointer rests far from the window: every key reaches the game because
 # its window took the keyboard.
 xdotool mousemove 0 0
+# The texts as written (the plain C locale), which the reader looks for by name.
+export LC_ALL=C
+unset LANGUAGE
 exec dbus-run-session -- "$python" "$here/e2e_a11y.py" "$game" "$helper" "$artifacts/a11y_events.txt"

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   } else if (what == "tooltip") {
     AroundLetters(shot,
                   QRect(window + QPoint(kTipAreaLeft - 10, kTipAreaTop - 40), QSize(340, 270)),
-                  kTipText, kTipShadow, m, &kTipColor);
+                  kTipTextHigh, kTipShadow, m, &kTipColor);
   } else if (what == "splash") {
     const QPoint splash = window + QPoint(kSplashLeft, kSplashTop);
     SplashLine(shot, splash, art::kSplashTagColour, art::kSplashTagRows, m);

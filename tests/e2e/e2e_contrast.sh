@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The texts of the real window stand out from what lies behind them, measured
 # in screenshots (e2e_contrast): the splash's lines, the score and bonus, and
-# the tooltip over the board reach a contrast ratio of 4.5 : 1.
+# the tooltip over the board (with more contrast asked for in preferences.cfg)
+# reach a contrast ratio of 4.5 : 1.
 # Usage: e2e_contrast.sh <quorvale binary> <e2e_contrast> <assets dir> [<dir for the screenshots>]
 set -euo pipefail
 
@@ -21,6 +22,9 @@ if ! e2e_inside_xvfb; then
   e2e_require_built "$game" "$measure"
   e2e_make_work "$assets"
   rm -f "$work/config.cfg"
+  # The player asked for more contrast: the tooltip's darker text is measured.
+  printf 'Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done TRUE\ncontrast high\n' \
+    >"$work/preferences.cfg"
   if [ -n "$outdir" ]; then mkdir -p "$outdir"; fi
   e2e_rerun_in_xvfb 150 "$here/e2e_contrast.sh" "$game" "$measure" "$assets" "$outdir"
 fi

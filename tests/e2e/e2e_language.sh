@@ -4,7 +4,10 @@
 # naming the language, as a desktop sets it:
 #   German and Russian: the Options and Records dialogs carry their captions
 #   in that language; French: the new-game question and Qt's own buttons;
-#   English: a broken picture is reported in English, not in Russian.
+#   English: a broken picture is reported in English, not in Russian;
+#   Italian and C.UTF-8 (no catalogue of their own): a missing picture is told
+#   once, in English, naming the file;
+#   German: the title picture carries its words in German.
 # Screenshots of each are left in the artifacts folder for a look.
 # Usage: e2e_language.sh <quorvale binary> <assets dir> <artifacts dir>
 set -euo pipefail
@@ -23,7 +26,7 @@ if ! e2e_inside_xvfb; then
   e2e_require_tools xvfb-run xdotool import
   e2e_require_built "$game"
   e2e_make_work "$assets"
-  e2e_rerun_in_xvfb 170 "$here/e2e_language.sh" "$game" "$assets" "$artifacts"
+  e2e_rerun_in_xvfb 230 "$here/e2e_language.sh" "$game" "$assets" "$artifacts"
 fi
 
 # ---- inside the X server ----
@@ -90,5 +93,35 @@ e2e_start_game in_c_locale LANGUAGE=en "$game"
 e2e_wait_for 300 e2e_window Error || e2e_fail "no message captioned \"Error\""
 if window_named "Ошибка" >/dev/null; then e2e_fail "the message is captioned in Russian"; fi
 shoot Error broken-picture.en.png
+e2e_stop_game
+cp "$assets/images/splash.bmp" images/splash.bmp
+
+# A missing picture where no catalogue serves the language: English, told
+# once though the game reads boxes.bmp twice, naming the file. Every message
+# the game shows is also written to its output.
+mv images/boxes.bmp boxes.bmp.away
+for locale in "LANG=it_IT.UTF-8" "LANG=C.UTF-8"; do
+  e2e_stop_game
+  rm -f config.cfg
+  e2e_start_game env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$locale" "$game"
+  e2e_wait_for 300 e2e_window Error || e2e_fail "$locale: no message captioned \"Error\""
+  grep -qF "quorvale: Error: Cannot load boxes: $PWD/images/boxes.bmp" game.log ||
+    e2e_fail "$locale: the message is not English naming the file"
+  import -window "$(e2e_window Error)" "$artifacts/missing-picture.${locale#LANG=}.png"
+  xdotool windowfocus "$(e2e_window Error)" 2>/dev/null || true
+  xdotool key Return
+  # The game's window comes only after every message of its start.
+  e2e_wait_for 300 e2e_window Quorvale || e2e_fail "$locale: no window after the message"
+  [ "$(grep -c 'boxes.bmp' game.log)" = 1 ] || e2e_fail "$locale: the missing picture was told twice"
+done
+e2e_stop_game
+mv boxes.bmp.away images/boxes.bmp
+
+# The German title picture: its words are not the English ones.
+start_in de
+e2e_shot "$artifacts/splash.de.png" "$(e2e_board_area)"
+start_in en
+e2e_shot splash.en.png "$(e2e_board_area)"
+e2e_same splash.en.png "$artifacts/splash.de.png" && e2e_fail "the German splash shows the English words"
 e2e_stop_game
 echo "e2e_language: passed"

@@ -5,8 +5,8 @@
 #   plain splash; N deals, and three clicks on groups make three moves, each
 #   seen on the screen with the pointer resting off the board. Then the game
 #   is killed with SIGKILL: no close, no chance to save anything more.
-#   The second run's splash offers the game (it differs from the plain one),
-#   C brings back the board and score pixel for pixel as they were before the
+#   The second run's splash offers the game (it differs from the plain one);
+#   N there asks first and Enter answers No, keeping the offer; C brings back the board and score pixel for pixel as they were before the
 #   kill, and U takes back the third move: the picture after the second move.
 #   Ctrl+Q then ends the program, which keeps the game (undo 3 of 4 entries).
 # The splash offering the game goes to <artifacts dir>/resume_splash.png.
@@ -92,6 +92,17 @@ e2e_wait_for 50 painted offer.png || e2e_fail "the second run never painted"
 e2e_wait_for 50 e2e_settled offer.png || e2e_fail "the second run's splash never settled"
 e2e_same plain.png offer.png "$board" && e2e_fail "the splash does not offer the saved game"
 e2e_shot "$artifacts/resume_splash.png" "$window"
+
+# N on the offer asks first; Enter answers No, and the game stays on offer.
+keys n
+e2e_wait_for 50 e2e_window "New game" || e2e_fail "N on the offer asked nothing"
+question=$(e2e_window "New game")
+e2e_wait_for 50 e2e_has_focus "$question" || e2e_fail "the question never took the keyboard"
+keys Return
+e2e_wait_for 50 e2e_window_gone "New game" || e2e_fail "Enter did not close the question"
+offered() { e2e_shot still.png && e2e_same offer.png still.png "$board"; }
+e2e_wait_for 50 offered || e2e_fail "after No the splash no longer offers the game"
+grep -qx 'undo 4 of 4' game.sav || e2e_fail "after No the saved game changed: $(head -6 game.sav)"
 
 # C: the board and the score exactly as before the kill.
 keys c

@@ -4,7 +4,7 @@
 #   config.cfg: easy, normal mode, no animations; records.dat: every points
 #   text beyond any score, so the game's end opens no dialog.
 #   N deals, and the keys play the game out (e2e_play_out) until the game
-#   writes statistics.dat. S then opens "Statistics", whose table, copied with
+#   counts it finished in statistics.dat. S then opens "Statistics", whose table, copied with
 #   Ctrl+C and read back from the X clipboard, shows 1 started and 1 finished
 #   on the row "easy".
 # A screenshot of the dialog goes to <artifacts dir>/statistics.png.
@@ -59,7 +59,9 @@ e2e_keys Up
 cursor_shown() { e2e_shot cursor.png && [ "$(e2e_diff_pixels dealt.png cursor.png "$board")" -gt 0 ]; }
 e2e_wait_for 30 cursor_shown || e2e_fail "the first arrow key drew no cursor"
 
-counted() { [ -s statistics.dat ]; }
+# The game's start is written at its first move; its end makes row "easy
+# normal" (the file's second line) say 1 finished.
+counted() { [ "$(awk 'NR == 2 { print $4 }' statistics.dat 2>/dev/null)" = 1 ]; }
 e2e_play_out $((120 - (SECONDS - started))) counted
 echo "$E2E_TAG: the game ended after $sweeps sweeps"
 

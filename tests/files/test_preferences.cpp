@@ -22,6 +22,7 @@ const char* const kChanged =
     "speed slow\n"
     "zoom 150\n"
     "first-start-done TRUE\n"
+    "contrast high\n"
     "nokeys hint\n"
     "key new-game Ctrl+Shift+N\n"
     "key undo Backspace\n"
@@ -32,6 +33,7 @@ Preferences ChangedPreferences() {
   p.Speed = AnimationSpeed::Slow;
   p.ZoomPercent = 150;
   p.FirstStartDone = true;
+  p.HighContrast = true;
   p.Keys["hint"] = {};
   p.Keys["new-game"] = {"Ctrl+Shift+N"};
   p.Keys["undo"] = {"Backspace", "Ctrl+\xc3\x84"};
@@ -60,10 +62,11 @@ TEST(PreferencesText, AcceptsCrLfAndAMissingLastLineEnd) {
   cut.pop_back();
   EXPECT_EQ(ParsePreferences(cut), ChangedPreferences());
   // Key lines in any order; the keys of one command keep theirs.
-  EXPECT_EQ(ParsePreferences("Quorvale preferences 1\nspeed slow\nzoom 150\nfirst-start-done TRUE\n"
-                             "key undo Backspace\nkey new-game Ctrl+Shift+N\nnokeys hint\n"
-                             "key undo Ctrl+\xc3\x84\n"),
-            ChangedPreferences());
+  EXPECT_EQ(
+      ParsePreferences("Quorvale preferences 1\nspeed slow\nzoom 150\nfirst-start-done TRUE\n"
+                       "contrast high\nkey undo Backspace\nkey new-game Ctrl+Shift+N\nnokeys hint\n"
+                       "key undo Ctrl+\xc3\x84\n"),
+      ChangedPreferences());
 }
 
 TEST(PreferencesText, RefusesADamagedFile) {
@@ -88,6 +91,9 @@ TEST(PreferencesText, RefusesADamagedFile) {
        "Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done yes\n"},
       {"a blank line", head + "\n"},
       {"an unknown line", head + "colour red\n"},
+      {"contrast normal (left out, never written)", head + "contrast normal\n"},
+      {"contrast twice", head + "contrast high\ncontrast high\n"},
+      {"contrast after the keys", head + "key undo A\ncontrast high\n"},
       {"a key without one", head + "key undo\n"},
       {"a key without one, but a blank", head + "key undo \n"},
       {"a blank after the key", head + "key undo Ctrl+Z \n"},

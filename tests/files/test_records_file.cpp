@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "records/kodirovka.h"
 #include "records/records_file.h"
@@ -120,9 +122,39 @@ TEST_F(RecordsFileTest, FailedWrite_LeavesOldFileWhole) {
 TEST_F(RecordsFileTest, FailedRename_LeavesNoTemporaryFile) {
   // A non-empty directory cannot be replaced by a file.
   std::filesystem::create_directories(Path("records.dat/keep"));
-  WriteRecords(SampleTable(), random_, Path("records.dat"));
+  EXPECT_EQ(WriteFileReplacing(Path("records.dat"), FormatRecords(SampleTable(), random_)).error,
+            EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory(Path("records.dat/keep")));
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"records.dat"});
+}
+
+// Something at the table's place that is no table (a pipe, a folder, a file
+// far too large) reads as an empty table and is set aside, not overwritten,
+// by the next record; the record is stored.
+TEST_F(RecordsFileTest, DamagedFile_ReadsEmptyAndIsSetAsideByTheNextRecord) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/keep"); }},
+      {"a gigabyte",
+       [](const std::string& p) {
+         WriteBytes(p, "");
+         std::filesystem::resize_file(p, uintmax_t{1} << 30);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(std::string(c.name) + ".dat");
+    c.make(path);
+    EXPECT_EQ(ReadRecords(path), RecordTable{});
+    const RecordsWrite written = WriteRecords(SampleTable(), random_, path);
+    EXPECT_TRUE(written.saved);
+    EXPECT_EQ(written.setAsideAs, path + ".bad");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".bad")));
+    EXPECT_EQ(ReadRecords(path), SampleTable());
+  }
 }
 
 // A process that has ended: its number names no running process (until

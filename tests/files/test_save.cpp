@@ -146,14 +146,15 @@ class SaveAsPlayerTest : public SaveTest {
   }
 
   // The save's result, as the player's process saw it.
-  bool SaveAsPlayer(const std::string& path, const std::string& bytes) {
-    if (!player_) return WriteFileReplacing(path, bytes);
+  bool SaveAsPlayer(const std::string& path, const std::string& bytes,
+                    InPlace inPlace = InPlace::AsLastResort) {
+    if (!player_) return WriteFileReplacing(path, bytes, inPlace).ok();
     const pid_t child = ::fork();
     if (child == 0) {
       if (::setgroups(0, nullptr) != 0 || ::setgid(player_->second) != 0 ||
           ::setuid(player_->first) != 0)
         ::_exit(3);
-      ::_exit(WriteFileReplacing(path, bytes) ? 0 : 1);
+      ::_exit(WriteFileReplacing(path, bytes, inPlace) ? 0 : 1);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
@@ -167,7 +168,8 @@ class SaveAsPlayerTest : public SaveTest {
 // Who may write what decides how the save goes: replaced (crash-safe, the
 // normal case), written in place (the folder takes no temporary file but the
 // file is writable), or skipped (the file is read-only or cannot be created),
-// leaving the old file exactly as it was.
+// leaving the old file exactly as it was. The game's own files are never
+// rewritten in place.
 TEST_F(SaveAsPlayerTest, Permissions_DecideReplaceRewriteOrSkip) {
   enum class Outcome { Replaced, RewrittenInPlace, Skipped };
   struct Case {
@@ -175,12 +177,15 @@ TEST_F(SaveAsPlayerTest, Permissions_DecideReplaceRewriteOrSkip) {
     mode_t folderMode;
     std::optional<mode_t> fileMode;  // nullopt: no file yet
     Outcome outcome;
+    InPlace inPlace = InPlace::AsLastResort;
   };
   const std::vector<Case> cases = {
       {"WritableFileAndFolder", 0755, 0644, Outcome::Replaced},
       {"NewFileInWritableFolder", 0755, std::nullopt, Outcome::Replaced},
       {"ReadOnlyFile", 0755, 0444, Outcome::Skipped},
       {"ReadOnlyFolderWritableFile", 0555, 0644, Outcome::RewrittenInPlace},
+      {"ReadOnlyFolderWritableOwnFile", 0555, 0644, Outcome::Skipped, InPlace::Never},
+      {"WritableFolderOwnFile", 0755, 0644, Outcome::Replaced, InPlace::Never},
       {"ReadOnlyFolderReadOnlyFile", 0555, 0444, Outcome::Skipped},
       {"ReadOnlyFolderNoFile", 0555, std::nullopt, Outcome::Skipped},
   };
@@ -197,7 +202,7 @@ TEST_F(SaveAsPlayerTest, Permissions_DecideReplaceRewriteOrSkip) {
     ASSERT_EQ(::chmod(home.c_str(), c.folderMode), 0);
     const ino_t before = Inode(path);
 
-    const bool saved = SaveAsPlayer(path, kNew);
+    const bool saved = SaveAsPlayer(path, kNew, c.inPlace);
 
     EXPECT_EQ(saved, c.outcome != Outcome::Skipped);
     const std::vector<std::string> files = c.fileMode || c.outcome != Outcome::Skipped

@@ -10,53 +10,25 @@
 #include "game/snapshot.h"
 #include "settings/saved_game_file.h"
 #include "tests/files/file_fixture.h"
+#include "tests/files/played_game.h"
 
 namespace quorvale {
 namespace {
 
+using test::Play;
+using test::Played;
 using test::ReadBytes;
 using test::WriteBytes;
 
-struct Play {
-  std::string difficulty = "normal";
-  bool advanced = false;
-  int moves = 3;
-  int undos = 0;
-  bool hint = false;
-};
-
-// A game dealt as board 31415 and played `moves` times on the first group
-// found column by column, then `undos` moves taken back.
-GameSnapshot Played(const Play& p) {
-  Settings settings;
-  settings.SoundOn = false;
-  settings.VertAnimation = settings.HorizAnimation = false;
-  settings.AdvancedMode = p.advanced;
-  Random random([] { return 0u; });
-  NullView view;
-  Game game(settings, random, view);
-  game.BeginGame({.from = Game::NewDeal::From::Number, .number = 31415}, p.difficulty);
-  for (int m = 0; m < p.moves && !game.GameOver(); ++m) {
-    bool moved = false;
-    for (int x = 1; x <= kPlayCols && !moved; ++x)
-      for (int y = kPlayRows; y >= 1 && !moved; --y) {
-        const Group group = game.GroupAt(x, y);
-        if (group.Count < 2) continue;
-        game.ResolveMove(group);
-        moved = true;
-      }
+// The deal of board 31415 at `difficulty` as a board file's text.
+std::string BoardFileOf(const std::string& difficulty) {
+  const PlayColors deal = NumberedDeal(31415, difficulty);
+  std::string text;
+  for (int y = 1; y <= kPlayRows; ++y) {
+    for (int x = 1; x <= kPlayCols; ++x) text += static_cast<char>('1' + deal.At(x, y));
+    text += "\r\n";
   }
-  for (int u = 0; u < p.undos; ++u) game.Undo();
-  if (p.hint) game.UseHint();
-  EXPECT_FALSE(game.GameOver());
-  return game.Snapshot();
-}
-
-Settings SettingsFor(const GameSnapshot& s) {
-  Settings settings;
-  settings.Difficulty = s.Difficulty;
-  settings.AdvancedMode = s.Advanced;
-  return settings;
+  return text;
 }
 
 class SavedGameTest : public test::FileTest {};
@@ -79,22 +51,39 @@ TEST_F(SavedGameTest, WhatIsSavedLoadsAsTheSameGame) {
     EXPECT_EQ(saved.RedoTop - saved.UndoTop, c.play.undos);
     const std::string path = Path(kSavedGameFile);
     ASSERT_TRUE(WriteSavedGame(saved, path));
-    const auto loaded = LoadSavedGame(SettingsFor(saved), "random", path);
+    const auto loaded = LoadSavedGame("random", path);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, saved);
     EXPECT_EQ(SavedGameText(*loaded), ReadBytes(path));  // and writes back byte for byte
   }
 
-  // A board file's game keeps the file's name.
+  // A board file's game keeps the file's name, and is proved against that file.
   GameSnapshot fromFile = Played({});
   fromFile.BoardNumber = -1;
   fromFile.BoardSource = "stripes";
+  std::filesystem::create_directory(Path("boards"));
+  WriteBytes(Path("boards/stripes.brd"), BoardFileOf(fromFile.Difficulty));
   ASSERT_TRUE(WriteSavedGame(fromFile, Path("file.sav")));
-  EXPECT_EQ(LoadSavedGame(SettingsFor(fromFile), "stripes", Path("file.sav")), fromFile);
+  EXPECT_EQ(LoadSavedGame("stripes", Path("file.sav"), dir_.string()), fromFile);
+  // In a run that deals from another file, or when the file now holds another board, it is not.
+  EXPECT_FALSE(LoadSavedGame("random", Path("file.sav"), dir_.string()).has_value());
+  ASSERT_TRUE(WriteSavedGame(fromFile, Path("file.sav")));
+  WriteBytes(Path("boards/stripes.brd"), BoardFileOf("expert"));
+  EXPECT_FALSE(LoadSavedGame("stripes", Path("file.sav"), dir_.string()).has_value());
+}
+
+// The settings of this run say nothing about a saved game: an empty or short
+// config.cfg, or one naming another difficulty or mode, still offers it, and
+// it goes on as it was dealt.
+TEST_F(SavedGameTest, OfferedWhateverTheSettingsSay) {
+  const GameSnapshot saved = Played({"hard", true, 4, 1, false});
+  ASSERT_TRUE(WriteSavedGame(saved, Path(kSavedGameFile)));
+  EXPECT_EQ(LoadSavedGame("random", Path(kSavedGameFile)), saved);
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{kSavedGameFile});
 }
 
 TEST_F(SavedGameTest, NoFileIsNoGameAndNothingIsSetAside) {
-  EXPECT_FALSE(LoadSavedGame(Settings{}, "random", Path(kSavedGameFile)).has_value());
+  EXPECT_FALSE(LoadSavedGame("random", Path(kSavedGameFile)).has_value());
   EXPECT_TRUE(DirEntries().empty());
 }
 
@@ -113,46 +102,62 @@ TEST_F(SavedGameTest, ASaveThatCannotBeContinuedIsSetAsideAndNeverOffered) {
   const struct {
     const char* name;
     std::string bytes;
-    Settings settings;
   } cases[] = {
-      {"empty", "", SettingsFor(good)},
-      {"another version", replaced("saved game 1", "saved game 2"), SettingsFor(good)},
-      {"truncated in the middle", text.substr(0, text.size() / 2), SettingsFor(good)},
-      {"last line end missing", text.substr(0, text.size() - 1), SettingsFor(good)},
-      {"a line too many", text + "\n", SettingsFor(good)},
-      {"CR LF line ends", replaced("\ndifficulty", "\r\ndifficulty"), SettingsFor(good)},
-      {"unknown difficulty", replaced("difficulty normal", "difficulty Normal"), SettingsFor(good)},
-      {"difficulty other than config.cfg's", text,
+      {"empty", ""},
+      {"another version", replaced("saved game 1", "saved game 2")},
+      {"truncated in the middle", text.substr(0, text.size() / 2)},
+      {"last line end missing", text.substr(0, text.size() - 1)},
+      {"a line too many", text + "\n"},
+      {"CR LF line ends", replaced("\ndifficulty", "\r\ndifficulty")},
+      {"unknown difficulty", replaced("difficulty normal", "difficulty Normal")},
+      {"dealt for another difficulty than it names",
+       replaced("difficulty normal", "difficulty hard")},
+      {"played in another mode than it names", replaced("advanced FALSE", "advanced TRUE")},
+      {"a first board that is not its deal", replaced("board 31415", "board 31416")},
+      {"a move that took no group",
        [&] {
-         Settings s = SettingsFor(good);
-         s.Difficulty = "hard";
-         return s;
+         // Two boxes of the second entry change colour: the counts and the
+         // score still add up, but no removal of one group leaves that.
+         GameSnapshot forged = good;
+         PlayColors& p = forged.Boards[1];
+         int changed = 0;
+         for (int x = 1; x <= kPlayCols && changed < 2; ++x)
+           for (int y = kPlayRows; y >= 1 && changed < 2; --y)
+             if (p.At(x, y) != kWallColor) {
+               p.At(x, y) = static_cast<uint8_t>((p.At(x, y) + 1) % 4);
+               ++changed;
+             }
+         return SavedGameText(forged);
        }()},
-      {"mode other than config.cfg's", text,
-       [&] {
-         Settings s = SettingsFor(good);
-         s.AdvancedMode = true;
-         return s;
-       }()},
-      {"mode not a boolean", replaced("advanced FALSE", "advanced false"), SettingsFor(good)},
-      {"board number too large", replaced("board 31415", "board 86400000"), SettingsFor(good)},
-      {"board number negative", replaced("board 31415", "board -31415"), SettingsFor(good)},
-      {"board number with a leading zero", replaced("board 31415", "board 031415"),
-       SettingsFor(good)},
-      {"board file other than the game's", replaced("board 31415", "board file other"),
-       SettingsFor(good)},
-      {"undo top zero", replaced("undo 3 of 4", "undo 0 of 4"), SettingsFor(good)},
-      {"undo top above redo top", replaced("undo 3 of 4", "undo 4 of 3"), SettingsFor(good)},
-      {"more entries than the history holds", replaced("undo 3 of 4", "undo 3 of 81"),
-       SettingsFor(good)},
-      {"fewer entries than announced", replaced("undo 3 of 4", "undo 3 of 5"), SettingsFor(good)},
-      {"entries out of order", replaced("entry 2 score", "entry 3 score"), SettingsFor(good)},
-      {"a colour out of range", replaced(firstRow, "7" + firstRow.substr(1)), SettingsFor(good)},
-      {"a row too long", replaced(firstRow, firstRow + "1"), SettingsFor(good)},
-      {"a score that the moves did not give", replaced("entry 2 score ", "entry 2 score 1"),
-       SettingsFor(good)},
-      {"a start score other than 0", replaced("entry 1 score 0", "entry 1 score 4"),
-       SettingsFor(good)},
+      {"mode not a boolean", replaced("advanced FALSE", "advanced false")},
+      {"board number too large", replaced("board 31415", "board 86400000")},
+      {"board number negative", replaced("board 31415", "board -31415")},
+      {
+          "board number with a leading zero",
+          replaced("board 31415", "board 031415"),
+      },
+      {
+          "board file other than the game's",
+          replaced("board 31415", "board file other"),
+      },
+      {"undo top zero", replaced("undo 3 of 4", "undo 0 of 4")},
+      {"undo top above redo top", replaced("undo 3 of 4", "undo 4 of 3")},
+      {
+          "more entries than the history holds",
+          replaced("undo 3 of 4", "undo 3 of 81"),
+      },
+      {"fewer entries than announced", replaced("undo 3 of 4", "undo 3 of 5")},
+      {"entries out of order", replaced("entry 2 score", "entry 3 score")},
+      {"a colour out of range", replaced(firstRow, "7" + firstRow.substr(1))},
+      {"a row too long", replaced(firstRow, firstRow + "1")},
+      {
+          "a score that the moves did not give",
+          replaced("entry 2 score ", "entry 2 score 1"),
+      },
+      {
+          "a start score other than 0",
+          replaced("entry 1 score 0", "entry 1 score 4"),
+      },
       {"a move that took one box",
        [&] {
          std::string t = text;
@@ -160,8 +165,7 @@ TEST_F(SavedGameTest, ASaveThatCannotBeContinuedIsSetAsideAndNeverOffered) {
          const size_t empty = t.find('.', row);
          t[empty] = '1';
          return t;
-       }(),
-       SettingsFor(good)},
+       }()},
       {"no move left on the board",
        [&] {
          GameSnapshot over = good;
@@ -171,19 +175,20 @@ TEST_F(SavedGameTest, ASaveThatCannotBeContinuedIsSetAsideAndNeverOffered) {
          for (int x = 1; x <= kPlayCols; ++x)
            for (int y = 1; y <= kPlayRows; ++y) over.Boards[0].At(x, y) = (x + y) % 2;
          return SavedGameText(over);
-       }(),
-       SettingsFor(good)},
-      {"binary noise", std::string("\x00\xff\x13Quorvale\n", 12), SettingsFor(good)},
+       }()},
+      {"binary noise", std::string("\x00\xff\x13Quorvale\n", 12)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = Path(kSavedGameFile);
     std::filesystem::remove(path + kSetAsideSuffix);
     WriteBytes(path, c.bytes);
-    EXPECT_FALSE(LoadSavedGame(c.settings, "random", path).has_value());
+    std::string setAsideAs;
+    EXPECT_FALSE(LoadSavedGame("random", path, dir_.string(), &setAsideAs).has_value());
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(setAsideAs, path + kSetAsideSuffix);
     EXPECT_EQ(ReadBytes(path + kSetAsideSuffix), c.bytes);
-    EXPECT_FALSE(LoadSavedGame(c.settings, "random", path).has_value());
+    EXPECT_FALSE(LoadSavedGame("random", path).has_value());
   }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -50,21 +51,41 @@ void ExpectStored(const Settings& s, const Stored& want) {
 
 using SettingsFileTest = FileTest;
 
-TEST_F(SettingsFileTest, MissingFile_LeavesEmptyFileAndDefaultsButNotSoundFlags) {
+TEST_F(SettingsFileTest, MissingFile_WritesTheDefaultsWholeButNotSoundFlags) {
   Settings s = Scrambled();
-  LoadSettings(s, Path("config.cfg"));
+  EXPECT_TRUE(LoadSettings(s, Path("config.cfg")));
 
   ExpectStored(s, {277, 128, true, "easy", true, true, true});
   EXPECT_FALSE(s.SoundOn);  // sound flags belong to the start of the run, not to the file
   EXPECT_FALSE(s.MusicOn);
-  ASSERT_TRUE(std::filesystem::exists(Path("config.cfg")));
-  EXPECT_EQ(ReadBytes(Path("config.cfg")), "");
-
-  // A run that ends without a save leaves the empty file: the next start still
-  // opens the window at the default place.
+  // The seven lines a close would write, at once: a first session that ends
+  // without a close leaves the settings it was played with.
+  EXPECT_EQ(ReadBytes(Path("config.cfg")), kDefaultsFile);
   s = Scrambled();
   LoadSettings(s, Path("config.cfg"));
+  ExpectStored(s, {277, 128, true, "easy", true, true, true});
+}
+
+// A pipe, a device or a huge file at the file's place never stops the start:
+// anything but a regular file reads as empty lines, and of a huge one only the
+// first few KiB are read.
+TEST_F(SettingsFileTest, HostileFiles_ReadSafely) {
+  ASSERT_EQ(::mkfifo(Path("pipe.cfg").c_str(), 0644), 0);
+  Settings s = Scrambled();
+  LoadSettings(s, Path("pipe.cfg"));
   ExpectStored(s, {277, 128, false, "", false, false, false});
+
+  std::filesystem::create_symlink("/dev/zero", Path("zero.cfg"));
+  s = Scrambled();
+  LoadSettings(s, Path("zero.cfg"));
+  ExpectStored(s, {277, 128, false, "", false, false, false});
+
+  // Seven good lines, then a gigabyte that is never read (a sparse file).
+  WriteBytes(Path("huge.cfg"), "10\r\n20\r\nTRUE\r\nhard\r\nTRUE\r\nFALSE\r\nTRUE\r\n");
+  std::filesystem::resize_file(Path("huge.cfg"), uintmax_t{1} << 30);
+  s = Scrambled();
+  LoadSettings(s, Path("huge.cfg"));
+  ExpectStored(s, {10, 20, true, "hard", true, false, true});
 }
 
 TEST_F(SettingsFileTest, Save_WritesSevenCrLfLinesAndReadsBack) {

@@ -2,9 +2,11 @@
 // The statistics: the counting rules, the file's round trip, and what a
 // damaged or unusable file does.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +99,45 @@ TEST_F(StatisticsTest, CountingRules) {
       }
     }
   }
+}
+
+TEST_F(StatisticsTest, APlayedGameIsStartedAtItsFirstMoveAndNotAgainAtItsEnd) {
+  const auto played = [](GameOutcome o) {
+    o.played = true;
+    return o;
+  };
+  Statistics s;
+  StatisticsRow& row = s.rows[kEasyNormal];
+  const struct {
+    const char* name;
+    bool start;  // its first move was counted
+    GameOutcome end;
+    int64_t started, finished, hinted;
+  } steps[] = {
+      {"finished", true, played(Finished(1000)), 1, 1, 0},
+      {"discarded", true, played(Discarded(4)), 2, 1, 0},
+      {"discarded before any move", false, Discarded(0), 3, 1, 0},
+      {"a hint leaves the started ones", true, played(Hinted(Discarded(9))), 3, 1, 1},
+      {"left running by a version counting starts at the end", false, played(Finished(7)), 3, 2, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.start) {
+      const int64_t before = row.started;
+      EXPECT_TRUE(s.CountStart("easy", false));
+      EXPECT_EQ(row.started, before + 1);  // shown while the game runs
+      EXPECT_TRUE(row.Consistent());
+    }
+    EXPECT_TRUE(s.Count(step.end));
+    EXPECT_EQ(row.started, step.started);
+    EXPECT_EQ(row.finished, step.finished);
+    EXPECT_EQ(row.hinted, step.hinted);
+    EXPECT_TRUE(row.Consistent());
+  }
+  EXPECT_FALSE(s.CountStart("Easy", false));
+  row.started = kMaxCountedGames;
+  EXPECT_FALSE(s.CountStart("easy", false));
+  EXPECT_EQ(row.started, kMaxCountedGames);
 }
 
 TEST_F(StatisticsTest, ShareAndAverage) {
@@ -260,16 +301,32 @@ TEST_F(StatisticsTest, AnEarlierDamagedFileIsNeverReplaced) {
   EXPECT_EQ(ReadBytes(path + ".bad.9"), "damaged 10");  // only the last one is replaced
 }
 
-// Something at the file's place that cannot be read (here a folder) is left
-// as it is: nothing is counted into a file this run.
-TEST_F(StatisticsTest, AnUnreadableFileIsKeptAndNeverWritten) {
-  const std::string path = Path("statistics.dat");
-  std::filesystem::create_directory(path);
-  StatisticsStore store(path);
-  EXPECT_EQ(store.Load(), StatisticsStore::Loaded::Kept);
-  EXPECT_FALSE(store.Count(Finished(8)));
-  EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(DirEntries(), std::vector<std::string>{"statistics.dat"});
+// Something at the file's place that is no file of figures (a folder, a
+// pipe, a file far too large) is damaged: set aside, never read or waited on,
+// and counting starts again beside it.
+TEST_F(StatisticsTest, NoRegularFile_IsSetAsideWithoutWaiting) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a gigabyte",
+       [](const std::string& p) {
+         WriteBytes(p, "");
+         std::filesystem::resize_file(p, uintmax_t{1} << 30);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(std::string(c.name) + ".dat");
+    c.make(path);
+    StatisticsStore store(path);
+    EXPECT_EQ(store.Load(), StatisticsStore::Loaded::SetAside);
+    EXPECT_EQ(store.SetAsideAs(), path + ".bad");
+    EXPECT_TRUE(store.Count(Finished(8)));
+    EXPECT_EQ(store.Figures().rows[0].started, 1);
+  }
 }
 
 }  // namespace

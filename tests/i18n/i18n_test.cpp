@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -23,15 +25,23 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "platform/platform.h"
 #include "records/enter_form.h"
 #include "records/record_form.h"
 #include "records/statistics_dialog.h"
+#include "records/transliteration.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
 #include "sound/mymusic.h"
 #include "ui/board_number_dialog.h"
 #include "ui/drawing.h"
+#include "ui/error_text.h"
+#include "ui/key_map.h"
+#include "ui/keys_windows.h"
 #include "ui/language.h"
+#include "ui/player_keys.h"
+#include "ui/splash_design.h"
+#include "ui/splash_offer.h"
 
 namespace quorvale {
 namespace {
@@ -72,17 +82,17 @@ struct Known {
 };
 
 const Known kKnown[] = {
-    {"en", "Options", "Cannot load the splash", "hard", "File not found", "New game"},
-    {"ru", "Настройки", "Не могу загрузить сплеш", "трудная", "Файл не найден", "Новая игра"},
+    {"en", "Options", "Cannot load the splash", "hard", "file not found", "New game"},
+    {"ru", "Настройки", "Не могу загрузить сплеш", "трудная", "файл не найден", "Новая игра"},
     {"de", "Optionen", "Kann das Startbild nicht laden", "schwer", "Datei nicht gefunden",
      "Neues Spiel"},
-    {"fr", "Options", "Impossible de charger l'écran d'accueil", "difficile", "Fichier introuvable",
+    {"fr", "Options", "Impossible de charger l'écran d'accueil", "difficile", "fichier introuvable",
      "Nouvelle partie"},
-    {"es", "Opciones", "No se puede cargar la portada", "difícil", "Archivo no encontrado",
+    {"es", "Opciones", "No se puede cargar la portada", "difícil", "archivo no encontrado",
      "Partida nueva"},
-    {"pt_BR", "Opções", "Não foi possível carregar a abertura", "difícil", "Arquivo não encontrado",
+    {"pt_BR", "Opções", "Não foi possível carregar a abertura", "difícil", "arquivo não encontrado",
      "Novo jogo"},
-    {"pl", "Opcje", "Nie mogę wczytać ekranu powitalnego", "trudny", "Nie znaleziono pliku",
+    {"pl", "Opcje", "Nie mogę wczytać ekranu powitalnego", "trudny", "nie znaleziono pliku",
      "Nowa gra"},
 };
 
@@ -128,6 +138,47 @@ TEST(Catalogues, DefaultRecordNameSurvivesTheRecordsEncoding) {
   }
 }
 
+// The transliteration's own code table is Windows-1251 as Qt's converter knows it.
+TEST(Catalogues, TheNamesCodeTableIsWindows1251) {
+  QStringDecoder decode("windows-1251");
+  for (int byte = 0; byte < 256; ++byte) {
+    SCOPED_TRACE(byte);
+    const char c = static_cast<char>(byte);
+    const QString qt = decode(QByteArrayView(&c, 1));
+    ASSERT_EQ(qt.size(), 1);
+    if (byte == 0x98) continue;  // undefined in the code page
+    EXPECT_EQ(Cp1251CodePoint(static_cast<unsigned char>(byte)), qt[0].unicode());
+    EXPECT_EQ(Cp1251Byte(qt[0].unicode()), byte);
+  }
+}
+
+// The failures' texts: run together as written, laid out and naming their
+// file in a catalogue.
+TEST(Catalogues, FailuresReadAsSentencesAndNameTheirFile) {
+  const std::string init = std::string(kInitFailure) + SoundErrorText(3);
+  const std::string load = std::string(kLoadFailure) + SoundErrorText(9);
+  EXPECT_EQ(SoundMessageText(init, ""), QString::fromStdString(init));
+  EXPECT_EQ(SoundMessageText(load, "sounds/new.wav"), QString::fromStdString(load));
+  EXPECT_EQ(PictureFailureText(QStringLiteral("x"), QStringLiteral("/p/images/boxes.bmp")), "x");
+  EXPECT_FALSE(FailuresNameTheirFiles());
+
+  Catalogue english(QStringLiteral("en"));
+  EXPECT_EQ(SoundMessageText(init, ""),
+            QStringLiteral("Error! Initializing sound: error initializing output device"));
+  EXPECT_EQ(SoundMessageText(load, "sounds/new.wav"),
+            QStringLiteral("Error! Loading sound: file not found (sounds/new.wav)"));
+  EXPECT_EQ(PictureFailureText(Tr("quorvale::TGameForm", "Не могу загрузить boxes"),
+                               QStringLiteral("/p/images/boxes.bmp")),
+            QStringLiteral("Cannot load boxes: /p/images/boxes.bmp"));
+  EXPECT_TRUE(FailuresNameTheirFiles());
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    EXPECT_TRUE(SoundMessageText(load, "sounds/new.wav").contains(u"sounds/new.wav"));
+    EXPECT_FALSE(SoundMessageText(load, "sounds/new.wav").contains(u": :"));
+  }
+}
+
 // ------------------------------------------------------------ choosing
 
 TEST(Language, FollowsTheFirstDesktopLanguageThatIsShipped) {
@@ -158,9 +209,46 @@ TEST(Language, PlayerLanguageFollowsQtsLocale) {
   EXPECT_EQ(PlayerLanguage(), QStringLiteral("pt_BR"));
   QLocale::setDefault(QLocale(QStringLiteral("de_AT")));
   EXPECT_EQ(PlayerLanguage(), QStringLiteral("de"));
+  // Qt's C locale: English, or the texts as written in the plain C locale.
   QLocale::setDefault(QLocale::c());
-  EXPECT_EQ(PlayerLanguage(), QString());
+  const bool plainC =
+      PlainCLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                   qEnvironmentVariable("LANG"));
+  EXPECT_EQ(PlayerLanguage(), plainC ? QString() : QStringLiteral("en"));
   QLocale::setDefault(before);
+}
+
+// A language without a catalogue gets English; only the plain C locale keeps
+// the texts as written.
+TEST(Language, WithoutACatalogueEnglishExceptInThePlainCLocale) {
+  const QStringList shipped = {"en", "ru", "de"};
+  EXPECT_EQ(LanguageOrEnglish({"it-IT", "it"}, shipped, false), QStringLiteral("en"));
+  EXPECT_EQ(LanguageOrEnglish({"nl"}, shipped, false), QStringLiteral("en"));
+  EXPECT_EQ(LanguageOrEnglish({"C"}, shipped, false), QStringLiteral("en"));  // C.UTF-8
+  EXPECT_EQ(LanguageOrEnglish({"C"}, shipped, true), QString());
+  EXPECT_EQ(LanguageOrEnglish({"de-DE", "de"}, shipped, true), QStringLiteral("de"));
+  EXPECT_EQ(LanguageOrEnglish({"it"}, {"ru"}, false), QString());  // no English to give
+
+  struct Case {
+    const char *lcAll, *lcMessages, *lang;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"", "", "", true},
+      {"", "", "C", true},
+      {"", "", "POSIX", true},
+      {"", "", "C.UTF-8", false},
+      {"", "", "it_IT.UTF-8", false},
+      {"C", "", "de_DE.UTF-8", true},
+      {"", "C.UTF-8", "C", false},
+      {"en_US.UTF-8", "C", "C", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcMessages + "|" + c.lang);
+    EXPECT_EQ(PlainCLocale(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcMessages),
+                           QString::fromLatin1(c.lang)),
+              c.plain);
+  }
 }
 
 TEST(Language, HelpPageFollowsTheLanguageAndFallsBack) {
@@ -171,6 +259,19 @@ TEST(Language, HelpPageFollowsTheLanguageAndFallsBack) {
   for (const QString& language : Languages()) {
     if (language == u"en") continue;
     EXPECT_EQ(HelpPageName(language, assets), QStringLiteral("help.%1.html").arg(language));
+  }
+}
+
+// The title picture by the help page's rule: its own for every language
+// whose words differ, splash.bmp for English and the texts as written.
+TEST(Language, SplashPictureFollowsTheLanguageAndFallsBack) {
+  const QDir assets(QString::fromLatin1(QUORVALE_ASSETS_DIR));
+  EXPECT_EQ(SplashPictureName(QString(), assets), QStringLiteral("images/splash.bmp"));
+  EXPECT_EQ(SplashPictureName(QStringLiteral("en"), assets), QStringLiteral("images/splash.bmp"));
+  for (const QString& language : Languages()) {
+    if (language == u"en") continue;
+    EXPECT_EQ(SplashPictureName(language, assets),
+              QStringLiteral("images/splash.%1.bmp").arg(language));
   }
 }
 
@@ -276,6 +377,16 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     StatisticsStore store;  // never loaded nor saved here
     StatisticsDialog statistics(store, nullptr);
     EXPECT_EQ(Overflows(statistics), std::vector<std::string>{});
+    // The shortcuts window and the Keys dialog, laid out as they open.
+    PreferencesStore preferences(dir_.filePath("preferences.cfg").toStdString());
+    KeyMap keys(CommandKeysOfTable(), preferences);
+    ShortcutsWindow shortcuts(keys, preferences, {}, {});
+    KeysDialog keysDialog(keys);
+    for (QDialog* d : std::initializer_list<QDialog*>{&shortcuts, &keysDialog}) {
+      d->show();
+      EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
+      d->hide();
+    }
     // The board-number dialog's complaints share one two-line label.
     for (const char* typed : {"x", "999999999"}) {
       QString problem;
@@ -300,6 +411,65 @@ TEST(Fit, GameOverStaysOnTheBoardInEveryLanguage) {
     Catalogue catalogue(language);
     const QString text = Tr("Drawing", "GAME OVER");
     EXPECT_LE(kGameOverLeft + metrics.horizontalAdvance(text), playRight) << text.toStdString();
+  }
+}
+
+// The statistics' columns take the width of their words: no heading is split
+// ("Begon-nen") and no two run into each other ("ДоляСредний").
+TEST_F(Dialogs, FitStatisticsHeadingsWholeAndApart) {
+  constexpr int kLeastGap = 6;
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    StatisticsStore store;
+    StatisticsDialog statistics(store, nullptr);
+    const QFontMetrics fm = statistics.fontMetrics();
+    for (int c = 0; c < StatisticsDialog::kColumns; ++c) {
+      const QLabel* h = statistics.heading[c];
+      int widest = 0;
+      for (const QString& line : h->text().split(u'\n')) {
+        EXPECT_FALSE(line.endsWith(u'-')) << line.toStdString();
+        widest = std::max(widest, fm.horizontalAdvance(line));
+      }
+      // Right-aligned: the text starts this far into its column.
+      const int inkLeft = h->geometry().right() + 1 - widest;
+      const int before = c == 0 ? statistics.rowName[0]->geometry().right() + 1
+                                : statistics.heading[c - 1]->geometry().right() + 1;
+      EXPECT_GE(inkLeft - before, kLeastGap) << h->text().toStdString();
+    }
+  }
+}
+
+// The offer of an unfinished game fits the title picture's band whole, with
+// the largest score a game can have.
+TEST(Fit, TheContinueOfferFitsTheSplashWhole) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    const QString offer =
+        Tr("quorvale::TGameForm", "C or a click here: continue, %1 points").arg(22504);
+    EXPECT_GT(SplashOfferLetterSize(offer), 0) << offer.toStdString();
+    // Inside its band at both scales, the plate's frame and shadow included.
+    for (const int scale : {1, 2}) {
+      Surface picture = MakeSurface(kSplashWidth, kSplashHeight, Qt::black, scale);
+      const QRect drawn = DrawSplashOffer(picture, 0, 0, offer);
+      EXPECT_TRUE(kSplashOfferBand.adjusted(-1, -1, 1, 2).contains(drawn)) << scale;
+      EXPECT_NE(picture.image.pixel(kSplashOfferBand.center() * scale), qRgb(0, 0, 0));
+    }
+  }
+}
+
+// A message box is wide enough for its caption: the French new-game question
+// keeps its whole title ("Nouvelle partie", not "Nouv… artie").
+TEST(Fit, MessageBoxesHoldTheirCaptions) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    QMessageBox box(QMessageBox::Question, Tr("quorvale::TGameForm", "New game"),
+                    Tr("quorvale::TGameForm", "Are you sure?"), QMessageBox::Yes | QMessageBox::No);
+    FitCaption(box);
+    box.adjustSize();
+    EXPECT_GE(box.width(), CaptionRoom(box.windowTitle(), box.font()));
   }
 }
 

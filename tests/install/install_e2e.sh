@@ -100,6 +100,7 @@ shipped=(help.html records.dat images/skin.bmp images/splash.bmp images/boxes.bm
 for f in "${shipped[@]}"; do
   [ -f "$share/$f" ] || e2e_fail "missing share/quorvale/$f"
 done
+[ -f "$share/images/splash.de.bmp" ] || e2e_fail "missing share/quorvale/images/splash.de.bmp"
 echo "ok: assets under share/quorvale"
 [ "$(find "$share/sounds" -name '*.wav' | wc -l)" -eq 13 ] || e2e_fail "thirteen sounds expected"
 
@@ -429,6 +430,8 @@ fi
 # it covers 800 x 800 screen pixels; the circle follows, and the bitmaps are
 # doubled pixel for pixel, not smoothed.
 
+# No kept game: New game then deals at once, with no question over the board.
+rm -f "$folder/game.sav"
 start_game QT_SCALE_FACTOR=2
 check "window is 800 x 800 screen pixels at scale 2" test "$WIDTH x $HEIGHT" = "800 x 800"
 click_skin new 2       # boxes in the well

@@ -29,6 +29,7 @@
 #include "settings/saved_game_file.h"
 #include "settings/text_file.h"
 #include "tests/files/file_fixture.h"
+#include "tests/files/played_game.h"
 
 namespace {
 
@@ -223,28 +224,11 @@ TEST_F(InterruptedSaveTest, KilledAtEveryStepOfAStatisticsSave_FileIsAlwaysOneWh
 
 // Two games that differ in every line of the file but the version, of
 // different lengths, so neither a mix nor a cut can pass for either.
+// Two games as play leaves them, as unlike as can be: a short easy one in
+// normal mode, and a long expert one in advanced mode with moves to redo.
 GameSnapshot SavedGame(bool first) {
-  GameSnapshot s;
-  s.Difficulty = first ? "easy" : "expert";
-  s.Advanced = !first;
-  s.BoardNumber = first ? 12345 : 86'399'999;
-  s.HintUsed = !first;
-  const int entries = first ? 3 : 40;
-  s.UndoTop = first ? 2 : 31;
-  s.RedoTop = entries;
-  for (int i = 0; i < entries; ++i) {
-    PlayColors p;
-    // Entry i: the first 2i cells, column by column, empty (two boxes fewer
-    // each time), the rest in one colour a column, so a move is always left.
-    for (int x = 1; x <= kPlayCols; ++x)
-      for (int y = 1; y <= kPlayRows; ++y) {
-        const bool gone = (x - 1) * kPlayRows + (y - 1) < 2 * i;
-        p.At(x, y) = gone ? kWallColor : static_cast<uint8_t>(first ? x % 3 : 5 - x % 6);
-      }
-    s.Boards.push_back(p);
-    s.Scores.push_back(0);  // each entry took two boxes: (2 - 2)^2 points
-  }
-  return s;
+  return first ? test::Played({"easy", false, 2, 1, false, 12345})
+               : test::Played({"expert", true, 40, 9, true, 86'399'999});
 }
 
 TEST_F(InterruptedSaveTest, KilledAtEveryStepOfASave_TheSavedGameIsAlwaysOneWholeGame) {

@@ -191,6 +191,7 @@ TEST_F(SoundModuleTest, LoadFailure_StopsAtTheFirstBadFileAndSilencesTheRun) {
     EXPECT_TRUE(shown[0].errorIcon);
     EXPECT_EQ(lib.loadedFiles.size(), static_cast<size_t>(c.failAt));  // later files not tried
     EXPECT_EQ(lib.loadedFiles.back(), kFiles[static_cast<size_t>(c.failAt - 1)]);
+    EXPECT_EQ(module.FailedFile, kFiles[static_cast<size_t>(c.failAt - 1)]);  // for the message
     // The box is closed before the library is; nothing happens after that.
     EXPECT_THAT(std::vector<std::string>(lib.log.end() - 3, lib.log.end()),
                 ElementsAre("GetError", "Message", "Close"));

@@ -147,11 +147,36 @@ TEST_F(AccessibilityTest, TheWindowShowsItsFieldsBoardAndButtonsInReadingOrder) 
                 QStringList{QAccessibleActionInterface::pressAction()});
     }
   }
+  // The splash covers the deal under it: no cells, and the figures hidden.
+  QAccessibleInterface* board = Child(QAccessible::Table);
   QAccessibleTableInterface* table = Table();
+  EXPECT_TRUE(board->state().invisible);
+  EXPECT_EQ(board->childCount(), 0);
+  EXPECT_EQ(board->child(0), nullptr);
+  EXPECT_EQ(table->rowCount(), 0);
+  EXPECT_EQ(table->columnCount(), 0);
+  EXPECT_EQ(table->cellAt(0, 0), nullptr);
+  EXPECT_EQ(board->childAt(board->rect().center().x(), board->rect().center().y()), nullptr);
+  EXPECT_TRUE(Field("Score")->state().invisible);
+  EXPECT_TRUE(Field("Bonus")->state().invisible);
+
+  // The game shows: all of it comes back, and a screen reader hears so.
+  ScreenReaderListens(true);
+  Key(Qt::Key_N);
+  ASSERT_FALSE(fx_.form().draw.SplashShown);
+  EXPECT_FALSE(board->state().invisible);
+  EXPECT_EQ(board->childCount(), 150);
   EXPECT_EQ(table->rowCount(), 10);
   EXPECT_EQ(table->columnCount(), 15);
-  EXPECT_EQ(Child(QAccessible::Table)->childCount(), 150);
-  EXPECT_TRUE(Child(QAccessible::Table)->state().invisible) << "the splash covers the board";
+  EXPECT_NE(table->cellAt(9, 14), nullptr);
+  EXPECT_FALSE(Field("Score")->state().invisible);
+  const auto told = [&](QAccessibleInterface* part, QAccessible::Event type) {
+    return std::any_of(events_.begin(), events_.end(),
+                       [&](const Heard& h) { return h.iface == part && h.type == type; });
+  };
+  EXPECT_TRUE(told(board, QAccessible::StateChanged));
+  EXPECT_TRUE(told(board, QAccessible::ObjectReorder));
+  EXPECT_TRUE(told(Field("Score"), QAccessible::StateChanged));
 }
 
 TEST_F(AccessibilityTest, CellsNameTheBoxesOfADealtBoardNumber) {

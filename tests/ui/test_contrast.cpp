@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the window draws stand out from the real art behind them: the
-// score, the bonus, the tooltip and the splash's note reach a contrast ratio
-// of 4.5 : 1 against every pixel around their letters.
+// score, the bonus, the tooltip (with more contrast asked for) and the splash's note reach a
+// contrast ratio of 4.5 : 1 against every pixel around their letters.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/contrast.h"
 #include "ui/drawing.h"
+#include "ui/splash_design.h"
 
 namespace quorvale::test {
 namespace {
@@ -97,17 +98,22 @@ TEST_F(ContrastTest, ScoreAndBonusStandOutFromTheirPlates) {
   }
 }
 
-TEST_F(ContrastTest, TheTooltipStandsOutFromItsBoxAndItsShadow) {
+// The game's own tooltip keeps the art's colours; the player who asks for more
+// contrast gets text that stands out.
+TEST_F(ContrastTest, TheHighContrastTooltipStandsOutFromItsBoxAndItsShadow) {
   ASSERT_TRUE(loaded);
-  EXPECT_GE(ContrastRatio(kTipText.rgb(), kTipColor.rgb()), kTextContrast);
+  EXPECT_LT(ContrastRatio(kTipText.rgb(), kTipColor.rgb()), kTextContrast);
+  EXPECT_GE(ContrastRatio(kTipTextHigh.rgb(), kTipColor.rgb()), kTextContrast);
   // The light shadow lies behind the letters' edges too.
-  EXPECT_GE(ContrastRatio(kTipText.rgb(), kTipShadow.rgb()), kTextContrast);
+  EXPECT_GE(ContrastRatio(kTipTextHigh.rgb(), kTipShadow.rgb()), kTextContrast);
+  draw.HighContrast = true;
   for (int32_t bonus : {1, 16, 4624, 21904}) {
     draw.Bonus = bonus;
     for (const QPoint at : {QPoint(40, 90), QPoint(170, 200), QPoint(300, 260)}) {
       draw.ShowBonusTip(at.x(), at.y());
-      const Measure m = AroundLetters(
-          Window(), draw.TipSaved.adjusted(-1, -1, 1, 1) & Window().rect(), kTipText, kTipShadow);
+      const Measure m =
+          AroundLetters(Window(), draw.TipSaved.adjusted(-1, -1, 1, 1) & Window().rect(),
+                        kTipTextHigh, kTipShadow);
       EXPECT_GT(m.letterPixels, 5) << bonus;
       EXPECT_GE(m.lowest, kTextContrast) << "bonus " << bonus << " at " << at.x() << "," << at.y();
       draw.HideBonusTip();
@@ -117,13 +123,28 @@ TEST_F(ContrastTest, TheTooltipStandsOutFromItsBoxAndItsShadow) {
 
 TEST_F(ContrastTest, TheSplashNoteStandsOutFromItsBox) {
   ASSERT_TRUE(loaded);
+  // The note's letters are smoothed into its plate, so what lies behind them
+  // is the plate as drawn without them: the same note in blanks.
+  const QString note = QStringLiteral("Continue the last game? Press Enter");
+  const QRect band = QRect(kSplashOfferBand).translated(kSplashLeft, kSplashTop);
+  const QRgb ink = kSplashCallInk;
   draw.SplashShown = true;
-  draw.SplashNote = QStringLiteral("Continue the last game? Press Enter");
+  draw.SplashNote = note;
   draw.ShowSplash();
-  const Measure m = AroundLetters(
-      Window(), QRect(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight), kTipText, kTipShadow);
-  EXPECT_GT(m.letterPixels, 50);
-  EXPECT_GE(m.lowest, kTextContrast);
+  const QImage lettered = Window().copy();
+  draw.SplashNote = QString(note.size(), QLatin1Char(' '));
+  draw.ShowSplash();
+  const QImage plate = Window().copy();
+  int letterPixels = 0;
+  double lowest = 21;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x) {
+      if (lettered.pixel(x, y) != ink) continue;
+      ++letterPixels;
+      lowest = std::min(lowest, ContrastRatio(ink, plate.pixel(x, y)));
+    }
+  EXPECT_GT(letterPixels, 50);
+  EXPECT_GE(lowest, kTextContrast);
 }
 
 }  // namespace

@@ -178,9 +178,11 @@ TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
 }
 
 // The largest bonus, 21904, in a font whose digits are wider than its
-// average character: the box, 7 average characters wide, grows to take in the
-// whole number and its shadow with a pixel to spare (no digit on the board's
-// boxes, where it could not be read), and taking it down leaves nothing behind.
+// average character. The game's own look: the box stays 7 average characters
+// wide in the art's colours and the whole number is drawn over its edge. With
+// more contrast: the box grows to take in the whole number and its shadow with
+// a pixel to spare, and the text is darker. Either way taking it down leaves
+// nothing behind.
 TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
@@ -189,23 +191,32 @@ TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   const QFontMetrics m(draw.Font);
   const int left = 200, top = 150, w = draw.TipWidth(), h = draw.TipHeight();
   ASSERT_GT(m.horizontalAdvance(text) + 2, w) << "this font draws the number inside the box";
+  EXPECT_EQ(kTipText, QColor(79, 132, 202));
 
-  draw.ShowBonusTip(left, top);
-  ASSERT_TRUE(draw.TipShown);
-  Surface expected{before.copy(), {}};
-  const QRect ink = m.boundingRect(text).translated(left, top + m.ascent()).adjusted(-1, -1, 1, 1);
-  const QRect box = QRect(left, top, w, h) | ink | ink.translated(2, 2);
-  EXPECT_GT(box.width(), w);
-  Rectangle(expected, box.left(), box.top(), box.right() + 1, box.bottom() + 1, kTipColor,
-            kTipColor);
-  TextOut(expected, left + 2, top + 2, text, kTipShadow, draw.Font, m);
-  TextOut(expected, left, top, text, kTipText, draw.Font, m);
-  EXPECT_EQ(draw.WindowDC.image, expected.image);
+  for (const bool high : {false, true}) {
+    SCOPED_TRACE(high ? "high contrast" : "the game's own look");
+    draw.HighContrast = high;
+    draw.ShowBonusTip(left, top);
+    ASSERT_TRUE(draw.TipShown);
+    Surface expected{before.copy(), {}};
+    const QRect ink =
+        m.boundingRect(text).translated(left, top + m.ascent()).adjusted(-1, -1, 1, 1);
+    const QRect box =
+        high ? QRect(left, top, w, h) | ink | ink.translated(2, 2) : QRect(left, top, w, h);
+    if (high) {
+      EXPECT_GT(box.width(), w);
+    }
+    Rectangle(expected, box.left(), box.top(), box.right() + 1, box.bottom() + 1, kTipColor,
+              kTipColor);
+    TextOut(expected, left + 2, top + 2, text, kTipShadow, draw.Font, m);
+    TextOut(expected, left, top, text, high ? kTipTextHigh : kTipText, draw.Font, m);
+    EXPECT_EQ(draw.WindowDC.image, expected.image);
 
-  draw.HideBonusTip();
-  EXPECT_EQ(draw.WindowDC.image, before);
-  EXPECT_FALSE(draw.TipShown);
-  EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(left, top));
+    draw.HideBonusTip();
+    EXPECT_EQ(draw.WindowDC.image, before);
+    EXPECT_FALSE(draw.TipShown);
+    EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(left, top));
+  }
 }
 
 TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {

@@ -224,7 +224,9 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
   f.Click(kOptionsAt);
   f.Click(kRecordsAt);
   f.Click(kUndoAt);
-  EXPECT_EQ(f.log, (Log{"PlayEffect 10", "ShowOptions", "ShowRecords", "PlayEffect 12"}));
+  // What Options set is kept at once, not only at the close.
+  EXPECT_EQ(f.log,
+            (Log{"PlayEffect 10", "ShowOptions", "SaveSettings", "ShowRecords", "PlayEffect 12"}));
   EXPECT_EQ(frozen, (std::vector<bool>{true, true}));
   EXPECT_EQ(unshown, (std::vector<QRect>{QRect(), QRect()}));
   EXPECT_FALSE(f.form().draw.Frozen);

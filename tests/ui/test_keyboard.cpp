@@ -374,7 +374,7 @@ TEST(KeyboardShortcuts, DoWhatTheirSkinButtonsDo) {
            Case{Qt::Key_N, Qt::NoModifier, {"Ask New game: Are you sure? [owned]"}, true},
            Case{Qt::Key_U, Qt::NoModifier, {"PlayEffect 12"}, false},
            Case{Qt::Key_Z, Qt::ControlModifier, {"PlayEffect 12"}, false},
-           Case{Qt::Key_O, Qt::NoModifier, {"PlayEffect 10", "ShowOptions"}, true},
+           Case{Qt::Key_O, Qt::NoModifier, {"PlayEffect 10", "ShowOptions", "SaveSettings"}, true},
            Case{Qt::Key_R, Qt::NoModifier, {"ShowRecords"}, true},
            Case{Qt::Key_S, Qt::NoModifier, {"ShowStatistics"}, true},
            Case{Qt::Key_F1, Qt::NoModifier, {"Open <help>"}, false},

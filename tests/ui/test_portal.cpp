@@ -6,7 +6,12 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
+#include "settings/preferences_file.h"
+#include "settings/settings.h"
 #include "ui/desktop_motion.h"
+#include "ui/player_keys.h"
 
 namespace quorvale {
 namespace {
@@ -83,6 +88,54 @@ TEST_F(PortalTest, ReadsTheWishFromEitherKey) {
     EXPECT_EQ(DesktopWantsReducedMotion(), c.reduced) << c.what;
     TearDown();
   }
+}
+
+TEST_F(PortalTest, ReadsTheWishForMoreContrast) {
+  const struct {
+    QStringList settings;
+    bool high;
+  } cases[] = {
+      {{"org.freedesktop.appearance/contrast=1"}, true},
+      {{"--old", "org.freedesktop.appearance/contrast=1"}, true},
+      {{"org.freedesktop.appearance/contrast=0"}, false},
+      {{"org.freedesktop.appearance/contrast=5"}, false},
+      {{"org.freedesktop.appearance/reduced-motion=1"}, false},
+  };
+  EXPECT_FALSE(DesktopWantsHighContrast());  // no portal
+  for (const auto& c : cases) {
+    StartPortal(c.settings);
+    EXPECT_EQ(DesktopWantsHighContrast(), c.high) << c.settings.join(u' ').toStdString();
+    TearDown();
+  }
+}
+
+// The start of the game: a first start with the desktop's wishes turns the
+// animations off and the contrast up, and marks itself done; a later start
+// leaves the player's choices alone.
+TEST_F(PortalTest, AFirstStartFollowsTheDesktopOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("preferences.cfg")).toStdString();
+  StartPortal({QStringLiteral("org.freedesktop.appearance/reduced-motion=1"),
+               QStringLiteral("org.freedesktop.appearance/contrast=1")});
+  PreferencesStore first(path);
+  ASSERT_EQ(first.Load(), PreferencesStore::Loaded::Missing);
+  Settings settings;
+  ASSERT_TRUE(settings.VertAnimation && settings.HorizAnimation);
+  LookAtTheDesktopOnFirstStart(first, settings);
+  EXPECT_FALSE(settings.VertAnimation);
+  EXPECT_FALSE(settings.HorizAnimation);
+  EXPECT_TRUE(first.Values().HighContrast);
+
+  // The player turns the animations back on and the contrast off.
+  first.Values().HighContrast = false;
+  ASSERT_TRUE(first.Save());
+  PreferencesStore later(path);
+  ASSERT_EQ(later.Load(), PreferencesStore::Loaded::Read);
+  Settings chosen;
+  LookAtTheDesktopOnFirstStart(later, chosen);
+  EXPECT_TRUE(chosen.VertAnimation && chosen.HorizAnimation);
+  EXPECT_FALSE(later.Values().HighContrast);
 }
 
 TEST_F(PortalTest, ASilentPortalMeansNoWish) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
 // removed, the splash's offer, C and a click on the splash continuing it, and
-// a new game instead giving it up.
+// a new game instead giving it up (only after a question); and the
+// statistics counting each game's start once.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,11 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "records/statistics_file.h"
+#include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/game_listener.h"
 #include "ui/keyboard.h"
 #include "ui/saved_game_keeper.h"
 
@@ -29,7 +34,10 @@ const std::array<const char*, 10> kThreePairs = {
 class CountingForm : public TGameForm {
  public:
   using TGameForm::TGameForm;
-  void GameEnded(const GameOutcome& outcome) override { outcomes.push_back(outcome); }
+  void GameEnded(const GameOutcome& outcome) override {
+    TGameForm::GameEnded(outcome);
+    outcomes.push_back(outcome);
+  }
   std::vector<GameOutcome> outcomes;
 };
 
@@ -46,7 +54,8 @@ class SavedGameWindow : public ::testing::Test {
   // A window as a fresh start of the program opens it.
   void Open() {
     form = std::make_unique<CountingForm>(
-        f.game, f.settings, FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile});
+        f.game, f.settings,
+        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, listeners, &notices});
     form->Timer1.stop();
   }
   void Close() {
@@ -62,9 +71,24 @@ class SavedGameWindow : public ::testing::Test {
     form->FormMouseDown(Qt::LeftButton);
     form->FormMouseUp(p.x(), p.y());
   }
-  // A running game on kThreePairs, as the new-game command leaves one.
+  // A running game on kThreePairs, as the new-game command leaves one. The
+  // board comes from a board file, so the saved game proves itself against it.
   void PlayThreePairs() {
-    SetBoard(f.game, kThreePairs);
+    std::filesystem::create_directories("boards");
+    std::ofstream file("boards/pairs.brd", std::ios::binary);
+    for (const char* row : kThreePairs) {
+      for (const char* c = row; *c != 0; ++c) file << (*c == '.' ? '.' : static_cast<char>(*c + 1));
+      file << "\r\n";
+    }
+    file.close();
+    // The cells the file leaves as they were: empty. Put there unseen, so
+    // whatever game stood before goes without a word.
+    f.game.BeginGame({.from = Game::NewDeal::From::Position,
+                      .position = PositionOf(kThreePairs),
+                      .hidden = true},
+                     f.settings.Difficulty);
+    f.game.SetBoardSource("pairs");
+    f.game.BeginGame({}, f.settings.Difficulty);
     form->FormPaint();
   }
   // What the file holds once the window's save of the last command is done.
@@ -74,12 +98,25 @@ class SavedGameWindow : public ::testing::Test {
   }
   GameSnapshot SavedGame() const {
     if (form) form->Keeper().Wait();
-    const auto s = LoadSavedGame(f.settings, "random", kSavedGameFile);
+    const auto s = LoadSavedGame(f.game.BoardSource(), kSavedGameFile);
     EXPECT_TRUE(s.has_value());
     return s.value_or(GameSnapshot{});
   }
 
+  // What the window told the player since the last call: the timer's tick tells what is due.
+  Log Told() {
+    form->Keeper().Wait();
+    f.log.clear();
+    form->Timer1Timer();
+    Log told;
+    for (const std::string& line : f.log)
+      if (line.starts_with("Message ")) told.push_back(line);
+    return told;
+  }
+
   FormFixture f;
+  SaveNotices notices;
+  std::vector<GameListener*> listeners;  // heard by the windows Open makes
   std::unique_ptr<CountingForm> form;
 };
 
@@ -175,49 +212,152 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
   }
 }
 
-TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneGivesThatOneUp) {
+TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesThatOneUp) {
   const struct {
     const char* name;
+    const char* caption;
     std::function<void(SavedGameWindow&)> deal;
   } ways[] = {
-      {"N", [](SavedGameWindow& t) { t.Key(Qt::Key_N); }},
-      {"new game button", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
-      {"Ctrl+G",
+      {"N", "New game", [](SavedGameWindow& t) { t.Key(Qt::Key_N); }},
+      {"new game button", "New game", [](SavedGameWindow& t) { t.Click(QPoint(120, 350)); }},
+      {"Ctrl+G", "New game",
        [](SavedGameWindow& t) {
          t.form->Actions().AskBoardNumber = [](int32_t) { return std::optional<int32_t>(5); };
          t.Key(Qt::Key_G, Qt::ControlModifier);
        }},
-      {"Options dealing for another difficulty",
+      {"Options dealing for another difficulty and mode", "Options",
        [](SavedGameWindow& t) {
          // Options reports a change of the rules on "Ok"; the command deals.
          t.f.dialogs.rulesChange = true;
+         t.f.dialogs.whileShown = [&t] {
+           t.f.settings.Difficulty = "hard";
+           t.f.settings.AdvancedMode = true;
+         };
          t.Key(Qt::Key_O);
          t.f.dialogs.rulesChange = false;
+         t.f.dialogs.whileShown = nullptr;
        }},
   };
   for (const auto& way : ways) {
-    SCOPED_TRACE(way.name);
-    PlayThreePairs();
-    Click(CellCentre(1, 10));
-    f.game.UseHint();
-    Close();
-    Open();
-    ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(way.name) + (yes ? ", Yes" : ", No"));
+      PlayThreePairs();
+      Click(CellCentre(1, 10));
+      f.game.UseHint();
+      const GameSnapshot left = f.game.Snapshot();
+      Close();
+      Open();
+      ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+      f.log.clear();
+      f.platform.answerYes = yes;
+      // A new game is a random deal, not the hinted board of the file again.
+      if (yes) f.game.SetBoardSource("random");
 
-    way.deal(*this);
-    EXPECT_FALSE(f.game.GameOver());
-    EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
-    ASSERT_EQ(form->outcomes.size(), 1u);
-    const GameOutcome& o = form->outcomes[0];
-    EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
-    EXPECT_EQ(o.difficulty, "easy");
-    EXPECT_EQ(o.score, 0);
-    EXPECT_TRUE(o.hinted);
-    EXPECT_FALSE(Saved());
+      way.deal(*this);
+      const std::string question = std::string("Ask ") + way.caption +
+                                   ": This ends your unfinished game. Start a new one? [owned] "
+                                   "[No default]";
+      EXPECT_EQ(std::count(f.log.begin(), f.log.end(), question), 1);
+      EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
+                              [](const std::string& l) { return l.starts_with("Ask"); }),
+                1);
+      if (!yes) {
+        // Still on offer, with the rules it was dealt for, and still on disk.
+        EXPECT_TRUE(f.game.GameOver());
+        EXPECT_TRUE(form->draw.SplashShown);
+        ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
+        EXPECT_EQ(*form->Keeper().OfferedGame(), left);
+        EXPECT_TRUE(form->outcomes.empty());
+        EXPECT_EQ(f.settings.Difficulty, "easy");
+        EXPECT_FALSE(f.settings.AdvancedMode);
+        EXPECT_EQ(SavedGame(), left);
+        Key(Qt::Key_C);
+        EXPECT_FALSE(f.game.GameOver());
+        EXPECT_EQ(f.game.Snapshot(), left);
+        continue;
+      }
+      EXPECT_FALSE(f.game.GameOver());
+      EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
+      ASSERT_EQ(form->outcomes.size(), 1u);
+      const GameOutcome& o = form->outcomes[0];
+      EXPECT_EQ(o.kind, GameOutcome::Kind::Discarded);
+      EXPECT_EQ(o.difficulty, "easy");
+      EXPECT_EQ(o.score, 0);
+      EXPECT_TRUE(o.hinted);
+      EXPECT_FALSE(Saved());
+      f.settings.Difficulty = "easy";
+      f.settings.AdvancedMode = false;
+    }
   }
 }
 
-TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
+TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
+  StatisticsStore store;
+  store.Load();
+  StatisticsCounter counter(store, f.game);
+  listeners = {&counter};
+  Close();
+  Open();
+  const auto row = [&] { return store.Figures().rows[0]; };  // easy, normal
+  const auto started = [&] { return row().started; };
+
+  // Finished: started at the first move, not again by undo, redo or the end.
+  PlayThreePairs();
+  EXPECT_EQ(started(), 0);
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 1);
+  std::ostringstream bytes;
+  bytes << std::ifstream(store.Path(), std::ios::binary).rdbuf();
+  const auto saved = ParseStatistics(bytes.str());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->rows[0].started, 1);  // on disk at once
+  Key(Qt::Key_U);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  Click(CellCentre(1, 10));
+  Click(CellCentre(1, 10));
+  ASSERT_TRUE(f.game.GameOver());
+  EXPECT_EQ(started(), 1);
+  EXPECT_EQ(row().finished, 1);
+  EXPECT_EQ(row().cleared, 1);
+
+  // Given up after a move: started once. Given up before any: started at its end.
+  f.platform.answerYes = true;
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 2);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 2);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 3);
+
+  // Left at close and continued: counted in the first session only.
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  EXPECT_EQ(started(), 4);
+  Close();
+  Open();
+  Key(Qt::Key_C);
+  ASSERT_FALSE(form->draw.SplashShown);
+  Click(CellCentre(1, 10));
+  Click(CellCentre(1, 10));
+  ASSERT_TRUE(f.game.GameOver());
+  EXPECT_EQ(started(), 4);
+  EXPECT_EQ(row().finished, 2);
+
+  // A hint takes the game out of the started ones when it ends.
+  PlayThreePairs();
+  Click(CellCentre(1, 10));
+  f.game.UseHint();
+  EXPECT_EQ(started(), 5);
+  Key(Qt::Key_N);
+  EXPECT_EQ(started(), 4);
+  EXPECT_EQ(row().hinted, 1);
+  EXPECT_TRUE(row().Consistent());
+  listeners.clear();
+  Close();
+}
+
+TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideToldOnceAndTheSplashStaysPlain) {
   Close();
   std::ofstream(kSavedGameFile, std::ios::binary) << "Quorvale saved game 1\ndifficulty easy\n";
   Open();
@@ -225,8 +365,43 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideAndTheSplashStaysPlain) {
   EXPECT_TRUE(form->draw.SplashNote.isEmpty());
   EXPECT_FALSE(Saved());
   EXPECT_TRUE(std::filesystem::exists(std::string(kSavedGameFile) + kSetAsideSuffix));
+  EXPECT_EQ(Told(), (Log{"Message Quorvale: game.sav was damaged and has been set aside as "
+                         "game.sav.bad. [error] [owned]"}));
+  EXPECT_TRUE(Told().empty());
   Key(Qt::Key_C);
   EXPECT_TRUE(form->draw.SplashShown);
+}
+
+// A save that fails is told once over the game, which goes on; told again
+// only after the file was saved once more and then failed anew.
+TEST_F(SavedGameWindow, AFailedSaveIsToldOnceUntilTheFileSavesAgain) {
+  PlayThreePairs();
+  // A folder in the file's place: no save can replace it.
+  const auto block = [] {
+    std::filesystem::remove_all(kSavedGameFile);
+    std::filesystem::create_directories(std::string(kSavedGameFile) + "/x");
+  };
+  const auto unblock = [] { std::filesystem::remove_all(kSavedGameFile); };
+  const std::string failed = "Message Quorvale: game.sav could not be saved: ";
+  block();
+  Click(CellCentre(1, 10));
+  Log told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].starts_with(failed)) << told[0];
+  EXPECT_EQ(f.game.UndoTop(), 2);  // play went on
+  Key(Qt::Key_U);
+  EXPECT_TRUE(Told().empty());  // failing again: nothing more
+
+  unblock();
+  Key(Qt::Key_Y, Qt::ControlModifier);  // saved again
+  EXPECT_TRUE(Told().empty());
+  EXPECT_EQ(SavedGame(), f.game.Snapshot());
+  block();
+  Click(CellCentre(1, 10));
+  told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].starts_with(failed)) << told[0];
+  unblock();
 }
 
 }  // namespace

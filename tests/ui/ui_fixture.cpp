@@ -88,6 +88,16 @@ void WriteImages(const QString& dir) {
   for (int i = 0; i < 6; ++i) MakeStrip(i).save(images + strips[i] + ".bmp", "BMP");
 }
 
+PlayColors PositionOf(const std::array<const char*, 10>& rows) {
+  PlayColors position;
+  for (int y = 1; y <= kPlayRows; ++y)
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const char c = rows[y - 1][x - 1];
+      position.At(x, y) = c == '.' ? kWallColor : static_cast<uint8_t>(c - '0');
+    }
+  return position;
+}
+
 void SetBoard(Game& game, const std::array<const char*, 10>& rows, int32_t score) {
   GameSnapshot s;
   s.Difficulty = "easy";
@@ -95,12 +105,7 @@ void SetBoard(Game& game, const std::array<const char*, 10>& rows, int32_t score
   // deals that number.
   s.BoardNumber = std::max(game.BoardNumber(), 0);
   s.UndoTop = s.RedoTop = 1;
-  PlayColors& position = s.Boards.emplace_back();
-  for (int y = 1; y <= kPlayRows; ++y)
-    for (int x = 1; x <= kPlayCols; ++x) {
-      const char c = rows[y - 1][x - 1];
-      position.At(x, y) = c == '.' ? kWallColor : static_cast<uint8_t>(c - '0');
-    }
+  s.Boards.push_back(PositionOf(rows));
   s.Scores.push_back(score);
   game.Resume(s);
 }
@@ -118,6 +123,14 @@ void RecordingPlatform::ShowMessage(const QString& text, const QString& caption,
 bool RecordingPlatform::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
   log_.push_back("Ask " + caption.toStdString() + ": " + text.toStdString() +
                  (owner ? " [owned]" : ""));
+  if (onAsk) onAsk();
+  return answerYes;
+}
+
+bool RecordingPlatform::AskYesNoDefaultNo(const QString& text, const QString& caption,
+                                          QWidget* owner) {
+  log_.push_back("Ask " + caption.toStdString() + ": " + text.toStdString() +
+                 (owner ? " [owned]" : "") + " [No default]");
   if (onAsk) onAsk();
   return answerYes;
 }
@@ -188,14 +201,9 @@ void FormFixture::StartGame(const std::array<const char*, 10>& rows, int32_t sco
 }
 
 void FormFixture::ShowFinished(const std::array<const char*, 10>& rows) {
-  PlayColors position;
-  for (int y = 1; y <= kPlayRows; ++y)
-    for (int x = 1; x <= kPlayCols; ++x) {
-      const char c = rows[y - 1][x - 1];
-      position.At(x, y) = c == '.' ? kWallColor : static_cast<uint8_t>(c - '0');
-    }
-  game.BeginGame({.from = Game::NewDeal::From::Position, .position = position, .hidden = true},
-                 settings.Difficulty);
+  game.BeginGame(
+      {.from = Game::NewDeal::From::Position, .position = PositionOf(rows), .hidden = true},
+      settings.Difficulty);
   form_->draw.SplashShown = false;
   form_->FormPaint();
   log.clear();

@@ -44,6 +44,8 @@ QRect ColourBox(const QImage& img, QColor colour);
 // Writes every picture the window loads under dir/images/.
 void WriteImages(const QString& dir);
 
+// Ten rows of fifteen characters ('0'..'5' a box of that colour, '.' empty).
+PlayColors PositionOf(const std::array<const char*, 10>& rows);
 // A running game on ten rows of fifteen characters ('0'..'5' a box of that
 // colour, '.' empty) at `score`, as a continued game would stand; its
 // history holds that position alone.
@@ -58,6 +60,8 @@ class RecordingPlatform : public Platform {
   explicit RecordingPlatform(Log& log) : log_(log) {}
   void ShowMessage(const QString& text, const QString& caption, Icon icon, QWidget* owner) override;
   bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override;
+  // Logged as AskYesNo's question, marked " [No default]".
+  bool AskYesNoDefaultNo(const QString& text, const QString& caption, QWidget* owner) override;
   bool HelpAvailable() override { return helpAvailable; }
   // Logs "Open <path>"; with openFails set, the desktop finds no program for it.
   void OpenLocalFile(const QString& path, QWidget* owner, std::function<void()> failed) override;

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/art/art.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTranslator>
 #include <QtMath>
 #include <vector>
+
+#include "ui/splash_design.h"
 
 namespace art {
 namespace {
@@ -70,6 +75,18 @@ QPainterPath CentredText(const QString& text, const QFont& font, double centreX,
   path.addText(0, baseline, f, text);
   const QRectF box = path.boundingRect();
   path.translate(centreX - box.center().x(), 0);
+  return path;
+}
+
+// A line of the splash centred on `centreX`, its letters made smaller until
+// it fits the picture with a margin each side (a translation may be longer).
+QPainterPath FittedText(const QString& text, int pixelSize, bool bold, double centreX,
+                        double baseline) {
+  constexpr double kRoom = kSplashWidth - 2 * 8;
+  constexpr int kSmallest = 8;
+  QPainterPath path = CentredText(text, Font(pixelSize, bold), centreX, baseline);
+  while (path.boundingRect().width() > kRoom && pixelSize > kSmallest)
+    path = CentredText(text, Font(--pixelSize, bold), centreX, baseline);
   return path;
 }
 
@@ -591,11 +608,12 @@ QImage Splash() {
   DrawTitle(p, 150, 62, 42);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor::fromRgb(kSplashTagColour));
-  p.drawPath(CentredText(QStringLiteral("clear the board, one colour at a time"), Font(11, false),
-                         150, 86));
+  p.drawPath(FittedText(QCoreApplication::translate("Splash", quorvale::kSplashTagline), 11, false,
+                        150, 86));
 
-  // A little landscape of boxes with one group lit, as in play.
-  const int heights[] = {1, 2, 3, 2, 1, 2, 3, 3, 2, 1};
+  // A little landscape of boxes with one group lit, as in play, low enough
+  // to leave the offer's band above it free.
+  const int heights[] = {1, 2, 2, 2, 1, 2, 2, 2, 2, 1};
   const int colours[10][3] = {{0, 0, 0}, {2, 1, 0}, {3, 3, 4}, {5, 3, 0}, {1, 0, 0},
                               {4, 1, 0}, {2, 5, 5}, {0, 2, 5}, {3, 1, 0}, {2, 0, 0}};
   const double size = 18, left = 150 - 5 * size, bottom = 156;
@@ -609,13 +627,17 @@ QImage Splash() {
   p.drawRoundedRect(QRectF(left - 6, bottom + 1, 10 * size + 12, 2), 1, 1);
 
   const QPainterPath call =
-      CentredText(QStringLiteral("Click New game or press N"), Font(14, true), 150, 182);
-  p.setBrush(QColor(8, 14, 36, 170));
+      FittedText(QCoreApplication::translate("Splash", quorvale::kSplashCall), 14, true, 150, 182);
+  QColor shadow = QColor::fromRgb(quorvale::kSplashPlate);
+  shadow.setAlpha(170);
+  p.setBrush(shadow);
   p.drawPath(call.translated(0, 1.5));
   p.setBrush(QColor::fromRgb(kSplashCallColour));
   p.drawPath(call);
 
-  p.setPen(QPen(QColor(120, 164, 230, 110), 1));
+  QColor frame = QColor::fromRgb(quorvale::kSplashFrame);
+  frame.setAlpha(110);
+  p.setPen(QPen(frame, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, kSplashWidth - 1, kSplashHeight - 1));
   return img;
@@ -650,6 +672,39 @@ bool WriteAll(const QString& imagesDir, QString* error) {
   for (const auto& [name, image] : files) {
     const QString path = QDir(imagesDir).filePath(name);
     // 24-bit files: what the game's loader and any BMP viewer read.
+    if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+      if (error) *error = path;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteTranslatedSplashes(const QString& imagesDir, const QString& catalogueDir,
+                             QString* error) {
+  const QImage asWritten = Splash();
+  const QDir catalogues(catalogueDir);
+  const QStringList files = catalogues.entryList({QStringLiteral("quorvale_*.qm")}, QDir::Files);
+  if (files.isEmpty()) {
+    if (error) *error = catalogueDir + QStringLiteral(" (no catalogues)");
+    return false;
+  }
+  for (const QString& file : files) {
+    const QString language = file.mid(9, file.size() - 9 - 3);  // quorvale_<language>.qm
+    QTranslator translator;
+    if (!translator.load(catalogues.filePath(file))) {
+      if (error) *error = catalogues.filePath(file);
+      return false;
+    }
+    QCoreApplication::installTranslator(&translator);
+    const QImage image = Splash();
+    QCoreApplication::removeTranslator(&translator);
+    const QString path = QDir(imagesDir).filePath(QStringLiteral("splash.%1.bmp").arg(language));
+    // A language whose words are the ones written (English) shows splash.bmp.
+    if (image == asWritten) {
+      QFile::remove(path);
+      continue;
+    }
     if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
       if (error) *error = path;
       return false;

@@ -75,7 +75,8 @@ QImage Skin();
 // 40 x 120 sprite sheet.
 QImage Boxes();
 
-// 300 x 200, covers the well before the first game and after a finished one.
+// 300 x 200, covers the well before the first game and after a finished one;
+// its words in the language of the installed translator.
 QImage Splash();
 // The splash's two lines of text: their colours, and the rows of the picture
 // (inclusive) that hold each, glyphs and shadow.
@@ -90,6 +91,12 @@ QImage ButtonStrip(const QImage& skin, Icon icon, int left);
 // Writes every picture into `imagesDir` as 24-bit BMP files. Returns false
 // (and names the file in `error`) when one cannot be written.
 bool WriteAll(const QString& imagesDir, QString* error);
+
+// Writes splash.<language>.bmp into `imagesDir` for every catalogue
+// (quorvale_<language>.qm) in `catalogueDir` whose words differ from the ones
+// written; the game picks the picture by the player's language. Returns false
+// (and names the file in `error`) when one cannot be read or written.
+bool WriteTranslatedSplashes(const QString& imagesDir, const QString& catalogueDir, QString* error);
 
 // A composed screen for eyeballing the art: skin, a board in play with one
 // group lit, the buttons with one of them hovered, score and bonus numbers.

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/par.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/nested.h"
+
+namespace quorvale {
+
+bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
+                    const std::atomic<bool>* cancel) {
+  best_ = SearchLine();
+  hint_play_ = 0;
+  work_done_ = 0;
+  const SearchBoard board(deal, advanced);
+  pass_ = 1;
+  bool finished = PlayHints(board, hint_seed, cancel);
+  if (finished) {
+    pass_ = 2;
+    finished = Deepen(board, hint_seed, cancel);
+  }
+  pass_ = 0;
+  if (!finished) best_ = SearchLine();
+  return finished;
+}
+
+// The first pass: the hint's answer taken at every move. Each position is
+// handed over as the window would hand it (its colours only), so the answers
+// are the very ones the hint gives in the game.
+bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
+  HintSearch hint(hint_work_, hint_fresh_);
+  SearchBoard pos = deal;
+  int score = 0;
+  for (;;) {
+    const CellPos cell = hint.Recommend(SearchBoard(pos.Colors(), pos.advanced()), seed, cancel);
+    if (cancel != nullptr && cancel->load()) return false;
+    if (cell.column == 0) break;
+    const int move = SearchBoard::Index(cell.column, cell.row);
+    best_.moves[best_.length++] = static_cast<uint8_t>(move);
+    score += pos.Remove(move);
+  }
+  // The hint's budgets are known; the first answer got the fresh one.
+  work_done_ += hint_work_ * (hint_fresh_ + std::max(0, best_.length - 1));
+  best_.score = score + pos.EndAdjustment();
+  hint_play_ = best_.score;
+  return true;
+}
+
+// The second pass: along the best line, a deeper search at every position,
+// starting from the rest of the line, before taking its next move.
+bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
+  SearchLine done;  // the moves taken so far, their points in score
+  SearchLine rest = best_;
+  SearchBoard pos = deal;
+  int64_t left = work_;
+  while (rest.length > 0 && left > 0) {
+    // This position's share: its boxes over the boxes of every position the
+    // rest of the line passes through.
+    int64_t boxes_ahead = 0;
+    SearchBoard walk = pos;
+    for (int k = 0; k < rest.length; ++k) {
+      boxes_ahead += walk.boxes();
+      walk.Remove(rest.moves[k]);
+    }
+    const int64_t budget = left / boxes_ahead * pos.boxes();
+    NestedSearch search(pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull,
+                        budget, cancel);
+    search.Level2(pos, rest);
+    if (search.cancelled()) return false;
+    left -= std::min(left, search.work());
+    work_done_ += search.work();
+
+    const int points = pos.Remove(rest.moves[0]);
+    done.moves[done.length++] = rest.moves[0];
+    done.score += points;
+    rest.score -= points;
+    --rest.length;
+    std::copy(rest.moves + 1, rest.moves + 1 + rest.length, rest.moves);
+  }
+  // Past the budget, the rest of the line as it stands.
+  for (int k = 0; k < rest.length; ++k) done.moves[done.length++] = rest.moves[k];
+  done.score += rest.score;
+  best_ = done;
+  return true;
+}
+
+}  // namespace quorvale

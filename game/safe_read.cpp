@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/safe_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quorvale {
+
+FileBytes ReadFileCapped(const std::string& path, size_t cap, OverCap overCap) {
+  FileBytes result;
+  const auto fail = [&result](FileBytes::Status status, int error) {
+    result.status = status;
+    result.error = error;
+    result.bytes.clear();
+    return result;
+  };
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return fail(FileBytes::Status::Missing, 0);
+    return fail(FileBytes::Status::Unreadable, error);
+  }
+  // A pipe would wait for a writer, a device may never end: neither is
+  // opened at all.
+  if (!S_ISREG(info.st_mode)) return fail(FileBytes::Status::Damaged, 0);
+  if (overCap == OverCap::Damaged && static_cast<unsigned long long>(info.st_size) > cap)
+    return fail(FileBytes::Status::Damaged, 0);
+
+  // O_NONBLOCK: should the name have become a pipe since the look above, the
+  // open still returns at once, and fstat below refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) return fail(FileBytes::Status::Missing, 0);
+    return fail(FileBytes::Status::Unreadable, error);
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(FileBytes::Status::Damaged, 0);
+  }
+  // One byte past the cap tells a file that grew beyond it from one that fits.
+  result.bytes.resize(cap + 1);
+  size_t got = 0;
+  while (got < result.bytes.size()) {
+    const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return fail(FileBytes::Status::Unreadable, error);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (got > cap) {
+    if (overCap == OverCap::Damaged) return fail(FileBytes::Status::Damaged, 0);
+    got = cap;
+  }
+  result.bytes.resize(got);
+  result.status = FileBytes::Status::Read;
+  return result;
+}
+
+}  // namespace quorvale

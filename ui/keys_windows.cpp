@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/keys_windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/game_form.h"
+#include "ui/player_keys.h"
+
+namespace quorvale {
+
+namespace {
+
+QString GroupName(CommandGroup group) {
+  switch (group) {
+    case CommandGroup::Play: return QCoreApplication::translate("Keys", "Play");
+    case CommandGroup::Game: return QCoreApplication::translate("Keys", "Game");
+    case CommandGroup::Windows: return QCoreApplication::translate("Keys", "Windows");
+  }
+  return {};
+}
+
+QString KeyName(const QList<QKeySequence>& keys, int slot) {
+  return slot < keys.size() ? keys[slot].toString(QKeySequence::NativeText) : QString();
+}
+
+constexpr int kIdRole = Qt::UserRole;
+
+// The list of `map`'s commands under their groups' headings; each command's
+// row carries its id. `columns` says what a row shows after the name.
+void FillList(QTreeWidget& list, const KeyMap& map,
+              const std::function<void(QTreeWidgetItem&, const QList<QKeySequence>&)>& columns) {
+  list.clear();
+  for (const CommandGroup group : {CommandGroup::Play, CommandGroup::Game, CommandGroup::Windows}) {
+    auto* heading = new QTreeWidgetItem(&list, {GroupName(group)});
+    heading->setFlags(Qt::ItemIsEnabled);
+    for (const CommandKeys& command : map.Commands()) {
+      if (command.group != group) continue;
+      auto* row = new QTreeWidgetItem(heading, {command.name});
+      row->setData(0, kIdRole, command.id);
+      columns(*row, map.Keys(command.id));
+    }
+  }
+  list.expandAll();
+  for (int c = 0; c < list.columnCount(); ++c) list.resizeColumnToContents(c);
+}
+
+QTreeWidgetItem* RowOf(QTreeWidget& list, const QString& id) {
+  for (int g = 0; g < list.topLevelItemCount(); ++g) {
+    QTreeWidgetItem* heading = list.topLevelItem(g);
+    for (int r = 0; r < heading->childCount(); ++r)
+      if (heading->child(r)->data(0, kIdRole).toString() == id) return heading->child(r);
+  }
+  return nullptr;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setAccessibleName(QString(text).remove(u'&').remove(u'…'));
+  return button;
+}
+
+}  // namespace
+
+QString KeysText(const QList<QKeySequence>& keys) {
+  if (keys.isEmpty()) return QCoreApplication::translate("Keys", "none");
+  QStringList names;
+  for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+  return names.join(QStringLiteral(", "));
+}
+
+// ---- the shortcuts window ------------------------------------------------------
+
+ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
+                                 std::function<void()> openKeys,
+                                 std::function<void()> preferencesChanged, QWidget* parent)
+    : QDialog(parent),
+      map_(map),
+      store_(store),
+      preferencesChanged_(std::move(preferencesChanged)) {
+  setWindowTitle(QCoreApplication::translate("Keys", "Keyboard shortcuts"));
+  setAccessibleName(windowTitle());
+  list_ = new QTreeWidget(this);
+  list_->setColumnCount(2);
+  list_->setHeaderLabels({QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "Keys")});
+  list_->setAccessibleName(QCoreApplication::translate("Keys", "Commands and their keys"));
+  list_->setMinimumSize(360, 320);
+
+  speed_ = new QComboBox(this);
+  speed_->addItems({QCoreApplication::translate("Keys", "Slow"),
+                    QCoreApplication::translate("Keys", "Normal"),
+                    QCoreApplication::translate("Keys", "Fast")});
+  speed_->setCurrentIndex(static_cast<int>(store_.Values().Speed));
+  speed_->setAccessibleName(QCoreApplication::translate("Keys", "Animation speed"));
+  contrast_ = new QCheckBox(QCoreApplication::translate("Keys", "More contrast"), this);
+  contrast_->setAccessibleName(QCoreApplication::translate("Keys", "More contrast"));
+  contrast_->setChecked(store_.Values().HighContrast);
+  keys_ = Button(QCoreApplication::translate("Keys", "Keys…"), this);
+  message_ = new QLabel(this);
+  message_->setWordWrap(true);
+  message_->setAccessibleName(QCoreApplication::translate("Keys", "Message"));
+
+  auto* form = new QFormLayout;
+  auto* speedLabel = new QLabel(QCoreApplication::translate("Keys", "Animation speed:"), this);
+  speedLabel->setBuddy(speed_);
+  form->addRow(speedLabel, speed_);
+  form->addRow(contrast_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Keys", "Close"));
+  buttons->button(QDialogButtonBox::Close)
+      ->setAccessibleName(QCoreApplication::translate("Keys", "Close"));
+  buttons->addButton(keys_, QDialogButtonBox::ActionRole);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_);
+  layout->addLayout(form);
+  layout->addWidget(message_);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(keys_, &QPushButton::clicked, this, [this, openKeys = std::move(openKeys)] {
+    if (openKeys) openKeys();
+    Fill();
+  });
+  connect(speed_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
+  connect(contrast_, &QCheckBox::toggled, this, [this] { Store(); });
+  connect(&map_, &KeyMap::KeysChanged, this, [this] { Fill(); });
+  Fill();
+}
+
+void ShortcutsWindow::Fill() {
+  FillList(*list_, map_, [](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
+    row.setText(1, KeysText(keys));
+  });
+}
+
+void ShortcutsWindow::Store() {
+  Preferences& p = store_.Values();
+  p.Speed = static_cast<AnimationSpeed>(speed_->currentIndex());
+  p.HighContrast = contrast_->isChecked();
+  message_->setText(store_.Save() ? QString()
+                                  : ChangeMessage({KeyMap::Change::Outcome::SaveFailed, {}, {}}));
+  if (preferencesChanged_) preferencesChanged_();
+}
+
+// ---- the Keys dialog ----------------------------------------------------------------
+
+KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map) {
+  setWindowTitle(QCoreApplication::translate("Keys", "Keys"));
+  setAccessibleName(windowTitle());
+  list_ = new QTreeWidget(this);
+  list_->setColumnCount(3);
+  list_->setHeaderLabels({QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "First key"),
+                          QCoreApplication::translate("Keys", "Second key")});
+  list_->setAccessibleName(QCoreApplication::translate("Keys", "Commands and their keys"));
+  list_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  list_->setMinimumSize(420, 320);
+  edit_ = new QKeySequenceEdit(this);
+  edit_->setAccessibleName(QCoreApplication::translate("Keys", "New key"));
+  message_ = new QLabel(this);
+  message_->setWordWrap(true);
+  message_->setAccessibleName(QCoreApplication::translate("Keys", "Message"));
+
+  auto* newKey = new QLabel(QCoreApplication::translate("Keys", "New key:"), this);
+  newKey->setBuddy(edit_);
+  auto* keyRow = new QHBoxLayout;
+  keyRow->addWidget(newKey);
+  keyRow->addWidget(edit_, 1);
+  QPushButton* set = Button(QCoreApplication::translate("Keys", "Change"), this);
+  QPushButton* add = Button(QCoreApplication::translate("Keys", "Add"), this);
+  QPushButton* clear = Button(QCoreApplication::translate("Keys", "Clear"), this);
+  QPushButton* restore = Button(QCoreApplication::translate("Keys", "Restore defaults"), this);
+  QPushButton* close = Button(QCoreApplication::translate("Keys", "Close"), this);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {set, add, clear, restore}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_);
+  layout->addLayout(keyRow);
+  layout->addWidget(message_);
+  layout->addLayout(buttons);
+
+  connect(set, &QPushButton::clicked, this, &KeysDialog::SetChosen);
+  connect(add, &QPushButton::clicked, this, &KeysDialog::AddToChosen);
+  connect(clear, &QPushButton::clicked, this, &KeysDialog::ClearChosen);
+  connect(restore, &QPushButton::clicked, this, &KeysDialog::Restore);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  Fill();
+}
+
+void KeysDialog::Fill() {
+  const QString id = ChosenId();
+  const int slot = ChosenSlot();
+  FillList(*list_, map_, [](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
+    row.setText(1, KeyName(keys, 0));
+    row.setText(2, KeyName(keys, 1));
+  });
+  if (!id.isEmpty()) Choose(id, slot);
+}
+
+void KeysDialog::Choose(const QString& id, int slot) {
+  if (QTreeWidgetItem* row = RowOf(*list_, id)) list_->setCurrentItem(row, 1 + (slot == 1 ? 1 : 0));
+}
+
+QString KeysDialog::ChosenId() const {
+  const QTreeWidgetItem* row = list_->currentItem();
+  return row ? row->data(0, kIdRole).toString() : QString();
+}
+
+int KeysDialog::ChosenSlot() const { return list_->currentColumn() == 2 ? 1 : 0; }
+
+QKeySequence KeysDialog::Key() const {
+  const QKeySequence typed = edit_->keySequence();
+  return typed.isEmpty() ? QKeySequence() : QKeySequence(typed[0]);
+}
+
+void KeysDialog::Tell(const KeyMap::Change& change, const QString& done) {
+  const QString refused = ChangeMessage(change);
+  message_->setText(refused.isEmpty() ? done : refused);
+  Fill();
+}
+
+void KeysDialog::SetChosen() {
+  const QString id = ChosenId();
+  if (id.isEmpty())
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  Tell(map_.SetKey(id, ChosenSlot(), Key()), QCoreApplication::translate("Keys", "Key changed."));
+}
+
+void KeysDialog::AddToChosen() {
+  const QString id = ChosenId();
+  if (id.isEmpty())
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  Tell(map_.AddKey(id, Key()), QCoreApplication::translate("Keys", "Key added."));
+}
+
+void KeysDialog::ClearChosen() {
+  const QString id = ChosenId();
+  if (id.isEmpty())
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  Tell(map_.ClearKey(id, ChosenSlot()), QCoreApplication::translate("Keys", "Key cleared."));
+}
+
+void KeysDialog::Restore() {
+  Tell(map_.RestoreDefaults(),
+       QCoreApplication::translate("Keys", "The game's own keys are back."));
+}
+
+void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store) {
+  form.draw.HighContrast = store.Values().HighContrast;
+  form.Services().motionPause = [&store](int ms) {
+    return MotionPauseMs(store.Values().Speed, ms);
+  };
+  Commands& commands = form.Actions();
+  FollowKeyMap(map, commands);
+  commands.ShowKeys = [&form, &map] {
+    KeysDialog dialog(map, &form);
+    dialog.exec();
+  };
+  commands.ShowShortcuts = [&form, &map, &store] {
+    ShortcutsWindow* shown = nullptr;
+    ShortcutsWindow window(
+        map, store,
+        [&map, &shown] {
+          KeysDialog dialog(map, shown);
+          dialog.exec();
+        },
+        [&form, &store] { form.draw.HighContrast = store.Values().HighContrast; }, &form);
+    shown = &window;
+    window.exec();
+  };
+}
+
+}  // namespace quorvale

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The shortcuts window (every command with its current keys, by group) and the
+// Keys dialog (the player changes them). Both read the key map, the one table
+// of the keys; neither keeps a list of its own.
+#include <QDialog>
+#include <functional>
+
+#include "settings/preferences_file.h"
+#include "ui/key_map.h"
+
+class QComboBox;
+class QCheckBox;
+class QKeySequenceEdit;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace quorvale {
+
+class TGameForm;
+
+// The keys of a command as the player reads them ("U, Ctrl+Z"), or "none".
+QString KeysText(const QList<QKeySequence>& keys);
+
+class ShortcutsWindow : public QDialog {
+ public:
+  // `openKeys` runs the Keys dialog; `preferencesChanged` follows a change of
+  // the animation speed or the contrast made here (already saved, or told
+  // that it could not be).
+  ShortcutsWindow(KeyMap& map, PreferencesStore& store, std::function<void()> openKeys,
+                  std::function<void()> preferencesChanged, QWidget* parent = nullptr);
+
+  QTreeWidget& List() const { return *list_; }
+  QComboBox& Speed() const { return *speed_; }
+  QCheckBox& Contrast() const { return *contrast_; }
+  QPushButton& KeysButton() const { return *keys_; }
+  QLabel& Message() const { return *message_; }
+
+  // Lists every command with its keys again.
+  void Fill();
+
+ private:
+  void Store();
+
+  KeyMap& map_;
+  PreferencesStore& store_;
+  std::function<void()> preferencesChanged_;
+  QTreeWidget* list_;
+  QComboBox* speed_;
+  QCheckBox* contrast_;
+  QPushButton* keys_;
+  QLabel* message_;
+};
+
+class KeysDialog : public QDialog {
+ public:
+  explicit KeysDialog(KeyMap& map, QWidget* parent = nullptr);
+
+  QTreeWidget& List() const { return *list_; }
+  QKeySequenceEdit& NewKey() const { return *edit_; }
+  QLabel& Message() const { return *message_; }
+  // The command's row is chosen in the list; `slot` 0 or 1 its key.
+  void Choose(const QString& id, int slot);
+
+  // What the buttons do; each says the outcome in Message().
+  void SetChosen();    // the new key in place of the chosen one
+  void AddToChosen();  // the new key as the chosen command's next
+  void ClearChosen();  // the chosen key taken away
+  void Restore();      // "Restore defaults"
+
+ private:
+  void Fill();
+  void Tell(const KeyMap::Change& change, const QString& done);
+  QString ChosenId() const;
+  int ChosenSlot() const;
+  QKeySequence Key() const;
+
+  KeyMap& map_;
+  QTreeWidget* list_;
+  QKeySequenceEdit* edit_;
+  QLabel* message_;
+};
+
+// Ties the window to the player's preferences: the actions take the map's
+// keys, Ctrl+? and the Keys command open the windows above, the tooltip takes
+// the contrast asked for and the animations' pauses the speed. All three outlive the window's
+// commands.
+void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store);
+
+}  // namespace quorvale

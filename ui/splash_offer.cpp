@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/splash_offer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/splash_design.h"
+
+namespace quorvale {
+
+namespace {
+
+constexpr int kLargestLetters = 13, kSmallestLetters = 9;  // pixel sizes
+constexpr double kPadding = 8;
+constexpr double kCorner = 5;
+constexpr int kPlateAlpha = 215;
+
+QFont OfferFont(int pixelSize) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+double Room() { return kSplashOfferBand.width() - 2 * kPadding; }
+
+}  // namespace
+
+int SplashOfferLetterSize(const QString& text) {
+  for (int size = kLargestLetters; size >= kSmallestLetters; --size)
+    if (QFontMetricsF(OfferFont(size)).horizontalAdvance(text) <= Room()) return size;
+  return 0;
+}
+
+QRect DrawSplashOffer(Surface& target, int pictureLeft, int pictureTop, const QString& text) {
+  if (target.isNull() || text.isEmpty()) return {};
+  const QRectF band = QRectF(kSplashOfferBand).translated(pictureLeft, pictureTop);
+  const int size = SplashOfferLetterSize(text);
+  const QFont font = OfferFont(size != 0 ? size : kSmallestLetters);
+  const QFontMetricsF metrics(font);
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, Room());
+  const double textWidth = metrics.horizontalAdvance(shown);
+  const double plateWidth = textWidth + 2 * kPadding;
+  const double plateHeight = metrics.height() + kPadding;
+  const QRectF plate(band.center().x() - plateWidth / 2, band.center().y() - plateHeight / 2,
+                     plateWidth, plateHeight);
+
+  // In game pixels, rendered at the device resolution.
+  if (target.image.devicePixelRatio() != target.scale)
+    target.image.setDevicePixelRatio(target.scale);
+  QPainter p(&target.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QColor fill = QColor::fromRgb(kSplashPlate);
+  fill.setAlpha(kPlateAlpha);
+  p.setPen(QPen(QColor::fromRgb(kSplashFrame), 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), kCorner, kCorner);
+  QPainterPath words;
+  words.addText(plate.left() + kPadding, plate.top() + kPadding / 2 + metrics.ascent(), font,
+                shown);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor::fromRgb(kSplashPlate));
+  p.drawPath(words.translated(0, 1));
+  p.setBrush(QColor::fromRgb(kSplashCallInk));
+  p.drawPath(words);
+  p.end();
+  const QRect drawn = plate.toAlignedRect().adjusted(-1, -1, 1, 2);
+  target.damage |= drawn.intersected(QRect(0, 0, target.width(), target.height()));
+  return drawn;
+}
+
+}  // namespace quorvale

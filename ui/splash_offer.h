@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The offer of an unfinished game, drawn into the title picture in the
+// picture's own style: a dark plate with the picture's frame across its band,
+// and the words in the call's warm ink, smoothed at the screen's resolution
+// so they read at every scale.
+#include <QRect>
+#include <QString>
+
+#include "platform/surface.h"
+
+namespace quorvale {
+
+// Draws `text` in the offer's band of the picture whose top left corner lies
+// at `pictureLeft`, `pictureTop` of `target`. The words shrink to fit the band
+// (down to a least size, then cut with "…"). Returns the area drawn.
+QRect DrawSplashOffer(Surface& target, int pictureLeft, int pictureTop, const QString& text);
+
+// The pixel size of the offer's letters for `text`; 0 when even the least
+// size does not fit the band whole and the words are cut.
+int SplashOfferLetterSize(const QString& text);
+
+}  // namespace quorvale
