@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// daily.dat reader on arbitrary bytes, in memory. Properties: whatever it
-// accepts is consistent, reads back the same after it is written again, and
-// stays so after any day is counted into it. (What the store does with a
-// refused file, set it aside, the unit tests cover on real files.)
+// daily.dat reader on arbitrary bytes. Properties: whatever it accepts is
+// consistent, reads back the same after it is written again, and stays so
+// after any day is counted into it. (What the store does with a refused file,
+// set it aside, the unit tests cover on real files.)
 #include <cstdint>
-#include <string>
 
 #include "fuzz/fuzz_support.h"
 #include "records/daily_file.h"

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// names.dat reader on arbitrary bytes, in memory. Properties: whatever it
-// accepts is written back as it was read (but for CR before LF), every name in
-// it has a Windows-1251 form that records.dat can hold, and a record placed
-// into it keeps it readable. (What the loader does with a refused file, set it
-// aside, the unit tests cover on real files.)
+// names.dat reader on arbitrary bytes. Properties: whatever it accepts is
+// written back as it was read (but for CR before LF), every name in it has a
+// Windows-1251 form that records.dat can hold, and a record placed into it
+// keeps it readable. (What the game does with a refused file, set it aside,
+// the unit tests cover on real files.)
 #include <cstdint>
-#include <string>
 
 #include "fuzz/fuzz_support.h"
 #include "records/exact_names.h"
@@ -16,6 +15,7 @@ using namespace quorvale;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<ExactNames> parsed = ParseExactNames(bytes);
+
   if (!parsed) return 0;
   fuzz::Check(ParseExactNames(FormatExactNames(*parsed)) == parsed, "a rewrite changed it");
 

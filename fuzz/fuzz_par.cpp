@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// par.dat reader on arbitrary bytes, in memory. Properties: whatever it
-// accepts reads back the same after it is written again, stays within its
-// bound, and stays readable after any par is put into it. (What the cache
-// does with a refused file, set it aside, the unit tests cover on real files.)
+// par.dat reader on arbitrary bytes. Properties: whatever it accepts reads
+// back the same after it is written again, stays within its bound, and stays
+// readable after any par is put into it. (What the cache does with a refused
+// file, set it aside, the unit tests cover on real files.)
 #include <cstdint>
-#include <string>
 
 #include "fuzz/fuzz_support.h"
 #include "records/par_cache.h"
@@ -15,6 +14,7 @@ using namespace quorvale;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<ParTable> parsed = ParseParTable(bytes);
+
   if (!parsed) return 0;
   fuzz::Check(parsed->entries.size() <= kParCacheEntries, "more entries than the bound");
   fuzz::Check(ParseParTable(FormatParTable(*parsed)) == parsed, "a rewrite changed it");

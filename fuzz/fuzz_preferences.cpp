@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// preferences.cfg reader on arbitrary bytes, in memory. Properties: whatever
-// it accepts keeps the file's rules (a known speed and zoom, at most two keys
-// a command, no key on two commands) and reads back the same after being
-// written. (What the store does with a refused file, set it aside and keep
-// the defaults, the unit tests cover on real files.)
+// preferences.cfg reader on arbitrary bytes. Properties: whatever it accepts
+// keeps the file's rules (a known speed and zoom, at most two keys a command,
+// no key on two commands) and reads back the same after being written. (What
+// the store does with a refused file, set it aside and keep the defaults, the
+// unit tests cover on real files.)
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <string>
 
 #include "fuzz/fuzz_support.h"
 #include "settings/preferences_file.h"
@@ -17,6 +16,7 @@ using namespace quorvale;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<Preferences> parsed = ParsePreferences(bytes);
+
   if (!parsed) return 0;
   fuzz::Check(
       std::find(kZoomSteps.begin(), kZoomSteps.end(), parsed->ZoomPercent) != kZoomSteps.end(),
