@@ -38,6 +38,15 @@ e2e_require_built() {
   done
 }
 
+# Exits with a message when what reads the game as a screen reader does is
+# missing: the accessibility bus (at-spi2-core) or pyatspi for the Python $1.
+e2e_require_atspi() {
+  [ -x /usr/libexec/at-spi-bus-launcher ] ||
+    { echo "${E2E_TAG:-e2e}: at-spi2-core is missing (scripts/install-deps)" >&2; exit 1; }
+  "$1" -c 'import pyatspi' 2>/dev/null ||
+    { echo "${E2E_TAG:-e2e}: python3-pyatspi is missing (scripts/install-deps)" >&2; exit 1; }
+}
+
 # A fresh temporary folder in $work holding a copy of the assets folder $1,
 # removed again when the script ends.
 e2e_make_work() {
