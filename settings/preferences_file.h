@@ -78,6 +78,11 @@ bool IsStorableKeyText(std::string_view text);
 // halves it.
 int MotionPauseMs(AnimationSpeed speed, int normalMs);
 
+// The zoom step next to `percent` (one of kZoomSteps) in `direction`: +1 the
+// next larger, -1 the next smaller, held at either end; 0 the window's own
+// size, 100.
+int NextZoom(int percent, int direction);
+
 // The first start's rule: when the desktop asks for reduced motion, both
 // animation switches go off; later starts leave them to the player's choice in
 // Options. The desktop is asked only at a first start (it may take a moment).
