@@ -229,7 +229,10 @@ PreferencesStore::Loaded PreferencesStore::Load() {
 }
 
 bool PreferencesStore::Save() {
-  return mayWrite_ && WriteFileReplacing(path_, FormatPreferences(preferences_));
+  saveError_ = 0;
+  if (!mayWrite_) return false;
+  saveError_ = WriteFileReplacing(path_, FormatPreferences(preferences_)).error;
+  return saveError_ == 0;
 }
 
 }  // namespace quorvale

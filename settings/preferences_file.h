@@ -107,6 +107,9 @@ class PreferencesStore {
   Loaded Load();
   // Writes Values() crash-safely; false when that failed or the file is kept.
   bool Save();
+  // Why the last Save failed (the system's error number); 0 when it did not
+  // fail, or failed only because the file is kept.
+  int SaveError() const { return saveError_; }
 
   Preferences& Values() { return preferences_; }
   const Preferences& Values() const { return preferences_; }
@@ -116,6 +119,7 @@ class PreferencesStore {
   std::string path_;
   Preferences preferences_;
   bool mayWrite_ = true;
+  int saveError_ = 0;
 };
 
 }  // namespace quorvale

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "settings/preferences_file.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/error_text.h"
@@ -23,16 +25,18 @@
 #include "ui/keyboard.h"
 #include "ui/language.h"
 #include "ui/saved_game_keeper.h"
+#include "ui/window_zoom.h"
 
 namespace quorvale {
 
 namespace {
-// Device pixels per game pixel for a window: its device-pixel ratio rounded
-// up, so a fractional ratio never leaves a game pixel short of a whole block.
-int ScaleOf(const QWindow* window) {
-  if (window == nullptr) return 1;
+// Device pixels per game pixel for a window at `zoom` (percent): its
+// device-pixel ratio times the zoom, rounded up, so a fractional ratio never
+// leaves a game pixel short of a whole block.
+int ScaleOf(const QWindow* window, int zoom) {
+  if (window == nullptr) return std::max(1, (zoom + 99) / 100);
   // The ratio may come back a hair above a whole number.
-  const double ratio = window->devicePixelRatio() - 1e-6;
+  const double ratio = window->devicePixelRatio() * zoom / 100.0 - 1e-6;
   constexpr int kLargestScale = 8;  // a sane bound on surface memory
   return std::clamp(static_cast<int>(std::ceil(ratio)), 1, kLargestScale);
 }
@@ -82,6 +86,7 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   // alpha but may ignore its X11 shape, and Wayland has no shape at all.
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);  // the keys play too
+  zoomFollower_ = new ZoomFollower(*this, [this] { return zoomPercent_ / 100.0; });
   FormCreate();
   Timer1.setInterval(kTimerMs);
   connect(&Timer1, &QTimer::timeout, this, &TGameForm::Timer1Timer);
@@ -135,7 +140,7 @@ void TGameForm::FormCreate() {
       if (ScaleToScreen()) RepaintNow();
     });
   }
-  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle));
+  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle, zoomPercent_));
 
   // Only the circle belongs to the window: the corners neither show nor take
   // the mouse. Qt carries the mask over to the screen's device pixels.
@@ -200,7 +205,7 @@ void TGameForm::FormDestroy() {
 
 void TGameForm::Present() {
   const QRect damage = draw.WindowDC.TakeDamage();
-  if (!damage.isEmpty()) update(damage);
+  if (!damage.isEmpty()) update(ToWindow(damage));
   commands_->Refresh();
   AnnounceChanges(*this);
 }
@@ -221,12 +226,57 @@ void TGameForm::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(QRegion(r).subtracted(circle));
   painter.fillRect(r, Qt::transparent);
   painter.setClipRegion(QRegion(r).intersected(circle));
-  painter.drawImage(QRectF(r), draw.WindowDC.image,
-                    QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+  if (zoomPercent_ == 100) {
+    painter.drawImage(QRectF(r), draw.WindowDC.image,
+                      QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    return;
+  }
+  // Zoomed, a game pixel may take a fraction of a window pixel: the whole
+  // picture is mapped onto the whole window every time, so the pixel of the
+  // picture each screen pixel shows never depends on the part being painted.
+  painter.drawImage(QRectF(rect()), draw.WindowDC.image, QRectF(draw.WindowDC.image.rect()));
+}
+
+QRect TGameForm::ToWindow(const QRect& area) const {
+  if (zoomPercent_ == 100) return area;
+  const double z = zoomPercent_ / 100.0;
+  const int left = static_cast<int>(std::floor(area.x() * z));
+  const int top = static_cast<int>(std::floor(area.y() * z));
+  return QRect(QPoint(left, top),
+               QPoint(static_cast<int>(std::ceil((area.x() + area.width()) * z)) - 1,
+                      static_cast<int>(std::ceil((area.y() + area.height()) * z)) - 1));
+}
+
+QPoint TGameForm::ToGame(QPointF position) const {
+  return PixelOf(zoomPercent_ == 100 ? position : position * (100.0 / zoomPercent_));
+}
+
+void TGameForm::SetZoom(int percent) {
+  if (std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end())
+    percent = kZoomSteps.front();
+  const QScreen* display = screen();
+  const QRect area = display != nullptr ? display->availableGeometry() : QRect();
+  if (area.isValid()) percent = FittingZoom(percent, kWindowSize, area.size());
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  const int side = kWindowSize * percent / 100;
+  setFixedSize(side, side);
+  setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
+  // Where the game places its window, the whole of it stays on its screen:
+  // a larger window may reach past the screen's right or bottom edge.
+  if (area.isValid() && services_.platform.PlacesWindows()) {
+    const QPoint at = frameGeometry().topLeft();
+    const QPoint place(std::max(area.left(), std::min(at.x(), area.right() + 1 - side)),
+                       std::max(area.top(), std::min(at.y(), area.bottom() + 1 - side)));
+    if (place != at) move(place);
+  }
+  ScaleToScreen();
+  zoomFollower_->ZoomAll();
+  RepaintNow();
 }
 
 bool TGameForm::ScaleToScreen() {
-  const int scale = ScaleOf(windowHandle());
+  const int scale = ScaleOf(windowHandle(), zoomPercent_);
   if (draw.WindowDC.isNull() || scale == draw.WindowDC.scale) return false;
   draw.Rescale(scale);
   return true;
@@ -301,7 +351,7 @@ void TGameForm::PlayEffect(int effect) { services_.sound.PlayEffect(effect); }
 void TGameForm::Pause(int ms) {
   // No events are handled during a move, so each step must reach the screen now.
   const QRect damage = draw.WindowDC.TakeDamage();
-  if (!damage.isEmpty() && isVisible()) repaint(damage);
+  if (!damage.isEmpty() && isVisible()) repaint(ToWindow(damage));
   services_.platform.Sleep(services_.motionPause ? services_.motionPause(ms) : ms);
 }
 
@@ -468,8 +518,8 @@ QPoint TGameForm::PointerPixel(const QMouseEvent& event) {
   // Only the rounded copy of that same event may take its position.
   if (exact.valid && exact.type == event.type() && exact.timestamp == event.timestamp() &&
       exact.position.toPoint() == event.position().toPoint())
-    return PixelOf(exact.position);
-  return PixelOf(event.position());
+    return ToGame(exact.position);
+  return ToGame(event.position());
 }
 
 int32_t TGameForm::ScreenRow(QPoint p) const {

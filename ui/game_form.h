@@ -28,6 +28,7 @@ class KeyboardPlay;
 class Commands;
 class SavedGameKeeper;
 class SaveNotices;
+class ZoomFollower;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -136,9 +137,25 @@ class TGameForm : public QWidget, public GameView {
   // Shows what was drawn since the last call (asynchronously), and tells a
   // listening screen reader what changed.
   void Present();
-  // Brings the surfaces to the device pixels of the window's screen; true
-  // when they changed and the whole picture has to be drawn again.
+  // Brings the surfaces to the device pixels of the window's screen at the
+  // window's zoom; true when they changed and the whole picture has to be
+  // drawn again.
   bool ScaleToScreen();
+
+  // The game's size on top of the screen's own scale, in percent (one of
+  // kZoomSteps): the window, its pictures, the hit areas, the drag zone, the
+  // tooltip and the dialogs all grow by it. At 100 the window is the game's
+  // own 400 x 400, and every game pixel one window pixel.
+  int ZoomPercent() const { return zoomPercent_; }
+  // The game at `percent`, or at the largest step below it at which the
+  // window fits the available area of its screen; where the desktop lets the
+  // game place its window, the whole window is kept on that screen. Drawn
+  // anew; the dialogs follow.
+  void SetZoom(int percent);
+  // The window pixels that show the game pixels of `area`, rounded outward.
+  QRect ToWindow(const QRect& area) const;
+  // The game pixel a position in the window lies in (see PixelOf).
+  QPoint ToGame(QPointF position) const;
 
   KeyboardPlay& Keys() { return *keys_; }
   // The command table: every command the buttons, the keys and a screen
@@ -240,6 +257,8 @@ class TGameForm : public QWidget, public GameView {
     quint64 timestamp = 0;
     QPointF position;
   } exactPointer_;
+  int zoomPercent_ = 100;
+  ZoomFollower* zoomFollower_ = nullptr;  // a child of this window: the dialogs follow the zoom
 };
 
 }  // namespace quorvale
