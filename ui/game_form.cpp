@@ -226,15 +226,12 @@ void TGameForm::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(QRegion(r).subtracted(circle));
   painter.fillRect(r, Qt::transparent);
   painter.setClipRegion(QRegion(r).intersected(circle));
-  if (zoomPercent_ == 100) {
-    painter.drawImage(QRectF(r), draw.WindowDC.image,
-                      QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
-    return;
-  }
-  // Zoomed, a game pixel may take a fraction of a window pixel: the whole
-  // picture is mapped onto the whole window every time, so the pixel of the
-  // picture each screen pixel shows never depends on the part being painted.
-  painter.drawImage(QRectF(rect()), draw.WindowDC.image, QRectF(draw.WindowDC.image.rect()));
+  // Picture pixels per window pixel: the screen's pixels at the window's
+  // zoom. Source and target both follow the painted part, so the picture's
+  // pixel each screen pixel takes never depends on which part is painted.
+  const double k = s * 100.0 / zoomPercent_;
+  painter.drawImage(QRectF(r), draw.WindowDC.image,
+                    QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
 
 QRect TGameForm::ToWindow(const QRect& area) const {
