@@ -120,12 +120,19 @@ void TGameForm::FormCreate() {
   // Where the desktop places windows itself (Wayland), a move would be
   // ignored; the place read from config.cfg is kept for the next run.
   QPoint place(settings.WindowLeft, settings.WindowTop);
+  // The size the player chose, where the screen the window opens on has room
+  // for it; taken before the window exists, so it is made at that size.
+  zoomPercent_ = FittingZoom(services_.zoomPercent, kWindowSize, AreaOfScreenAt(place).size());
+  const int side = kWindowSize * zoomPercent_ / 100;
+  setFixedSize(side, side);
   if (services_.platform.PlacesWindows()) {
-    const QRect dragZone = QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse)
-                               .intersected(QRect(0, 0, kWindowSize, kDragZoneHeight))
+    const QRect dragZone = QRegion(0, 0, side, side, QRegion::Ellipse)
+                               .intersected(ToWindow(QRect(0, 0, kWindowSize, kDragZoneHeight)))
                                .boundingRect();
-    place = PlaceOnScreens(place, QSize(kWindowSize, kWindowSize), dragZone, AvailableScreenAreas(),
+    place = PlaceOnScreens(place, QSize(side, side), dragZone, AvailableScreenAreas(),
                            QPoint(kDefaultWindowLeft, kDefaultWindowTop));
+    // Larger than the game's own size, the whole window stays on the screen.
+    if (zoomPercent_ != 100) place = WholeOnScreen(place, side);
     move(place);
   }
 
@@ -144,7 +151,7 @@ void TGameForm::FormCreate() {
 
   // Only the circle belongs to the window: the corners neither show nor take
   // the mouse. Qt carries the mask over to the screen's device pixels.
-  setMask(QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse));
+  setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
 
   draw.SetFont(QApplication::font());
 
@@ -248,12 +255,22 @@ QPoint TGameForm::ToGame(QPointF position) const {
   return PixelOf(zoomPercent_ == 100 ? position : position * (100.0 / zoomPercent_));
 }
 
+QRect TGameForm::AreaOfScreenAt(QPoint place) const {
+  const QScreen* display = QGuiApplication::screenAt(place);
+  if (display == nullptr) display = screen();
+  return display != nullptr ? display->availableGeometry() : QRect();
+}
+
+QPoint TGameForm::WholeOnScreen(QPoint place, int side) const {
+  const QRect area = AreaOfScreenAt(place);
+  if (!area.isValid()) return place;
+  return {std::max(area.left(), std::min(place.x(), area.right() + 1 - side)),
+          std::max(area.top(), std::min(place.y(), area.bottom() + 1 - side))};
+}
+
 void TGameForm::SetZoom(int percent) {
-  if (std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end())
-    percent = kZoomSteps.front();
-  const QScreen* display = screen();
-  const QRect area = display != nullptr ? display->availableGeometry() : QRect();
-  if (area.isValid()) percent = FittingZoom(percent, kWindowSize, area.size());
+  const QPoint at = frameGeometry().topLeft();
+  percent = FittingZoom(percent, kWindowSize, AreaOfScreenAt(at).size());
   if (percent == zoomPercent_) return;
   zoomPercent_ = percent;
   const int side = kWindowSize * percent / 100;
@@ -261,10 +278,8 @@ void TGameForm::SetZoom(int percent) {
   setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
   // Where the game places its window, the whole of it stays on its screen:
   // a larger window may reach past the screen's right or bottom edge.
-  if (area.isValid() && services_.platform.PlacesWindows()) {
-    const QPoint at = frameGeometry().topLeft();
-    const QPoint place(std::max(area.left(), std::min(at.x(), area.right() + 1 - side)),
-                       std::max(area.top(), std::min(at.y(), area.bottom() + 1 - side)));
+  if (services_.platform.PlacesWindows()) {
+    const QPoint place = WholeOnScreen(at, side);
     if (place != at) move(place);
   }
   ScaleToScreen();

@@ -92,6 +92,8 @@ struct FormServices {
   // The pause the game asks for between animation passes, as the player's
   // animation speed makes it; unset: as asked.
   std::function<int(int ms)> motionPause = {};
+  // The size the window opens at, in percent (one of kZoomSteps); see SetZoom.
+  int zoomPercent = 100;
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -221,6 +223,12 @@ class TGameForm : public QWidget, public GameView {
   // Where the window is now, as config.cfg keeps it: the place read at start
   // where the desktop places windows itself.
   QPoint Place() const;
+  // The available area of the screen at `place` (of the window's own screen
+  // where no screen is there); empty where none is known.
+  QRect AreaOfScreenAt(QPoint place) const;
+  // `place`, moved so that a window of side x side pixels there lies whole on
+  // that screen where it fits.
+  QPoint WholeOnScreen(QPoint place, int side) const;
 
  public:
   // config.cfg written now, with the window's place: after Options, and when a

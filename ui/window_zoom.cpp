@@ -59,7 +59,8 @@ int FittingZoom(int percent, int side, const QSize& area) {
   int fitting = kZoomSteps.front();
   for (const int step : kZoomSteps) {
     const int needed = side * step / 100;
-    if (step <= percent && needed <= area.width() && needed <= area.height()) fitting = step;
+    const bool fits = area.isEmpty() || (needed <= area.width() && needed <= area.height());
+    if (step <= percent && fits) fitting = step;
   }
   return fitting;
 }

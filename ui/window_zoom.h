@@ -12,7 +12,8 @@ class QWidget;
 namespace quorvale {
 
 // The largest zoom step not above `percent` at which a square window of
-// `side` pixels (at 100%) fits into `area`; 100 where none larger does.
+// `side` pixels (at 100%) fits into `area`; 100 where none larger does. An
+// empty area (no screen known) takes any step.
 int FittingZoom(int percent, int side, const QSize& area);
 
 // A window of the game's (a dialog, a message box) at the zoom `factor`
