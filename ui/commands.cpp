@@ -119,7 +119,7 @@ bool Commands::TriggerKey(const QKeyEvent& event) {
 }
 
 void Commands::Refresh() {
-  const bool splash = form_.game.SplashShown;
+  const bool splash = form_.draw.SplashShown;
   if (splashThen_ == splash) return;
   splashThen_ = splash;
   for (const CommandInfo& info : CommandTable())
@@ -158,7 +158,7 @@ bool Commands::Body(Command command) {
     case Command::RedoAll: History([&] { game.RedoAll(); }); return true;
     case Command::NewGame: return NewGame({});
     case Command::Continue:
-      if (!form_.Keeper().Continue()) return false;
+      if (!form_.draw.SplashShown || !form_.Keeper().Continue()) return false;
       form_.draw.SplashNote.clear();
       form_.draw.HideBonusTip();
       form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
@@ -234,7 +234,7 @@ bool Commands::NewGame(const Game::NewDeal& deal) {
     form_.FreezeScreen();
     yes = MayEndOfferedGame(caption);
     form_.ThawAfterDialog();
-  } else if (!game.GameOver) {
+  } else if (!game.GameOver()) {
     // "Are you sure?" while a game runs.
     yes = AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"), caption);
   }
@@ -271,7 +271,7 @@ void Commands::BoardNumber() {
   form_.draw.HideBonusTip();
   form_.FreezeScreen();
   const std::optional<int32_t> number =
-      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber) : std::nullopt;
+      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
   form_.ThawAfterDialog();
   if (!number) {
     Reselect();
@@ -282,9 +282,9 @@ void Commands::BoardNumber() {
 
 void Commands::Hint() {
   Game& game = form_.game;
-  if (game.GameOver || keys_.HintRunning()) return;
+  if (game.GameOver() || keys_.HintRunning()) return;
   // Asked once in a game: after a Yes the game is out of the records anyway.
-  if (!game.HintUsed) {
+  if (!game.HintUsed()) {
     form_.draw.HideBonusTip();
     if (!AskQuestion(QCoreApplication::translate(
                          "Commands", "Use a hint? This game will then not be recorded."),

@@ -368,14 +368,17 @@ void TGameForm::Pause(int ms) {
 }
 
 void TGameForm::CheckNewRecord(int32_t score) {
+  FreezeScreen();
   services_.dialogs.CheckNewRecord(score);
   TakeKeyboardFocus();
+  ThawScreen();
 }
 
-void TGameForm::ShowMessage(const std::string& text, const std::string& caption, Owner owner) {
+void TGameForm::ShowMessage(const std::string& text, const std::string& caption) {
   // Once the window is up, every box stands over it: a box of its own floats
-  // wherever the desktop likes (on Wayland, anywhere at all).
-  const bool owned = owner == Owner::MainWindow || isVisible();
+  // wherever the desktop likes (on Wayland, anywhere at all). Before that
+  // (a board file that cannot be read at start) there is nothing to stand over.
+  const bool owned = isVisible();
   services_.platform.ShowMessage(QCoreApplication::translate("Game", text.c_str()),
                                  QCoreApplication::translate("Game", caption.c_str()),
                                  Platform::Icon::None, owned ? this : nullptr);
@@ -384,6 +387,10 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption,
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
 void TGameForm::PositionChanged(bool newDeal) {
+  // What was lit belonged to the old position; and once a game runs, the
+  // splash is gone.
+  draw.Selection = {};
+  if (!game.GameOver()) draw.SplashShown = false;
   keys_->PositionChanged(newDeal);
   for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
   // A new deal gives up the game on offer, and the splash's line with it.
@@ -391,15 +398,23 @@ void TGameForm::PositionChanged(bool newDeal) {
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {
+  if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;
   for (GameListener* listener : listeners_) listener->GameEnded(outcome);
 }
 
 // ---- handlers --------------------------------------------------------------------
 
+void TGameForm::UpdateBonus() {
+  if (draw.Selection.Count == draw.SelectedCount) return;
+  draw.SelectedCount = draw.Selection.Count;
+  draw.Bonus = draw.Selection.Bonus;
+  draw.DrawBonus();
+}
+
 void TGameForm::SelectAt(int32_t x, int32_t y) {
   const CellPos cell = CellAt(x, y);
-  game.SelectGroup(cell.column, cell.row);
-  game.UpdateBonus();
+  SelectGroup(cell.column, cell.row);
+  UpdateBonus();
   draw.DrawBoard();
   draw.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
 }
@@ -456,12 +471,12 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   }
   b[kHelpButton]->MouseUp();
 
-  const bool onSplash = game.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
+  const bool onSplash = draw.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
                         y >= kSplashTop && y < kSplashTop + kSplashHeight;
   if (onSplash && command.Run(Command::Continue)) {
     // The click was the continue command's; it takes no group.
-  } else if (!game.GameOver) {
-    game.ResolveMove();
+  } else if (!game.GameOver()) {
+    game.ResolveMove(draw.Selection);
   }
   SelectAt(x, y);
   keeper_->SaveChanged();
@@ -483,19 +498,19 @@ void TGameForm::Timer1Timer() {
   if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
   if (!pointerOver_) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
-  if (!game.GameOver || draw.Frozen) {
+  if (!game.GameOver() || draw.Frozen) {
     Present();
     return;
   }
-  game.IdleTicks += 1;
-  if (game.IdleTicks <= kIdleTicksForSplash) {
+  IdleTicks += 1;
+  if (IdleTicks <= kIdleTicksForSplash) {
     Present();
     return;
   }
-  game.IdleTicks -= 1;
-  if (!game.SplashShown) {
+  IdleTicks -= 1;
+  if (!draw.SplashShown) {
     draw.HideBonusTip();
-    game.SplashShown = true;
+    draw.SplashShown = true;
     draw.ShowSplash();
   }
   Present();
