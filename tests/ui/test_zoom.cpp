@@ -84,9 +84,7 @@ TEST(ZoomedWindow, TheWindowItsShapeAndItsPicturesGrowTogether) {
 TEST(ZoomedWindow, At200TheScreenShowsThePictureOneToOne) {
   FormFixture f;
   TGameForm& form = f.form();
-  f.StartGame(kBottomRow);
-  f.game.Score = 12345;
-  form.FormPaint();
+  f.StartGame(kBottomRow, 12345);
   form.SetZoom(200);
   const QImage shown = Shown(form);
   const QImage& picture = form.draw.WindowDC.image;
@@ -110,10 +108,10 @@ TEST(ZoomedWindow, ThePointerFindsTheGamePixelItLiesIn) {
   const double z = 1.5;
   const double row10 = CellCentre(1, 10).y() * z;
   Send(form, QEvent::MouseMove, {CellLeft(1) * z - 0.5, row10});
-  EXPECT_NE(f.game.Cell(1, 10).State, kStateSelected);
+  EXPECT_FALSE(form.draw.Selection.Contains(1, 10));
   Send(form, QEvent::MouseMove, {CellLeft(1) * z, row10});
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);
-  EXPECT_EQ(f.game.Bonus, 1);
+  EXPECT_TRUE(form.draw.Selection.Contains(1, 10));
+  EXPECT_EQ(form.draw.Bonus, 1);
 
   const TButton& newGame = *form.draw.Buttons[kNewGameButton];
   Send(form, QEvent::MouseMove, {105 * z - 0.5, 350 * z});
@@ -138,10 +136,10 @@ TEST(ZoomedWindow, AClickOnABoxCentreAt200TakesItsGroup) {
   Send(form, QEvent::MouseMove, centre);
   Send(form, QEvent::MouseButtonPress, centre, Qt::LeftButton);
   Send(form, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-  EXPECT_EQ(f.game.Score, 1);
+  EXPECT_EQ(f.game.Score(), 1);
   int left[6] = {};
   for (int column = 1; column <= kPlayCols; ++column)
-    if (f.game.Cell(column, 10).State != kStateEmpty) ++left[f.game.Cell(column, 10).Color];
+    if (IsBox(f.game.Cell(column, 10))) ++left[f.game.Cell(column, 10).Color];
   EXPECT_EQ(left[1], 0) << "its group is gone";
   EXPECT_EQ(left[0] + left[2] + left[3] + left[4], 12) << "every other box is there";
 }
@@ -189,9 +187,7 @@ TEST(ZoomedWindow, TheWindowStaysWholeOnItsScreen) {
 TEST(ZoomedWindow, BackAt100ThePictureAndTheShapeAreTheGamesOwn) {
   FormFixture f;
   TGameForm& form = f.form();
-  f.StartGame(kBottomRow);
-  f.game.Score = 12345;
-  form.FormPaint();
+  f.StartGame(kBottomRow, 12345);
   const QRegion ownShape = form.mask();
   const QImage own = Shown(form);
   form.SetZoom(150);
