@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Medians of the window's hot paths on an offscreen window:
-//   the whole pointer-move path (TrackPointer, then handing the damage to Qt),
+//   the whole pointer-move path (TrackPointer, then handing the damage to Qt)
+//   at 100% and at 200% (zoom: four times the pixels to draw),
 //   the keyboard cursor's step (an arrow key through the window's key
 //   handler, selection, frame, tooltip and damage) and RepaintAll.
 //   Goals: <= 30 us, <= 30 us and <= 1 ms.
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <memory>
@@ -84,6 +86,12 @@ Window& TheWindow() {
 
 void BM_PointerMove(benchmark::State& state) {
   Window& w = TheWindow();
+  const int zoom = static_cast<int>(state.range(0));
+  w.form->SetZoom(zoom);
+  if (w.form->ZoomPercent() != zoom) {
+    state.SkipWithError("the screen has no room for the window at this zoom");
+    return;
+  }
   // A sweep over the board and the buttons, through groups of every size.
   std::vector<QPoint> path;
   for (int y = 85; y < 375; y += 7)
@@ -95,8 +103,9 @@ void BM_PointerMove(benchmark::State& state) {
     w.form->Present();
   }
   QCoreApplication::processEvents();
+  w.form->SetZoom(100);
 }
-BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerMove)->ArgName("zoom")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_CursorMove(benchmark::State& state) {
   Window& w = TheWindow();
@@ -131,7 +140,16 @@ BENCHMARK(BM_RepaintAll)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, on a screen with room for the window at 200%.
+  QTemporaryDir screens;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const QString config = screens.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  }
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

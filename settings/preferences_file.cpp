@@ -173,6 +173,14 @@ int MotionPauseMs(AnimationSpeed speed, int normalMs) {
   return normalMs;
 }
 
+int NextZoom(int percent, int direction) {
+  if (direction == 0) return kZoomSteps.front();
+  const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), percent);
+  if (at == kZoomSteps.end()) return kZoomSteps.front();
+  if (direction > 0) return at + 1 == kZoomSteps.end() ? *at : *(at + 1);
+  return at == kZoomSteps.begin() ? *at : *(at - 1);
+}
+
 bool ApplyFirstStart(Preferences& preferences, Settings& settings,
                      const std::function<bool()>& desktopWantsReducedMotion) {
   if (preferences.FirstStartDone) return false;
@@ -197,7 +205,10 @@ PreferencesStore::Loaded PreferencesStore::Load() {
 }
 
 bool PreferencesStore::Save() {
-  return mayWrite_ && WriteFileReplacing(path_, FormatPreferences(preferences_));
+  saveError_ = 0;
+  if (!mayWrite_) return false;
+  saveError_ = WriteFileReplacing(path_, FormatPreferences(preferences_)).error;
+  return saveError_ == 0;
 }
 
 }  // namespace quorvale

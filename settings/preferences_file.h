@@ -79,6 +79,11 @@ bool IsStorableKeyText(std::string_view text);
 // halves it.
 int MotionPauseMs(AnimationSpeed speed, int normalMs);
 
+// The zoom step next to `percent` (one of kZoomSteps) in `direction`: +1 the
+// next larger, -1 the next smaller, held at either end; 0 the window's own
+// size, 100.
+int NextZoom(int percent, int direction);
+
 // The first start's rule: when the desktop asks for reduced motion, both
 // animation switches go off; later starts leave them to the player's choice in
 // Options. The desktop is asked only at a first start (it may take a moment).
@@ -102,6 +107,9 @@ class PreferencesStore {
   Loaded Load();
   // Writes Values() crash-safely; false when that failed or the file is kept.
   bool Save();
+  // Why the last Save failed (the system's error number); 0 when it did not
+  // fail, or failed only because the file is kept.
+  int SaveError() const { return saveError_; }
 
   Preferences& Values() { return preferences_; }
   const Preferences& Values() const { return preferences_; }
@@ -111,6 +119,7 @@ class PreferencesStore {
   std::string path_;
   Preferences preferences_;
   bool mayWrite_ = true;
+  int saveError_ = 0;
 };
 
 }  // namespace quorvale

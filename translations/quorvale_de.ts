@@ -166,6 +166,18 @@ Open it in a web browser yourself:
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normale Größe</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

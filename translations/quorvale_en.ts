@@ -166,6 +166,18 @@ Open it in a web browser yourself:
         <source>Keys</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normal size</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

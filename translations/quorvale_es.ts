@@ -166,6 +166,18 @@ Open it in a web browser yourself:
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Tamaño normal</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -166,6 +166,18 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Taille normale</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -166,6 +166,18 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>Keys</source>
         <translation>Klawisze</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Zwykły rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -166,6 +166,18 @@ Abra-a você mesmo em um navegador:
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Tamanho normal</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

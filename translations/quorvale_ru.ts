@@ -166,6 +166,18 @@ Open it in a web browser yourself:
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Обычный размер</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

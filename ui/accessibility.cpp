@@ -69,10 +69,11 @@ QString WindowStatus(const TGameForm& form) {
   return status;
 }
 
-// A rectangle of window pixels on the screen, where a screen reader's
-// magnifier and mouse review look for it.
-QRect OnScreen(const TGameForm& form, QRect windowRect) {
-  return QRect(form.mapToGlobal(windowRect.topLeft()), windowRect.size());
+// A rectangle of game pixels on the screen, at the window's zoom, where a
+// screen reader's magnifier and mouse review look for it.
+QRect OnScreen(const TGameForm& form, QRect gameRect) {
+  const QRect shown = form.ToWindow(gameRect);
+  return QRect(form.mapToGlobal(shown.topLeft()), shown.size());
 }
 
 // The parts of the window that are not widgets of their own.
@@ -310,7 +311,7 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (!form_) return nullptr;
-    const QPoint p = form_->mapFromGlobal(QPoint(x, y));
+    const QPoint p = form_->ToGame(form_->mapFromGlobal(QPointF(x, y)));
     const CellPos cell = CellAt(p.x(), p.y());
     if (Covered(form_) || p.x() < CellLeft(1) || p.y() < CellTop(1) ||
         !IsPlayCell(cell.column, cell.row))

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 
 #include "platform/platform.h"
+#include "settings/preferences_file.h"
 #include "ui/board_number_dialog.h"
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
@@ -54,6 +55,9 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
       {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false},
       {Command::Shortcuts, "shortcuts", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), {K(Qt::CTRL | Qt::Key_Question), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)}, true, false},
       {Command::Keys, "keys", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keys"), {K(Qt::CTRL | Qt::Key_K)}, true, false},
+      {Command::ZoomIn, "zoom_in", G::Windows, QT_TRANSLATE_NOOP("Commands", "Zoom in"), {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)}, true, false},
+      {Command::ZoomOut, "zoom_out", G::Windows, QT_TRANSLATE_NOOP("Commands", "Zoom out"), {K(Qt::CTRL | Qt::Key_Minus)}, true, false},
+      {Command::ZoomReset, "zoom_reset", G::Windows, QT_TRANSLATE_NOOP("Commands", "Normal size"), {K(Qt::CTRL | Qt::Key_0)}, true, false},
       // clang-format on
   }};
   return table;
@@ -193,8 +197,17 @@ bool Commands::Body(Command command) {
       ShowDialog(show);
       return true;
     }
+    case Command::ZoomIn: Zoom(+1); return true;
+    case Command::ZoomOut: Zoom(-1); return true;
+    case Command::ZoomReset: Zoom(0); return true;
   }
   return false;
+}
+
+void Commands::Zoom(int direction) {
+  const int before = form_.ZoomPercent();
+  form_.SetZoom(NextZoom(before, direction));
+  if (form_.ZoomPercent() != before && ZoomChanged) ZoomChanged(form_.ZoomPercent());
 }
 
 bool Commands::AskQuestion(const QString& text, const QString& caption) {

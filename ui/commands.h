@@ -48,8 +48,11 @@ enum class Command {
   Help,
   Shortcuts,  // the list of every command and its keys
   Keys,       // the dialog that changes them
+  ZoomIn,     // the game a size larger: 100%, 125%, 150%, 200%
+  ZoomOut,
+  ZoomReset,  // the game's own size
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::Keys) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::ZoomReset) + 1;
 
 // What a command is before a player changes anything: its stable id (the
 // action's object name, and what a file of the player's keys would call it),
@@ -98,6 +101,9 @@ class Commands : public QObject {
   // Open the shortcuts window and the Keys dialog, modally; unset: the
   // commands do nothing.
   std::function<void()> ShowShortcuts, ShowKeys;
+  // The zoom changed to `percent` by a command: the player's preferences keep
+  // it. Unset: it holds for this run.
+  std::function<void(int percent)> ZoomChanged;
 
  private:
   bool Body(Command command);
@@ -113,6 +119,8 @@ class Commands : public QObject {
   void ShowDialog(const std::function<void()>& show, int effect = 0);
   void History(const std::function<void()>& step);
   void BoardNumber();
+  // The window a zoom step larger (+1) or smaller (-1), or at its own size (0).
+  void Zoom(int direction);
   void Hint();
   bool Help();
   // After a command: the selection again where the player is looking. Not

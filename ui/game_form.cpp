@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "settings/preferences_file.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/error_text.h"
@@ -23,16 +25,18 @@
 #include "ui/keyboard.h"
 #include "ui/language.h"
 #include "ui/saved_game_keeper.h"
+#include "ui/window_zoom.h"
 
 namespace quorvale {
 
 namespace {
-// Device pixels per game pixel for a window: its device-pixel ratio rounded
-// up, so a fractional ratio never leaves a game pixel short of a whole block.
-int ScaleOf(const QWindow* window) {
-  if (window == nullptr) return 1;
+// Device pixels per game pixel for a window at `zoom` (percent): its
+// device-pixel ratio times the zoom, rounded up, so a fractional ratio never
+// leaves a game pixel short of a whole block.
+int ScaleOf(const QWindow* window, int zoom) {
+  if (window == nullptr) return std::max(1, (zoom + 99) / 100);
   // The ratio may come back a hair above a whole number.
-  const double ratio = window->devicePixelRatio() - 1e-6;
+  const double ratio = window->devicePixelRatio() * zoom / 100.0 - 1e-6;
   constexpr int kLargestScale = 8;  // a sane bound on surface memory
   return std::clamp(static_cast<int>(std::ceil(ratio)), 1, kLargestScale);
 }
@@ -82,6 +86,7 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   // alpha but may ignore its X11 shape, and Wayland has no shape at all.
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);  // the keys play too
+  zoomFollower_ = new ZoomFollower(*this, [this] { return zoomPercent_ / 100.0; });
   FormCreate();
   Timer1.setInterval(kTimerMs);
   connect(&Timer1, &QTimer::timeout, this, &TGameForm::Timer1Timer);
@@ -115,12 +120,19 @@ void TGameForm::FormCreate() {
   // Where the desktop places windows itself (Wayland), a move would be
   // ignored; the place read from config.cfg is kept for the next run.
   QPoint place(settings.WindowLeft, settings.WindowTop);
+  // The size the player chose, where the screen the window opens on has room
+  // for it; taken before the window exists, so it is made at that size.
+  zoomPercent_ = FittingZoom(services_.zoomPercent, kWindowSize, AreaOfScreenAt(place).size());
+  const int side = kWindowSize * zoomPercent_ / 100;
+  setFixedSize(side, side);
   if (services_.platform.PlacesWindows()) {
-    const QRect dragZone = QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse)
-                               .intersected(QRect(0, 0, kWindowSize, kDragZoneHeight))
+    const QRect dragZone = QRegion(0, 0, side, side, QRegion::Ellipse)
+                               .intersected(ToWindow(QRect(0, 0, kWindowSize, kDragZoneHeight)))
                                .boundingRect();
-    place = PlaceOnScreens(place, QSize(kWindowSize, kWindowSize), dragZone, AvailableScreenAreas(),
+    place = PlaceOnScreens(place, QSize(side, side), dragZone, AvailableScreenAreas(),
                            QPoint(kDefaultWindowLeft, kDefaultWindowTop));
+    // Larger than the game's own size, the whole window stays on the screen.
+    if (zoomPercent_ != 100) place = WholeOnScreen(place, side);
     move(place);
   }
 
@@ -135,11 +147,11 @@ void TGameForm::FormCreate() {
       if (ScaleToScreen()) RepaintNow();
     });
   }
-  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle));
+  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle, zoomPercent_));
 
   // Only the circle belongs to the window: the corners neither show nor take
   // the mouse. Qt carries the mask over to the screen's device pixels.
-  setMask(QRegion(0, 0, kWindowSize, kWindowSize, QRegion::Ellipse));
+  setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
 
   draw.SetFont(QApplication::font());
 
@@ -200,7 +212,7 @@ void TGameForm::FormDestroy() {
 
 void TGameForm::Present() {
   const QRect damage = draw.WindowDC.TakeDamage();
-  if (!damage.isEmpty()) update(damage);
+  if (!damage.isEmpty()) update(ToWindow(damage));
   commands_->Refresh();
   AnnounceChanges(*this);
 }
@@ -221,12 +233,62 @@ void TGameForm::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(QRegion(r).subtracted(circle));
   painter.fillRect(r, Qt::transparent);
   painter.setClipRegion(QRegion(r).intersected(circle));
+  // Picture pixels per window pixel: the screen's pixels at the window's
+  // zoom. Source and target both follow the painted part, so the picture's
+  // pixel each screen pixel takes never depends on which part is painted.
+  const double k = s * 100.0 / zoomPercent_;
   painter.drawImage(QRectF(r), draw.WindowDC.image,
-                    QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+                    QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+}
+
+QRect TGameForm::ToWindow(const QRect& area) const {
+  if (zoomPercent_ == 100) return area;
+  const double z = zoomPercent_ / 100.0;
+  const int left = static_cast<int>(std::floor(area.x() * z));
+  const int top = static_cast<int>(std::floor(area.y() * z));
+  return QRect(QPoint(left, top),
+               QPoint(static_cast<int>(std::ceil((area.x() + area.width()) * z)) - 1,
+                      static_cast<int>(std::ceil((area.y() + area.height()) * z)) - 1));
+}
+
+QPoint TGameForm::ToGame(QPointF position) const {
+  return PixelOf(zoomPercent_ == 100 ? position : position * (100.0 / zoomPercent_));
+}
+
+QRect TGameForm::AreaOfScreenAt(QPoint place) const {
+  const QScreen* display = QGuiApplication::screenAt(place);
+  if (display == nullptr) display = screen();
+  return display != nullptr ? display->availableGeometry() : QRect();
+}
+
+QPoint TGameForm::WholeOnScreen(QPoint place, int side) const {
+  const QRect area = AreaOfScreenAt(place);
+  if (!area.isValid()) return place;
+  return {std::max(area.left(), std::min(place.x(), area.right() + 1 - side)),
+          std::max(area.top(), std::min(place.y(), area.bottom() + 1 - side))};
+}
+
+void TGameForm::SetZoom(int percent) {
+  const QPoint at = frameGeometry().topLeft();
+  percent = FittingZoom(percent, kWindowSize, AreaOfScreenAt(at).size());
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  const int side = kWindowSize * percent / 100;
+  setFixedSize(side, side);
+  setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
+  // Where the game places its window, the whole of it stays on its screen:
+  // a larger window may reach past the screen's right or bottom edge.
+  if (services_.platform.PlacesWindows()) {
+    const QPoint place = WholeOnScreen(at, side);
+    if (place != at) move(place);
+  }
+  ScaleToScreen();
+  zoomFollower_->ZoomAll();
+  RepaintNow();
 }
 
 bool TGameForm::ScaleToScreen() {
-  const int scale = ScaleOf(windowHandle());
+  const int scale = ScaleOf(windowHandle(), zoomPercent_);
   if (draw.WindowDC.isNull() || scale == draw.WindowDC.scale) return false;
   draw.Rescale(scale);
   return true;
@@ -301,7 +363,7 @@ void TGameForm::PlayEffect(int effect) { services_.sound.PlayEffect(effect); }
 void TGameForm::Pause(int ms) {
   // No events are handled during a move, so each step must reach the screen now.
   const QRect damage = draw.WindowDC.TakeDamage();
-  if (!damage.isEmpty() && isVisible()) repaint(damage);
+  if (!damage.isEmpty() && isVisible()) repaint(ToWindow(damage));
   services_.platform.Sleep(services_.motionPause ? services_.motionPause(ms) : ms);
 }
 
@@ -483,8 +545,8 @@ QPoint TGameForm::PointerPixel(const QMouseEvent& event) {
   // Only the rounded copy of that same event may take its position.
   if (exact.valid && exact.type == event.type() && exact.timestamp == event.timestamp() &&
       exact.position.toPoint() == event.position().toPoint())
-    return PixelOf(exact.position);
-  return PixelOf(event.position());
+    return ToGame(exact.position);
+  return ToGame(event.position());
 }
 
 int32_t TGameForm::ScreenRow(QPoint p) const {

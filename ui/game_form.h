@@ -28,6 +28,7 @@ class KeyboardPlay;
 class Commands;
 class SavedGameKeeper;
 class SaveNotices;
+class ZoomFollower;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -91,6 +92,8 @@ struct FormServices {
   // The pause the game asks for between animation passes, as the player's
   // animation speed makes it; unset: as asked.
   std::function<int(int ms)> motionPause = {};
+  // The size the window opens at, in percent (one of kZoomSteps); see SetZoom.
+  int zoomPercent = 100;
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -141,9 +144,25 @@ class TGameForm : public QWidget, public GameView {
   // Shows what was drawn since the last call (asynchronously), and tells a
   // listening screen reader what changed.
   void Present();
-  // Brings the surfaces to the device pixels of the window's screen; true
-  // when they changed and the whole picture has to be drawn again.
+  // Brings the surfaces to the device pixels of the window's screen at the
+  // window's zoom; true when they changed and the whole picture has to be
+  // drawn again.
   bool ScaleToScreen();
+
+  // The game's size on top of the screen's own scale, in percent (one of
+  // kZoomSteps): the window, its pictures, the hit areas, the drag zone, the
+  // tooltip and the dialogs all grow by it. At 100 the window is the game's
+  // own 400 x 400, and every game pixel one window pixel.
+  int ZoomPercent() const { return zoomPercent_; }
+  // The game at `percent`, or at the largest step below it at which the
+  // window fits the available area of its screen; where the desktop lets the
+  // game place its window, the whole window is kept on that screen. Drawn
+  // anew; the dialogs follow.
+  void SetZoom(int percent);
+  // The window pixels that show the game pixels of `area`, rounded outward.
+  QRect ToWindow(const QRect& area) const;
+  // The game pixel a position in the window lies in (see PixelOf).
+  QPoint ToGame(QPointF position) const;
 
   KeyboardPlay& Keys() { return *keys_; }
   // The command table: every command the buttons, the keys and a screen
@@ -210,6 +229,12 @@ class TGameForm : public QWidget, public GameView {
   // Where the window is now, as config.cfg keeps it: the place read at start
   // where the desktop places windows itself.
   QPoint Place() const;
+  // The available area of the screen at `place` (of the window's own screen
+  // where no screen is there); empty where none is known.
+  QRect AreaOfScreenAt(QPoint place) const;
+  // `place`, moved so that a window of side x side pixels there lies whole on
+  // that screen where it fits.
+  QPoint WholeOnScreen(QPoint place, int side) const;
 
  public:
   // config.cfg written now, with the window's place: after Options, and when a
@@ -246,6 +271,8 @@ class TGameForm : public QWidget, public GameView {
     quint64 timestamp = 0;
     QPointF position;
   } exactPointer_;
+  int zoomPercent_ = 100;
+  ZoomFollower* zoomFollower_ = nullptr;  // a child of this window: the dialogs follow the zoom
 };
 
 }  // namespace quorvale

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "settings/save_notices.h"
 #include "ui/game_form.h"
 #include "ui/player_keys.h"
 
@@ -268,6 +269,14 @@ void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store
   };
   Commands& commands = form.Actions();
   FollowKeyMap(map, commands);
+  // The size the player chose last time, and each change kept at once.
+  form.SetZoom(store.Values().ZoomPercent);
+  commands.ZoomChanged = [&form, &store](int percent) {
+    store.Values().ZoomPercent = percent;
+    const bool saved = store.Save();
+    if (SaveNotices* notices = form.Services().notices)
+      notices->Saved(store.Path(), saved ? 0 : store.SaveError());
+  };
   commands.ShowKeys = [&form, &map] {
     KeysDialog dialog(map, &form);
     dialog.exec();

@@ -84,8 +84,9 @@ class KeysDialog : public QDialog {
 
 // Ties the window to the player's preferences: the actions take the map's
 // keys, Ctrl+? and the Keys command open the windows above, the tooltip takes
-// the contrast asked for and the animations' pauses the speed. All three outlive the window's
-// commands.
+// the contrast asked for, the animations' pauses the speed, and the window
+// the size kept last (each zoom step is kept). All three outlive the
+// window's commands.
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store);
 
 }  // namespace quorvale

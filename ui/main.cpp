@@ -213,7 +213,9 @@ int main(int argc, char** argv) {
                                     },
                                     kSavedGameFile,
                                     {&countGames},
-                                    &notices});
+                                    &notices,
+                                    {},
+                                    preferences.Values().ZoomPercent});
     WirePlayerPreferences(GameForm, keyMap, preferences);
     GameForm.show();
     sound.Begin(GameForm.windowHandle());

@@ -9,37 +9,17 @@ condition until a deadline. The events heard go to the file given last.
 
 Usage: e2e_a11y.py <quorvale binary> <e2e_board helper> <events file>
 """
-import os
 import subprocess
 import sys
 import time
 
+import e2e_atspi as spi
+from e2e_atspi import child_named, fail, find, keys, showing, wait_for
+
 GAME, HELPER, EVENTS_FILE = sys.argv[1:4]
 TAG = "e2e_a11y"
 NAMES = ["red dot", "green diamond", "blue ring", "yellow star", "purple cross", "sky blue bar"]
-started = time.monotonic()
-processes = []
 heard = []
-
-
-def fail(message):
-    print(f"{TAG}: FAIL after {time.monotonic() - started:.1f} s: {message}", file=sys.stderr)
-    write_events()
-    if os.path.exists("game.log"):
-        for line in open("game.log", errors="replace"):
-            print(f"{TAG}: game: {line.rstrip()}", file=sys.stderr)
-    stop_all()
-    sys.exit(1)
-
-
-def stop_all():
-    for p in reversed(processes):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
 
 
 def write_events():
@@ -48,45 +28,10 @@ def write_events():
             out.write(line + "\n")
 
 
-def wait_for(what, condition, seconds=20):
-    """Pumps the event loop until condition() gives something true."""
-    deadline = time.monotonic() + seconds
-    problem = ""
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        try:
-            result = condition()
-        except Exception as e:  # the object went away, or is not there yet
-            result, problem = None, f" (last: {e!r})"
-        if result:
-            return result
-        time.sleep(0.05)
-    fail(f"timed out waiting for {what}{problem}")
-
-
-def bus_up():
-    return subprocess.run(
-        ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0
-
-
+spi.before_failing.append(write_events)
 # ---- the accessibility bus, then the reader's side of it --------------------
-processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-deadline = time.monotonic() + 20
-while not bus_up():
-    if time.monotonic() > deadline:
-        fail("the accessibility bus did not start")
-    time.sleep(0.1)
-
-import gi  # noqa: E402  (only once the bus is there)
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
-import pyatspi  # noqa: E402
-
-context = GLib.MainContext.default()
+spi.start(TAG)
+pyatspi = spi.pyatspi
 
 
 def describe(obj):
@@ -115,27 +60,7 @@ pyatspi.Registry.registerEventListener(
     "window:activate")
 
 # ---- the game ----------------------------------------------------------------
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-processes.append(subprocess.Popen([GAME], env=env, stdout=open("game.log", "w"), stderr=subprocess.STDOUT))
-game = processes[-1]
-
-
-def the_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "Quorvale":
-            return app
-    return None
-
-
-app = wait_for("the game on the accessibility bus", the_app, 40)
-
-
-def child_named(parent, role, name):
-    for child in parent:
-        if child is not None and child.getRole() == role and child.name == name:
-            return child
-    return None
+game, app = spi.start_game(GAME)
 
 
 frame = wait_for("the main window", lambda: child_named(app, pyatspi.ROLE_FRAME, "Quorvale"))
@@ -157,16 +82,7 @@ print(f"{TAG}: found the window and its {len(buttons)} buttons; under the title 
 
 
 def press(name):
-    button = child_named(frame, pyatspi.ROLE_PUSH_BUTTON, name)
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if not names:
-        fail(f"\"{name}\" has no action")
-    action.doAction(0)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    spi.press(frame, name)
 
 
 # ---- New game through its action, the cells against the board ------------------
@@ -180,17 +96,6 @@ wait_for("the score shown", lambda: score.getState().contains(pyatspi.STATE_SHOW
 heard.append("--- Ctrl+G, the board's number, Escape")
 keys("ctrl+g")
 dialog = wait_for("the \"Board number\" dialog", lambda: child_named(app, pyatspi.ROLE_DIALOG, "Board number"))
-
-
-def find(parent, role, name):
-    if parent.getRole() == role and parent.name == name:
-        return parent
-    for child in parent:
-        if child is not None:
-            found = find(child, role, name)
-            if found:
-                return found
-    return None
 
 
 field = wait_for("the field named by its label", lambda: find(dialog, pyatspi.ROLE_TEXT, "Board number:"))
@@ -215,12 +120,7 @@ print(f"{TAG}: the 150 cells name the boxes of board {number}")
 
 # ---- the cursor ----------------------------------------------------------------------
 def focused_cell():
-    for r in range(10):
-        for c in range(15):
-            cell = table.getAccessibleAt(r, c)
-            if cell.getState().contains(pyatspi.STATE_FOCUSED):
-                return (c + 1, r + 1, cell.name, cell.description)
-    return None
+    return spi.focused_cell(table)
 
 
 def focus_heard_on(name):
@@ -241,26 +141,15 @@ print(f"{TAG}: the cursor's cell is focused and heard: {at[2]}")
 
 # ---- a group taken with Space, SCORE read ------------------------------------------------
 def group_of(column, row):
-    colour = rows[row - 1][column - 1]
-    seen, todo = {(column, row)}, [(column, row)]
-    while todo:
-        c, r = todo.pop()
-        for nc, nr in ((c, r - 1), (c - 1, r), (c + 1, r), (c, r + 1)):
-            if 1 <= nc <= 15 and 1 <= nr <= 10 and (nc, nr) not in seen and rows[nr - 1][nc - 1] == colour:
-                seen.add((nc, nr))
-                todo.append((nc, nr))
-    return seen
+    return spi.group_of(rows, column, row)
 
 
 # The nearest cell of a group of three to twenty boxes, so the score changes.
 target = min(((c, r) for r in range(1, 11) for c in range(1, 16) if 3 <= len(group_of(c, r)) <= 20),
              key=lambda p: abs(p[0] - 2) + abs(p[1] - 10))
 size = len(group_of(*target))
-steps = ["Up"] * (10 - target[1]) + (["Right"] * (target[0] - 2) if target[0] >= 2 else ["Left"])
 heard.append(f"--- to ({target[0]}, {target[1]}), a group of {size}, then Space")
-if steps:
-    keys(*steps)
-wait_for(f"the cursor on ({target[0]}, {target[1]})", lambda: (focused_cell() or (0, 0))[:2] == target)
+spi.walk_cursor(table, (2, 10), target)
 described = focused_cell()[3]
 points = (size - 2) ** 2
 expected = f"group of {size}, 1 point" if points == 1 else f"group of {size}, {points} points"
@@ -275,10 +164,6 @@ print(f"{TAG}: took a group of {size} with Space; the reader hears \"{score.name
 
 # ---- the rest of the game, played as a blind player would ----------------------------------
 # Read the board, walk the cursor to a group, take it; until "GAME OVER".
-def read_board():
-    return [[table.getAccessibleAt(r, c).name for c in range(15)] for r in range(10)]
-
-
 def a_group(names):
     for r in range(9, -1, -1):
         for c in range(15):
@@ -292,18 +177,14 @@ heard.append("--- the rest of the game: walk to a group, Space, again")
 cursor = target
 moves = 1
 while True:
-    names = read_board()
+    names = spi.read_board(table)
     aim = a_group(names)
     if aim is None:
         break
     moves += 1
-    if moves > 80 or time.monotonic() - started > 100:
+    if moves > 80 or time.monotonic() - spi.started > 100:
         fail(f"the game is not over after {moves - 1} moves")
-    dc, dr = aim[0] - cursor[0], aim[1] - cursor[1]
-    steps = (["Right"] * dc if dc > 0 else ["Left"] * -dc) + (["Down"] * dr if dr > 0 else ["Up"] * -dr)
-    if steps:
-        keys(*steps)
-    wait_for(f"the cursor on {aim}", lambda: (focused_cell() or (0, 0))[:2] == aim)
+    spi.walk_cursor(table, cursor, aim)
     cursor = aim
     mark = len(heard)
     keys("space")
@@ -312,10 +193,6 @@ print(f"{TAG}: no group left after {moves} moves")
 
 
 answered = False
-
-
-def showing(obj):
-    return obj is not None and obj.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def game_over():
@@ -341,15 +218,7 @@ print(f"{TAG}: the window said {over.split(' frame ', 1)[1]}")
 # ---- Close through its action --------------------------------------------------------------
 heard.append("--- press \"Close\"")
 press("Close")
-deadline = time.monotonic() + 20
-while game.poll() is None:
-    if time.monotonic() > deadline:
-        fail("\"Close\" did not end the program")
-    while context.iteration(False):
-        pass
-    time.sleep(0.05)
-if game.returncode != 0:
-    fail(f"the game exited with status {game.returncode}")
+spi.expect_exit(game, "\"Close\"")
 write_events()
-stop_all()
-print(f"{TAG}: passed in {time.monotonic() - started:.1f} s; {len(heard)} events in {EVENTS_FILE}")
+spi.stop_all()
+print(f"{TAG}: passed in {time.monotonic() - spi.started:.1f} s; {len(heard)} events in {EVENTS_FILE}")

@@ -26,8 +26,7 @@ python=/usr/bin/python3
 
 if ! e2e_inside_xvfb; then
   e2e_require_tools xvfb-run xdotool dbus-run-session "$python"
-  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "$E2E_TAG: at-spi2-core is missing (scripts/install-deps)" >&2; exit 1; }
-  "$python" -c 'import pyatspi' 2>/dev/null || { echo "$E2E_TAG: python3-pyatspi is missing (scripts/install-deps)" >&2; exit 1; }
+  e2e_require_atspi "$python"
   e2e_require_built "$game" "$helper"
   e2e_make_work "$assets"
   # Left, top, AdvancedMode, Difficulty, VertAnimation, HorizAnimation, BossKey.
@@ -44,4 +43,6 @@ xdotool mousemove 0 0
 # The texts as written (the plain C locale), which the reader looks for by name.
 export LC_ALL=C
 unset LANGUAGE
+# No compiled copies of the shared module left beside the sources.
+export PYTHONDONTWRITEBYTECODE=1
 exec dbus-run-session -- "$python" "$here/e2e_a11y.py" "$game" "$helper" "$artifacts/a11y_events.txt"

@@ -38,6 +38,15 @@ e2e_require_built() {
   done
 }
 
+# Exits with a message when what reads the game as a screen reader does is
+# missing: the accessibility bus (at-spi2-core) or pyatspi for the Python $1.
+e2e_require_atspi() {
+  [ -x /usr/libexec/at-spi-bus-launcher ] ||
+    { echo "${E2E_TAG:-e2e}: at-spi2-core is missing (scripts/install-deps)" >&2; exit 1; }
+  "$1" -c 'import pyatspi' 2>/dev/null ||
+    { echo "${E2E_TAG:-e2e}: python3-pyatspi is missing (scripts/install-deps)" >&2; exit 1; }
+}
+
 # A fresh temporary folder in $work holding a copy of the assets folder $1,
 # removed again when the script ends.
 e2e_make_work() {
@@ -51,7 +60,8 @@ e2e_make_work() {
 e2e_inside_xvfb() { [ "${E2E_INNER:-}" = 1 ]; }
 
 # Runs the script $2 again with the remaining arguments inside a private X
-# server (1024 x 768) with $work as its folder, and exits with its status.
+# server (1024 x 768, or E2E_SCREEN as WxH) with $work as its folder, and
+# exits with its status.
 # xvfb-run takes the server down when the script ends; the timeout of $1
 # seconds makes sure nothing outlives a hung run. The search for a free display
 # starts at a random number: xvfb-run -a can hand the display it found to two
@@ -62,7 +72,7 @@ e2e_rerun_in_xvfb() {
   local seconds=$1 script=$2 rc=0
   shift 2
   E2E_INNER=1 E2E_WORK="$work" timeout -k 5 "$seconds" \
-    xvfb-run -a -n "$((200 + RANDOM % 500))" -s "-screen 0 1024x768x24 -noreset" bash "$script" "$@" || rc=$?
+    xvfb-run -a -n "$((200 + RANDOM % 500))" -s "-screen 0 ${E2E_SCREEN:-1024x768}x24 -noreset" bash "$script" "$@" || rc=$?
   exit "$rc"
 }
 

@@ -131,6 +131,16 @@ TEST(Preferences, AnimationSpeedScalesTheGamesPauses) {
   EXPECT_EQ(MotionPauseMs(AnimationSpeed::Fast, kClosePauseMs), 25);
 }
 
+TEST(Preferences, ZoomStepsThroughItsSizesAndStopsAtEitherEnd) {
+  struct Case {
+    int from, direction, to;
+  };
+  for (const Case& c : {Case{100, +1, 125}, Case{125, +1, 150}, Case{150, +1, 200},
+                        Case{200, +1, 200}, Case{200, -1, 150}, Case{125, -1, 100},
+                        Case{100, -1, 100}, Case{150, 0, 100}, Case{100, 0, 100}})
+    EXPECT_EQ(NextZoom(c.from, c.direction), c.to) << c.from << " " << c.direction;
+}
+
 TEST(Preferences, FirstStartTurnsAnimationsOffOnlyWhenTheDesktopAsks) {
   const struct {
     bool done, reduced, vert, horiz;

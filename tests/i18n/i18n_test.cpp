@@ -30,6 +30,7 @@
 #include "records/record_form.h"
 #include "records/statistics_dialog.h"
 #include "records/transliteration.h"
+#include "settings/preferences_file.h"
 #include "settings/settings.h"
 #include "settings/setup_form.h"
 #include "sound/mymusic.h"
@@ -42,6 +43,7 @@
 #include "ui/player_keys.h"
 #include "ui/splash_design.h"
 #include "ui/splash_offer.h"
+#include "ui/window_zoom.h"
 
 namespace quorvale {
 namespace {
@@ -361,6 +363,7 @@ std::vector<std::string> Overflows(QWidget& dialog) {
   return bad;
 }
 
+// Every dialog at every size of the game (ZoomWindow), in every language.
 TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
   for (const QString& language : Languages()) {
     SCOPED_TRACE(language.toStdString());
@@ -370,33 +373,38 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     Trecords records(settings_, {}, nullptr, RecordsPath());
     Tenter enter(settings_, random_, records, nullptr, RecordsPath());
     BoardNumberDialog board(0, "expert", true, nullptr);
-    EXPECT_EQ(Overflows(options), std::vector<std::string>{});
-    EXPECT_EQ(Overflows(records), std::vector<std::string>{});
-    EXPECT_EQ(Overflows(enter), std::vector<std::string>{});
-    EXPECT_EQ(Overflows(board), std::vector<std::string>{});
     StatisticsStore store;  // never loaded nor saved here
     StatisticsDialog statistics(store, nullptr);
-    EXPECT_EQ(Overflows(statistics), std::vector<std::string>{});
-    // The shortcuts window and the Keys dialog, laid out as they open.
     PreferencesStore preferences(dir_.filePath("preferences.cfg").toStdString());
     KeyMap keys(CommandKeysOfTable(), preferences);
     ShortcutsWindow shortcuts(keys, preferences, {}, {});
     KeysDialog keysDialog(keys);
-    for (QDialog* d : std::initializer_list<QDialog*>{&shortcuts, &keysDialog}) {
-      d->show();
-      EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
-      d->hide();
-    }
-    // The board-number dialog's complaints share one two-line label.
-    for (const char* typed : {"x", "999999999"}) {
-      QString problem;
-      ParseBoardNumber(QString::fromLatin1(typed), &problem);
-      QLabel* shown = nullptr;
-      for (QLabel* l : board.findChildren<QLabel*>())
-        if (l->wordWrap()) shown = l;
-      ASSERT_NE(shown, nullptr);
-      shown->setText(problem);
-      EXPECT_EQ(Overflows(board), std::vector<std::string>{});
+    for (const int zoom : kZoomSteps) {
+      SCOPED_TRACE(zoom);
+      const double factor = zoom / 100.0;
+      for (QDialog* d : std::initializer_list<QDialog*>{&options, &records, &enter, &board,
+                                                       &statistics}) {
+        ZoomWindow(*d, factor);
+        EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
+      }
+      // The shortcuts window and the Keys dialog, laid out as they open.
+      for (QDialog* d : std::initializer_list<QDialog*>{&shortcuts, &keysDialog}) {
+        ZoomWindow(*d, factor);
+        d->show();
+        EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
+        d->hide();
+      }
+      // The board-number dialog's complaints share one two-line label.
+      for (const char* typed : {"x", "999999999"}) {
+        QString problem;
+        ParseBoardNumber(QString::fromLatin1(typed), &problem);
+        QLabel* shown = nullptr;
+        for (QLabel* l : board.findChildren<QLabel*>())
+          if (l->wordWrap()) shown = l;
+        ASSERT_NE(shown, nullptr);
+        shown->setText(problem);
+        EXPECT_EQ(Overflows(board), std::vector<std::string>{});
+      }
     }
   }
 }
