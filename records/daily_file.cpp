@@ -91,15 +91,18 @@ std::optional<DailyStats> ParseDailyStats(const std::string& bytes) {
 
 StoredLoad DailyStore::Load() {
   std::optional<DailyStats> read;
-  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseDailyStats, read);
+  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseDailyStats, read, &setAsideAs_);
   stats_ = read.value_or(DailyStats{});
   mayWrite_ = loaded != StoredLoad::Kept;
   return loaded;
 }
 
 bool DailyStore::Record(const CalendarDate& day, const GameOutcome& outcome) {
-  return stats_.Record(day, outcome) && mayWrite_ &&
-         WriteFileReplacing(path_, FormatDailyStats(stats_));
+  if (!stats_.Record(day, outcome)) return false;
+  // A file of the game's own: replaced whole, never rewritten in place.
+  lastSave_ = mayWrite_ ? WriteFileReplacing(path_, FormatDailyStats(stats_), InPlace::Never)
+                        : WriteResult{};
+  return mayWrite_ && lastSave_.ok();
 }
 
 }  // namespace quorvale

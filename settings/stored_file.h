@@ -29,11 +29,13 @@ struct StoredBytes {
 StoredBytes ReadStoredBytes(const std::string& path, size_t largest);
 
 // Reads `path` and parses it with `parse` (bytes -> std::optional<T>); a file
-// larger than `largest` or refused by `parse` is set aside.
+// larger than `largest` or refused by `parse` is set aside, under the name
+// left in *setAsideAs when given (empty when nothing was set aside).
 template <class T, class Parse>
 StoredLoad LoadStoredFile(const std::string& path, size_t largest, Parse parse,
-                          std::optional<T>& out) {
+                          std::optional<T>& out, std::string* setAsideAs = nullptr) {
   out.reset();
+  if (setAsideAs != nullptr) setAsideAs->clear();
   StoredBytes read = ReadStoredBytes(path, largest);
   switch (read.kind) {
     case StoredBytes::Kind::Missing: return StoredLoad::Missing;
@@ -44,7 +46,9 @@ StoredLoad LoadStoredFile(const std::string& path, size_t largest, Parse parse,
       break;
     case StoredBytes::Kind::TooLarge: break;
   }
-  return SetAside(path).empty() ? StoredLoad::Kept : StoredLoad::SetAside;
+  const std::string newName = SetAside(path);
+  if (setAsideAs != nullptr) *setAsideAs = newName;
+  return newName.empty() ? StoredLoad::Kept : StoredLoad::SetAside;
 }
 
 }  // namespace quorvale

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "ui/splash_design.h"
 #include "ui/splash_offer.h"
 
 namespace quorvale {
@@ -13,7 +14,13 @@ constexpr int kShadowOffset = 2;
 constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's second column
 }  // namespace
 
-Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) { SetFont(QApplication::font()); }
+Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) {
+  SetFont(QApplication::font());
+  // Small enough for the strip under the board; crisp like the fields.
+  BoardLineFont = QFont(QStringLiteral("DejaVu Sans"));
+  BoardLineFont.setPixelSize(11);
+  BoardLineFont.setStyleStrategy(QFont::NoAntialias);
+}
 
 void Drawing::SetFont(const QFont& font) {
   Font = font;
@@ -164,8 +171,33 @@ void Drawing::ThawScreen() { Frozen = false; }
 
 void Drawing::ShowSplash() {
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
-  // Laid into the picture's own band, in its style.
+  // Laid into the picture's own bands, in its style.
   DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
+  DrawSplashLine(WindowDC, kSplashLeft, kSplashTop, kSplashDailyBand, SplashDaily);
+}
+
+void Drawing::DrawBoardLine() {
+  if (Frozen) return;
+  const QRect& area = kBoardLineArea;
+  Restore(area.x(), area.y(), area.width(), area.height());
+  // Like the score: not drawn again while the splash covers the game.
+  if (game.SplashShown) return;
+  const QFontMetrics metrics(BoardLineFont);
+  const int middle = area.center().x() + 1;
+  const QRect left(area.left(), area.top(), middle - kBoardLineScrewGap - area.left(),
+                   area.height());
+  const QRect right(middle + kBoardLineScrewGap, area.top(),
+                    area.right() + 1 - (middle + kBoardLineScrewGap), area.height());
+  const int top = area.top() + (area.height() - metrics.height()) / 2;
+  const auto shadowed = [&](const QRect& room, const QString& text, bool alignRight) {
+    if (text.isEmpty()) return;
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, room.width() - 1);
+    const int x = alignRight ? room.right() - 1 - metrics.horizontalAdvance(shown) : room.left();
+    TextOut(WindowDC, x + 1, top + 1, shown, kGameOverShadow, BoardLineFont, metrics, room);
+    TextOut(WindowDC, x, top, shown, kFieldText, BoardLineFont, metrics, room);
+  };
+  shadowed(left, BoardLine.board, false);
+  shadowed(right, BoardLine.status, true);
 }
 
 void Drawing::Rescale(int scale) {
@@ -185,6 +217,7 @@ void Drawing::RepaintAll() {
     if (button) button->Draw();
   DrawScore();
   DrawBonus();
+  DrawBoardLine();
   if (game.SplashShown) {
     ShowSplash();
     return;
