@@ -62,6 +62,8 @@ const char* const kDailyNames[StatisticsDialog::kDailyFigures] = {
 };
 const char* const kDailyTitle = QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Today's board, %1:");
 constexpr int kDailyFigureGap = 4;  // between a daily name and its figure
+// Days from 1970 to 9999 take seven digits.
+constexpr const char* kWidestDailyFigure = "9999999";
 
 constexpr const char16_t* kNone = u"\u2013";  // an en dash: no figure yet
 
@@ -213,14 +215,15 @@ void StatisticsDialog::LayOut() {
   dailyTitle->setGeometry(kMargin, dailyTop, titleWidth, kLabelHeight);
   int dailyLeft = kMargin;
   const int figuresTop = dailyTop + kRowPitch;
+  const int dailyFigureWidth = metrics.horizontalAdvance(QString::fromLatin1(kWidestDailyFigure));
   for (int i = 0; i < kDailyFigures; ++i) {
     QLabel* name = dailyName[static_cast<size_t>(i)];
     const int nameWidth = TextWidth(metrics, name->text()) + 2;
     name->setGeometry(dailyLeft, figuresTop, nameWidth, kLabelHeight);
     dailyLeft += nameWidth + kDailyFigureGap;
-    dailyFigure[static_cast<size_t>(i)]->setGeometry(dailyLeft, figuresTop, figureWidth,
+    dailyFigure[static_cast<size_t>(i)]->setGeometry(dailyLeft, figuresTop, dailyFigureWidth,
                                                      kLabelHeight);
-    dailyLeft += figureWidth + 2 * kColumnGap;
+    dailyLeft += dailyFigureWidth + 2 * kColumnGap;
   }
   const int dailyRight = std::max(kMargin + titleWidth, dailyLeft - 2 * kColumnGap);
 

@@ -35,7 +35,7 @@ std::optional<int32_t> ParseBoardNumber(const QString& text, QString* problem) {
 BoardNumberDialog::BoardNumberDialog(int32_t current, const std::string& difficulty, bool advanced,
                                      QWidget* centreOver)
     : TFixedDialog(tr("Board number"), kWidth, kHeight, centreOver),
-      Label(new QLabel(tr("Board number or result code:"), this)),
+      Label(new QLabel(tr("Board number:"), this)),
       Field(new QLineEdit(this)),
       Dealt(new QLabel(this)),
       Problem(new QLabel(this)),
@@ -47,7 +47,6 @@ BoardNumberDialog::BoardNumberDialog(int32_t current, const std::string& difficu
   Field->setGeometry(12, 28, 216, 21);
   // Room for a whole result line pasted in.
   Field->setMaxLength(kLongestText);
-  Field->setAccessibleName(tr("Board number or result code"));
   if (current >= 0) Field->setText(QString::number(current));
   Field->selectAll();
   const QString word = QCoreApplication::translate("Difficulty", difficulty.c_str());
