@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>bewiesen: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Spiel %1, nachgespielt aus einem Ergebniscode, der %2 Punkte beweist.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>Par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Spiel %1, Par %2. Dein Ergebnis gegenüber Par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Spiel %1, Par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>Par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Spiel %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Open it in a web browser yourself:
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Heutiges Spiel</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Ergebniscode nachspielen</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: heutiges Spiel</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Installiere das Spiel erneut.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale läuft bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Das ist kein Quorvale-Ergebniscode.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Dieser Code stammt aus einer anderen Version von Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Dieser Code ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Dieser Code wurde verändert: Die Regeln erlauben diese Partie nicht.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Ergebniscode</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Es gibt keine beendete Partie zum Kopieren.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +783,26 @@ Tipp</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>gespielte Tage</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>aktuelle Tagesserie</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>längste Tagesserie</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Heutiges Spiel, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

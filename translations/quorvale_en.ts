@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>proven %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Board %1, played again from a result code, which proves %2 points.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Board %1, par %2. Your score against par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Board %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Board %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Open it in a web browser yourself:
     <message>
         <source>Keys</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Today&apos;s board</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copy the result</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Play a result code</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: today&apos;s board</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Install the game again.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale is already running.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>This is not a Quorvale result code.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>This code is from another version of Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>This code is damaged.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>This code has been altered: it is not a game the rules allow.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>There is no finished game to copy.</translation>
     </message>
 </context>
 <context>
@@ -700,6 +782,26 @@ run</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>days played</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>current daily run</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>longest daily run</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Today&apos;s board, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tablero %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>probado: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Tablero %1, jugado de nuevo desde un código de resultado que prueba %2 puntos.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Tablero %1, par %2. Su puntuación frente al par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Tablero %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Tablero %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Open it in a web browser yourself:
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Tablero del día</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copiar el resultado</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Reproducir un código de resultado</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: tablero del día</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Vuelva a instalar el juego.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale ya se está ejecutando.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Esto no es un código de resultado de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Este código es de otra versión de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Este código está dañado.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Este código fue alterado: las reglas no permiten esa partida.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Código de resultado</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>No hay ninguna partida terminada que copiar.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +783,26 @@ pista</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>días jugados</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>racha diaria actual</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>racha diaria más larga</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Tablero del día, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

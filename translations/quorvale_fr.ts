@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plateau %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>prouvé : %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Plateau %1, rejoué d&apos;après un code de résultat qui prouve %2 points.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1 : %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Plateau %1, par %2. Votre score par rapport au par : %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Plateau %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Plateau %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Ouvrez-la vous-même dans un navigateur web :
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Plateau du jour</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Rejouer un code de résultat</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1 : plateau du jour</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Réinstallez le jeu.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale est déjà en cours d’exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Ce n&apos;est pas un code de résultat Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Ce code vient d&apos;une autre version de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Ce code est abîmé.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Ce code a été modifié : les règles n&apos;autorisent pas cette partie.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Code de résultat</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Aucune partie terminée à copier.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +783,26 @@ indice</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>jours joués</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>série quotidienne actuelle</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>plus longue série quotidienne</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Plateau du jour, %1 :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

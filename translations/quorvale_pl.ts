@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plansza %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>dowiedzione: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Plansza %1 odtworzona z kodu wyniku, który dowodzi %2 punktów.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Plansza %1, par %2. Twój wynik względem paru: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Plansza %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Plansza %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Otwórz ją samodzielnie w przeglądarce:
     <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Plansza dnia</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Kopiuj wynik</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Odtwórz kod wyniku</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: plansza dnia</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Zainstaluj grę ponownie.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale jest już uruchomiona.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>To nie jest kod wyniku Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Ten kod pochodzi z innej wersji Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Ten kod jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Ten kod zmieniono: zasady nie pozwalają na taką grę.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Kod wyniku</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Nie ma ukończonej gry do skopiowania.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +783,26 @@ podpowiedzią</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>rozegrane dni</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>obecna seria dzienna</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>najdłuższa seria dzienna</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Plansza dnia, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tabuleiro %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>comprovado: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Tabuleiro %1, jogado de novo a partir de um código de resultado que comprova %2 pontos.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Tabuleiro %1, par %2. Sua pontuação em relação ao par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Tabuleiro %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Tabuleiro %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Abra-a você mesmo em um navegador:
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copiar o resultado</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Reproduzir um código de resultado</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: tabuleiro do dia</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Instale o jogo novamente.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>O Quorvale já está em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Isto não é um código de resultado do Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Este código é de outra versão do Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Este código está danificado.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Este código foi alterado: as regras não permitem essa partida.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Código de resultado</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Não há partida terminada para copiar.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +783,26 @@ dica</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>dias jogados</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>sequência diária atual</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>maior sequência diária</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Tabuleiro do dia, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

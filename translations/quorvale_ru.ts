@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Доска %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>доказано: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Доска %1, повтор по коду результата, который доказывает %2 очков.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>пар %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Доска %1, пар %2. Ваш счёт относительно пара: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>пар %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Доска %1, пар %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>пар …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Доска %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -165,6 +204,22 @@ Open it in a web browser yourself:
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Доска дня</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Копировать результат</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Воспроизвести код результата</translation>
+    </message>
+    <message>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: доска дня</translation>
     </message>
 </context>
 <context>
@@ -428,6 +483,33 @@ Install the game again.</source>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale уже запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Это не код результата Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Этот код из другой версии Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Этот код повреждён.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Этот код изменён: правила не допускают такой игры.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Код результата</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Нет законченной игры для копирования.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +783,26 @@ run</source>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>days played</source>
+        <translation>дней сыграно</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>текущая серия дней</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>самая длинная серия дней</translation>
+    </message>
+    <message>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Доска дня, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

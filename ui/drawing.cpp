@@ -16,10 +16,14 @@ constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's sec
 
 Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) {
   SetFont(QApplication::font());
-  // Small enough for the strip under the board; crisp like the fields.
-  BoardLineFont = QFont(QStringLiteral("DejaVu Sans"));
-  BoardLineFont.setPixelSize(11);
-  BoardLineFont.setStyleStrategy(QFont::NoAntialias);
+  BoardLineFont = MakeBoardLineFont();
+}
+
+QFont MakeBoardLineFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
 }
 
 void Drawing::SetFont(const QFont& font) {
@@ -183,16 +187,15 @@ void Drawing::DrawBoardLine() {
   // Like the score: not drawn again while the splash covers the game.
   if (game.SplashShown) return;
   const QFontMetrics metrics(BoardLineFont);
-  const int middle = area.center().x() + 1;
-  const QRect left(area.left(), area.top(), middle - kBoardLineScrewGap - area.left(),
-                   area.height());
-  const QRect right(middle + kBoardLineScrewGap, area.top(),
-                    area.right() + 1 - (middle + kBoardLineScrewGap), area.height());
   const int top = area.top() + (area.height() - metrics.height()) / 2;
+  // Each text in its half (a shadow pixel to spare), cut with "…" should a
+  // translation run long.
+  const QRect left(area.left(), area.top(), kBoardLineRoom + 1, area.height());
+  const QRect right(area.right() - kBoardLineRoom, area.top(), kBoardLineRoom + 1, area.height());
   const auto shadowed = [&](const QRect& room, const QString& text, bool alignRight) {
     if (text.isEmpty()) return;
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, room.width() - 1);
-    const int x = alignRight ? room.right() - 1 - metrics.horizontalAdvance(shown) : room.left();
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, kBoardLineRoom);
+    const int x = alignRight ? room.right() - metrics.horizontalAdvance(shown) : room.left();
     TextOut(WindowDC, x + 1, top + 1, shown, kGameOverShadow, BoardLineFont, metrics, room);
     TextOut(WindowDC, x, top, shown, kFieldText, BoardLineFont, metrics, room);
   };

@@ -30,6 +30,10 @@ inline constexpr int kGameOverLeft = 155, kGameOverTop = 200;
 // the board goes: its board left of the middle screw, its status right of it.
 inline constexpr QRect kBoardLineArea{56, 306, 288, 14};
 inline constexpr int kBoardLineScrewGap = 8;  // each half ends this far from the middle
+// The pixels each half has for its text.
+inline constexpr int kBoardLineRoom = kBoardLineArea.width() / 2 - kBoardLineScrewGap - 1;
+// Its letters: small enough for the strip, crisp like the fields.
+QFont MakeBoardLineFont();
 // The tooltip follows the pointer only inside this rectangle (inclusive).
 inline constexpr int kTipAreaLeft = 30, kTipAreaTop = 80, kTipAreaRight = 350, kTipAreaBottom = 300;
 // The tooltip's top left lies this far left of and above the pointer, clear of the cursor.
