@@ -91,7 +91,8 @@ std::optional<DailyStats> ParseDailyStats(const std::string& bytes) {
 
 StoredLoad DailyStore::Load() {
   std::optional<DailyStats> read;
-  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseDailyStats, read, &setAsideAs_);
+  const StoredLoad loaded =
+      LoadStoredFile(path_, kLargestFile, ParseDailyStats, read, &setAsideAs_);
   stats_ = read.value_or(DailyStats{});
   mayWrite_ = loaded != StoredLoad::Kept;
   return loaded;

@@ -100,8 +100,8 @@ StoredLoad ParCache::Load() {
 bool ParCache::Put(const ParKey& key, int32_t par) {
   if (!table_.Put(key, par)) return false;
   // A file of the game's own: replaced whole, never rewritten in place.
-  lastSave_ = mayWrite_ ? WriteFileReplacing(path_, FormatParTable(table_), InPlace::Never)
-                        : WriteResult{};
+  lastSave_ =
+      mayWrite_ ? WriteFileReplacing(path_, FormatParTable(table_), InPlace::Never) : WriteResult{};
   return mayWrite_ && lastSave_.ok();
 }
 

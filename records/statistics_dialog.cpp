@@ -60,7 +60,8 @@ const char* const kDailyNames[StatisticsDialog::kDailyFigures] = {
     QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "current daily run"),
     QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "longest daily run"),
 };
-const char* const kDailyTitle = QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Today's board, %1:");
+const char* const kDailyTitle =
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Today's board, %1:");
 constexpr int kDailyFigureGap = 4;  // between a daily name and its figure
 // Days from 1970 to 9999 take seven digits.
 constexpr const char* kWidestDailyFigure = "9999999";
@@ -251,8 +252,9 @@ void StatisticsDialog::FormShow() {
 
 void StatisticsDialog::ShowFigures() {
   const std::optional<DailyFigures> daily = Daily ? Daily() : std::nullopt;
-  const QString rowWords =
-      daily && daily->row >= 0 && daily->row < kStatisticsRows ? tr(kRowNames[daily->row]) : QString();
+  const QString rowWords = daily && daily->row >= 0 && daily->row < kStatisticsRows
+                               ? tr(kRowNames[daily->row])
+                               : QString();
   dailyTitle->setText(tr(kDailyTitle).arg(rowWords));
   dailyTitle->setAccessibleName(dailyTitle->text());
   const std::array<int64_t, kDailyFigures> dailyValues =

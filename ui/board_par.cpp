@@ -62,7 +62,8 @@ void BoardPar::PositionChanged(bool newDeal) {
   finalScore_.reset();
   proof_.reset();
   // The rules tell of the deal before its game starts: its mode is set only then.
-  QMetaObject::invokeMethod(&context_, [this] { LookAtBoard(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &context_, [this] { LookAtBoard(); }, Qt::QueuedConnection);
 }
 
 void BoardPar::LookAtBoard() {
@@ -109,8 +110,9 @@ void BoardPar::Update() {
     line.board = BoardLine::tr("Board %1").arg(number);
     if (proof_) {
       line.status = BoardLine::tr("proven %1").arg(*proof_);
-      line.spoken = BoardLine::tr("Board %1, played again from a result code, which proves %2 "
-                                  "points.")
+      line.spoken = BoardLine::tr(
+                        "Board %1, played again from a result code, which proves %2 "
+                        "points.")
                         .arg(number)
                         .arg(*proof_);
     } else if (par_ && finalScore_) {

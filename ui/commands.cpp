@@ -9,8 +9,8 @@
 
 #include "game/daily.h"
 #include "platform/platform.h"
-#include "ui/board_par.h"
 #include "ui/board_number_dialog.h"
+#include "ui/board_par.h"
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
@@ -295,8 +295,8 @@ void Commands::BoardNumber() {
 
 bool Commands::TodaysBoard() {
   const DateClock& today = form_.Services().today;
-  const int32_t number = DailyBoardNumber(today ? today() : TodayLocal(),
-                                          form_.settings.Difficulty, form_.settings.AdvancedMode);
+  const int32_t number = DailyBoardNumber(today ? today() : TodayLocal(), form_.settings.Difficulty,
+                                          form_.settings.AdvancedMode);
   if (!NewGame({.from = Game::NewDeal::From::Number, .number = number})) return false;
   form_.Par().Track();
   return true;

@@ -12,10 +12,10 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <utility>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "game/game.h"
 #include "ui/command_group.h"

@@ -66,9 +66,9 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       commands_(std::make_unique<Commands>(*this, *keys_)) {
   listeners_.push_back(keeper_.get());
   // The par of the board, and the line under it, as the game changes.
-  par_ = std::make_unique<BoardPar>(game, services_.parCache, services_.today,
-                                    services_.parSearch ? services_.parSearch
-                                                        : ParRunner::Search(ParRunner::RunParSearch));
+  par_ = std::make_unique<BoardPar>(
+      game, services_.parCache, services_.today,
+      services_.parSearch ? services_.parSearch : ParRunner::Search(ParRunner::RunParSearch));
   par_->notices = services_.notices;
   par_->changed = [this] {
     draw.BoardLine = par_->Line();

@@ -48,7 +48,8 @@ std::optional<int32_t> ParRunner::RunParSearch(const PlayColors& deal, bool adva
   return search.Score();
 }
 
-ParRunner::ParRunner(Done done, Search search) : done_(std::move(done)), search_(std::move(search)) {}
+ParRunner::ParRunner(Done done, Search search)
+    : done_(std::move(done)), search_(std::move(search)) {}
 
 ParRunner::~ParRunner() {
   cancel_ = true;

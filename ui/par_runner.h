@@ -26,8 +26,8 @@ class ParRunner {
   // The search itself: par of the deal, or nothing when *cancel turned true
   // first. Runs on the worker thread. Production: ParSearch with its fixed
   // budget (RunParSearch); tests give a smaller or a scripted one.
-  using Search = std::function<std::optional<int32_t>(const PlayColors& deal, bool advanced,
-                                                      uint32_t seed, const std::atomic<bool>* cancel)>;
+  using Search = std::function<std::optional<int32_t>(
+      const PlayColors& deal, bool advanced, uint32_t seed, const std::atomic<bool>* cancel)>;
 
   explicit ParRunner(Done done, Search search = RunParSearch);
   ~ParRunner();  // cancels a running search and waits for its thread

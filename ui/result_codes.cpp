@@ -30,7 +30,8 @@ QPoint CellMiddle(const CellPos& cell) {
 QString ResultRefusal(ResultError error) {
   switch (error) {
     case ResultError::None: return {};
-    case ResultError::NotACode: return Tr(QT_TRANSLATE_NOOP("ResultCodes", "This is not a Quorvale result code."));
+    case ResultError::NotACode:
+      return Tr(QT_TRANSLATE_NOOP("ResultCodes", "This is not a Quorvale result code."));
     case ResultError::UnsupportedVersion:
       return Tr(QT_TRANSLATE_NOOP("ResultCodes", "This code is from another version of Quorvale."));
     case ResultError::Damaged: return Tr(QT_TRANSLATE_NOOP("ResultCodes", "This code is damaged."));

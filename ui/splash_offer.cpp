@@ -30,7 +30,8 @@ double Room(const QRect& band) { return band.width() - 2 * kPadding; }
 // The largest letters whose plate stays inside the band's height.
 int LargestLetters(const QRect& band) {
   int size = kLargestLetters;
-  while (size > kSmallestLetters && QFontMetricsF(OfferFont(size)).height() + kPadding > band.height())
+  while (size > kSmallestLetters &&
+         QFontMetricsF(OfferFont(size)).height() + kPadding > band.height())
     --size;
   return size;
 }

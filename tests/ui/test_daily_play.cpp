@@ -67,11 +67,19 @@ class DailyWindow : public ::testing::Test {
     f.game.SplashShown = true;
     form = std::make_unique<TGameForm>(
         f.game, f.settings,
-        FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile,
-                     std::vector<GameListener*>{&counter, &heard}, &notices, std::move(pause),
-                     &cache, [this] { return today; },
-                     [this](const PlayColors&, bool, uint32_t, const std::atomic<bool>* cancel)
-                         -> std::optional<int32_t> {
+        FormServices{f.platform,
+                     f.sound,
+                     f.dialogs,
+                     {},
+                     {},
+                     kSavedGameFile,
+                     std::vector<GameListener*>{&counter, &heard},
+                     &notices,
+                     std::move(pause),
+                     &cache,
+                     [this] { return today; },
+                     [this](const PlayColors&, bool, uint32_t,
+                            const std::atomic<bool>* cancel) -> std::optional<int32_t> {
                        nice = ThisThreadsNice().value_or(-100);
                        ++searches;
                        // Until the test lets it finish, or the window cancels it.
@@ -416,8 +424,8 @@ TEST(ParRunner, AnAnswerForABoardGivenUpNeverArrives) {
   std::vector<ParKey> told;
   std::atomic<bool> go{false};
   ParRunner runner([&](const ParKey& key, std::optional<int32_t>) { told.push_back(key); },
-                   [&](const PlayColors&, bool, uint32_t, const std::atomic<bool>* cancel)
-                       -> std::optional<int32_t> {
+                   [&](const PlayColors&, bool, uint32_t,
+                       const std::atomic<bool>* cancel) -> std::optional<int32_t> {
                      while (!go && !cancel->load()) std::this_thread::yield();
                      if (cancel->load()) return std::nullopt;
                      return 7;

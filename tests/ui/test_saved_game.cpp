@@ -181,9 +181,9 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     InstallAccessibility();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->text(QAccessible::Description),
-              GameStatus(f.game) + QStringLiteral("\n") + form->Keeper().ContinueText() +
-                  QStringLiteral("\nD: today's board"));
+    EXPECT_EQ(window->text(QAccessible::Description), GameStatus(f.game) + QStringLiteral("\n") +
+                                                          form->Keeper().ContinueText() +
+                                                          QStringLiteral("\nD: today's board"));
     form->FormPaint();
     EXPECT_TRUE(f.game.SplashShown);
     // The offer is on the picture.
