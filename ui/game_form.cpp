@@ -445,7 +445,8 @@ void TGameForm::FormPaint() {
 
 void TGameForm::Timer1Timer() {
   if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
-  if (!pointerOver_) TrackPointer(0, 0);
+  // A replay lights each group it is about to take, wherever the pointer is.
+  if (!pointerOver_ && !codes_->Replaying()) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver || draw.Frozen) {
     Present();

@@ -118,6 +118,14 @@ class DailyWindow : public ::testing::Test {
     }
     ASSERT_TRUE(f.game.GameOver);
   }
+  // How many boxes stand lit (the pointer's, the cursor's or a replay's group).
+  int LitBoxes() const {
+    int lit = 0;
+    for (int column = 1; column <= kPlayCols; ++column)
+      for (int row = 1; row <= kPlayRows; ++row)
+        lit += f.game.Cell(column, row).State == kStateSelected ? 1 : 0;
+    return lit;
+  }
   // The queued look at a new deal, and any answer of the search, delivered.
   void Settle() { QCoreApplication::processEvents(); }
   bool WaitFor(const std::function<bool()>& condition) {
@@ -346,6 +354,11 @@ TEST_F(DailyWindow, AKeyShowsTheEndOfAReplayAtOnceAndNoClosedReplayIsKept) {
   EXPECT_EQ(f.settings.Difficulty, "expert") << "the code's rules";
   EXPECT_TRUE(f.settings.AdvancedMode);
   ASSERT_TRUE(form->Codes().Replaying());
+  // Each group stands lit before it is taken, with the pointer away as well.
+  ASSERT_TRUE(WaitFor([&] { return LitBoxes() > 0; }));
+  const int lit = LitBoxes();
+  form->Timer1Timer();
+  EXPECT_EQ(LitBoxes(), lit);
   Key(Qt::Key_N);  // shows the end, and deals nothing
   EXPECT_FALSE(form->Codes().Replaying());
   EXPECT_TRUE(f.game.GameOver);
