@@ -80,20 +80,19 @@ class SavedGameBench {
       bool moved = false;
       for (int x = 1; x <= kPlayCols && !moved; ++x)
         for (int y = kPlayRows; y >= 1 && !moved; --y) {
-          game_.SelectGroup(x, y);
-          game_.UpdateBonus();
-          if (game_.SelectedCount < 2) continue;
-          game_.ResolveMove();
+          const Group group = game_.GroupAt(x, y);
+          if (group.Count < 2) continue;
+          game_.ResolveMove(group);
           moved = true;
         }
     }
-    if (game_.GameOver) state.SkipWithError("the game ended before the save");
+    if (game_.GameOver()) state.SkipWithError("the game ended before the save");
   }
   ~SavedGameBench() {
-    state_.counters["entries"] = game_.UndoTop;
+    state_.counters["entries"] = game_.UndoTop();
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
-  bool ready() const { return !dir_.empty() && !game_.GameOver; }
+  bool ready() const { return !dir_.empty() && !game_.GameOver(); }
   const Game& game() const { return game_; }
   std::string path() const { return dir_ + "/" + kSavedGameFile; }
 

@@ -3,7 +3,6 @@
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,57 +37,33 @@ struct Bench {
   }
 };
 
-bool HasPartner(const Game& g, int x, int y) {
-  const TCell& c = g.Board[x][y];
-  if (c.State == kStateEmpty) return false;
-  const TCell* around[4] = {&g.Board[x][y - 1], &g.Board[x - 1][y], &g.Board[x + 1][y],
-                            &g.Board[x][y + 1]};
-  for (const TCell* nb : around) {
-    if (nb->State != kStateEmpty && nb->Color == c.Color) return true;
-  }
-  return false;
-}
-
-// Cells with a same-coloured neighbour; returns how many were written.
+// Cells of a group of two or more; returns how many were written.
 int Playable(const Game& g, CellPos* out) {
   int n = 0;
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = 1; y <= kPlayRows; ++y) {
-      if (HasPartner(g, x, y)) out[n++] = {x, y};
+      if (g.GroupAt(x, y).Count != 0) out[n++] = {x, y};
     }
   }
   return n;
 }
 
 // The pointer sweeping over a random 4-colour board, one cell per call.
-void BM_SelectGroup(benchmark::State& state) {
+void BM_GroupAt(benchmark::State& state) {
   Bench b;
-  b.game->NewBoard("random", "normal");
+  b.game->BeginGame({.hidden = true}, "normal");
   int i = 0;
   for (auto _ : state) {
-    b.game->SelectGroup(1 + i % kPlayCols, 1 + (i / kPlayCols) % kPlayRows);
-    benchmark::ClobberMemory();
+    Group g = b.game->GroupAt(1 + i % kPlayCols, 1 + (i / kPlayCols) % kPlayRows);
+    benchmark::DoNotOptimize(g);
     i = (i + 7) % kPlayCells;
   }
 }
-BENCHMARK(BM_SelectGroup);
-
-void BM_SelectGroupAndUpdateBonus(benchmark::State& state) {
-  Bench b;
-  b.game->NewBoard("random", "normal");
-  int i = 0;
-  for (auto _ : state) {
-    b.game->SelectGroup(1 + i % kPlayCols, 1 + (i / kPlayCols) % kPlayRows);
-    b.game->UpdateBonus();
-    benchmark::ClobberMemory();
-    i = (i + 7) % kPlayCells;
-  }
-}
-BENCHMARK(BM_SelectGroupAndUpdateBonus);
+BENCHMARK(BM_GroupAt);
 
 // Positions met in real games, each with the click that was played there.
 struct Position {
-  TBoard board;
+  PlayColors board;
   CellPos click;
 };
 
@@ -97,34 +72,31 @@ std::vector<Position> SamplePositions(Bench& b, int count) {
   XorShift pick;
   CellPos cells[kPlayCells];
   while (static_cast<int>(out.size()) < count) {
-    b.game->NewBoard("random", "normal");
-    b.game->UndoTop = 0;
+    b.game->BeginGame({}, "normal");
     for (;;) {
       const int n = Playable(*b.game, cells);
       if (n == 0) break;
       Position p;
-      std::memcpy(p.board, b.game->Board, sizeof p.board);
+      p.board = b.game->Position();
       p.click = cells[pick() % static_cast<uint32_t>(n)];
       out.push_back(p);
-      b.game->SelectGroup(p.click.column, p.click.row);
-      b.game->ResolveMove();
+      b.game->ResolveMove(b.game->GroupAt(p.click.column, p.click.row));
     }
   }
   return out;
 }
 
-// Restoring a position and selecting the group to click: the baseline that
-// BM_ResolveMove includes.
+// Starting a game on a position and finding the group to click: the
+// baseline that BM_ResolveMove includes.
 void BM_RestoreAndSelect(benchmark::State& state) {
   Bench b;
-  b.game->SplashShown = false;
   const auto positions = SamplePositions(b, 256);
   size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions[i];
-    std::memcpy(b.game->Board, p.board, sizeof p.board);
-    b.game->SelectGroup(p.click.column, p.click.row);
-    benchmark::ClobberMemory();
+    b.game->BeginGame({.from = Game::NewDeal::From::Position, .position = p.board}, "normal");
+    Group g = b.game->GroupAt(p.click.column, p.click.row);
+    benchmark::DoNotOptimize(g);
     i = (i + 1) % positions.size();
   }
 }
@@ -133,17 +105,13 @@ BENCHMARK(BM_RestoreAndSelect);
 // One click with the animation pauses off; arg 1 = advanced mode.
 void BM_ResolveMove(benchmark::State& state) {
   Bench b;
-  b.game->SplashShown = false;
   const auto positions = SamplePositions(b, 256);
   b.settings.AdvancedMode = state.range(0) != 0;
   size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions[i];
-    std::memcpy(b.game->Board, p.board, sizeof p.board);
-    b.game->SelectGroup(p.click.column, p.click.row);
-    b.game->UndoTop = 1;
-    b.game->GameOver = false;
-    b.game->ResolveMove();
+    b.game->BeginGame({.from = Game::NewDeal::From::Position, .position = p.board}, "normal");
+    b.game->ResolveMove(b.game->GroupAt(p.click.column, p.click.row));
     benchmark::ClobberMemory();
     i = (i + 1) % positions.size();
   }
@@ -157,24 +125,16 @@ void BM_WholeGame(benchmark::State& state) {
   int64_t moves = 0;
   for (auto _ : state) {
     Game& g = *b.game;
-    g.NewBoard("random", "normal");
-    g.GameOver = false;
-    g.StartGame();
-    while (!g.GameOver) {
-      // The first playable cell from a random starting point; none left: a click on nothing.
+    g.BeginGame({}, "normal");
+    while (!g.GameOver()) {
+      // The first group from a random starting point; none left: a click on nothing.
       const int start = static_cast<int>(pick() % kPlayCells);
-      CellPos c{0, 0};
-      for (int k = 0; k < kPlayCells; ++k) {
+      Group group;
+      for (int k = 0; k < kPlayCells && group.Count == 0; ++k) {
         const int i = (start + k) % kPlayCells;
-        const int x = 1 + i / kPlayRows, y = 1 + i % kPlayRows;
-        if (HasPartner(g, x, y)) {
-          c = {x, y};
-          break;
-        }
+        group = g.GroupAt(1 + i / kPlayRows, 1 + i % kPlayRows);
       }
-      g.SelectGroup(c.column, c.row);
-      g.UpdateBonus();
-      g.ResolveMove();
+      g.ResolveMove(group);
       ++moves;
     }
   }

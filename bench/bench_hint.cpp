@@ -80,14 +80,12 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       Random random([number] { return number; });
       NullView view;
       Game game(settings, random, view);
-      game.NewBoard("random", difficulty);
-      game.GameOver = false;
-      game.StartGame();
+      game.BeginGame({}, difficulty);
       HintSearch hint(work, fresh);
-      for (bool first = true; !game.GameOver; first = false) {
+      for (bool first = true; !game.GameOver(); first = false) {
         const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
-        const CellPos cell = hint.Recommend(game.Board, advanced, number);
+        const CellPos cell = hint.Recommend(game.Board(), advanced, number);
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -103,15 +101,10 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
           state.SkipWithError("no hint while moves were left");
           return;
         }
-        game.SelectGroup(cell.column, cell.row);
-        game.ResolveMove();
+        game.ResolveMove(game.GroupAt(cell.column, cell.row));
       }
-      total_score += game.Score;
-      int left = 0;
-      for (int x = 1; x <= kPlayCols; ++x) {
-        for (int y = 1; y <= kPlayRows; ++y) left += game.Board[x][y].State != kStateEmpty ? 1 : 0;
-      }
-      cleared += left == 0 ? 1 : 0;
+      total_score += game.Score();
+      cleared += BoxCount(game.Position()) == 0 ? 1 : 0;
     }
   }
   std::sort(hint_ms.begin(), hint_ms.end());
@@ -153,14 +146,8 @@ void BM_Par(benchmark::State& state, const std::string& difficulty, bool advance
     cleared = below_hint = 0;
     for (int i = 0; i < boards; ++i) {
       const uint32_t number = BoardNumber(i);
-      Settings settings;
-      settings.AdvancedMode = advanced;
-      settings.SoundOn = false;
-      Random random([number] { return number; });
-      NullView view;
-      Game game(settings, random, view);
-      game.NewBoard("random", difficulty);
-      const PlayColors deal = SearchBoard(game.Board, advanced).Colors();
+      // The board a clock reading of `number` deals.
+      const PlayColors deal = NumberedDeal(static_cast<int32_t>(number), difficulty);
       ParSearch par(work, WorkPerHint(), FreshFactor());
       const double cpu_start = ThreadCpuMs();
       if (!par.Run(deal, advanced, number)) {

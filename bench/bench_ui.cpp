@@ -58,8 +58,7 @@ struct Window {
                                        FormServices{platform, sound, dialogs, nullptr, nullptr});
     form->Timer1.stop();
     form->show();
-    game.SplashShown = false;
-    game.GameOver = false;
+    game.BeginGame({}, settings.Difficulty);  // a game running: the splash goes
     form->FormPaint();
     QCoreApplication::processEvents();
   }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board-file loader on arbitrary bytes (in memory, as NewBoard hands them
-// over once read), then a game played on whatever it loaded. Properties: a
-// file of fewer than ten lines is refused and leaves the board alone; otherwise every cell is what
-// its character says (or what it was), the walls stand, and after any moves the undo history brings
-// the loaded board back exactly.
+// The board-file reader on arbitrary bytes (in memory, as NewBoard hands them
+// over once read), then a game played on whatever it placed. Properties: a
+// file of fewer than ten lines is refused; otherwise every cell is what its
+// character says (or what it was), the walls stand, and after any moves the
+// undo history brings the loaded board back exactly.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace {
 
 class CountingView : public NullView {
  public:
-  void ShowMessage(const std::string& text, const std::string& caption, Owner) override {
+  void ShowMessage(const std::string& text, const std::string& caption) override {
     messages.push_back(caption + ": " + text);
   }
   void ExitProgram(int code) override { exits.push_back(code); }
@@ -55,14 +56,11 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
 void CheckWalls(const Game& g) {
   for (int x = 0; x < kBoardCols; ++x)
     for (int y = 0; y < kBoardRows; ++y) {
-      const TCell& c = g.Board[x][y];
-      if (!IsPlayCell(x, y)) {
-        fuzz::Check(c.Color == kWallColor && c.State == kStateEmpty, "a wall is missing");
-      } else {
-        fuzz::Check(c.State <= kStateEmpty, "bad cell state");
-        fuzz::Check(c.State == kStateEmpty ? c.Color == kWallColor : c.Color < kWallColor,
-                    "a box without a colour or an empty cell with one");
-      }
+      const TCell& c = g.Cell(x, y);
+      if (!IsPlayCell(x, y))
+        fuzz::Check(c.Color == kWallColor, "a wall is missing");
+      else
+        fuzz::Check(c.Color <= kWallColor, "a cell of no colour");
     }
 }
 
@@ -81,77 +79,75 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Random random([] { return 7u; });
   CountingView view;
   Game game(settings, random, view);
-  // What was there before: a dealt board with a few boxes gone.
-  game.NewBoard("random", "expert");
-  for (int x = 1; x <= kPlayCols; x += 4) game.Board[x][1] = {kWallColor, kStateEmpty, 0};
+  // What was there before: a dealt board with a few boxes gone, and a move
+  // played on it, so it has a score.
+  game.BeginGame({.from = Game::NewDeal::From::Number, .number = 7}, "expert");
+  PlayColors dealt = game.Position();
+  for (int x = 1; x <= kPlayCols; x += 4) dealt.At(x, 1) = kWallColor;
+  game.BeginGame({.from = Game::NewDeal::From::Position, .position = dealt}, "expert");
+  for (int i = 0; i < kPlayCells && game.Score() == 0; ++i) {
+    const Group group = game.GroupAt(1 + i % kPlayCols, 1 + i / kPlayCols);
+    if (group.Count >= 3) game.ResolveMove(group);
+  }
   TBoard previous;
-  std::memcpy(previous, game.Board, sizeof previous);
-  game.Score = 55;
+  std::memcpy(previous, game.Board(), sizeof previous);
 
-  // What NewBoard puts on the board once it has read the file (at most
-  // kBoardFileCap bytes of it).
-  const bool placed = game.PlaceBoardFile(file.substr(0, kBoardFileCap), "easy");
-  const std::vector<std::string> lines = SplitLines(file.substr(0, kBoardFileCap));
+  // What NewBoard reads of a file (at most kBoardFileCap bytes of it), and
+  // what it places: the file's colours over the board it replaces.
+  const std::string bytes = file.substr(0, kBoardFileCap);
+  const std::optional<PlayColors> colors = BoardFileColors(bytes);
+  const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.size() < static_cast<size_t>(kPlayRows)) {
-    fuzz::Check(!placed, "a short file was placed");
-    fuzz::Check(std::memcmp(previous, game.Board, sizeof previous) == 0,
-                "a failed load changed the board");
+    fuzz::Check(!colors.has_value(), "a short file was read as a board");
     return 0;
   }
-  fuzz::Check(placed && view.exits.empty() && view.messages.empty(), "a ten-line file was refused");
-  fuzz::Check(game.Score == 0, "score not reset");
+  fuzz::Check(colors.has_value(), "a ten-line file was refused");
+  PlayColors placed = game.Position();
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y)
+      if (colors->At(x, y) != kCellKept) placed.At(x, y) = colors->At(x, y);
+  game.BeginGame({.from = Game::NewDeal::From::Position, .position = placed}, "easy");
+  fuzz::Check(view.exits.empty() && view.messages.empty(), "a board was refused");
+  fuzz::Check(game.Score() == 0, "score not reset");
   for (int y = 1; y <= kPlayRows; ++y)
     for (int x = 1; x <= kPlayCols; ++x) {
       const std::string& line = lines[static_cast<size_t>(y - 1)];
       const char ch = x <= static_cast<int>(line.size()) ? line[static_cast<size_t>(x - 1)] : ' ';
-      const TCell& c = game.Board[x][y];
-      fuzz::Check(c.Dirty == 1, "a play cell was not marked for drawing");
+      const TCell& c = game.Cell(x, y);
       if (ch >= '1' && ch <= '6')
-        fuzz::Check(c.Color == ch - '1' && c.State == kStateNormal,
-                    "a digit did not become its box");
+        fuzz::Check(c.Color == ch - '1', "a digit did not become its box");
       else
-        fuzz::Check(c.Color == previous[x][y].Color && c.State == previous[x][y].State,
-                    "a non-digit changed its cell");
+        fuzz::Check(c.Color == previous[x][y].Color, "a non-digit changed its cell");
     }
   CheckWalls(game);
 
   // Play: each click byte picks a cell. Cells the file kept from the last game
   // may be holes under boxes; the first release settles them without an undo
   // entry (nothing was removed), so the history starts from the settled board.
-  game.GameOver = false;
-  game.StartGame();
-  game.SelectGroup(0, 0);
-  game.ResolveMove();
+  game.ResolveMove(Group{});
   CheckWalls(game);
-  if (game.GameOver) return 0;
-  game.StartGame();
-  TBoard loaded;
-  std::memcpy(loaded, game.Board, sizeof loaded);
+  if (game.GameOver()) return 0;
+  game.BeginGame({.from = Game::NewDeal::From::Position, .position = game.Position()}, "easy");
+  const PlayColors loaded = game.Position();
   int moves = 0;
   for (const uint8_t click : clicks) {
-    if (game.GameOver) break;
-    game.SelectGroup(1 + click % kPlayCols, 1 + (click / kPlayCols) % kPlayRows);
-    game.UpdateBonus();
-    const int32_t before = game.Score, selected = game.SelectedCount;
-    game.ResolveMove();
+    if (game.GameOver()) break;
+    const Group group = game.GroupAt(1 + click % kPlayCols, 1 + (click / kPlayCols) % kPlayRows);
+    const int32_t before = game.Score();
+    game.ResolveMove(group);
     CheckWalls(game);
-    if (selected >= 2) {
+    if (group.Count >= 2) {
       ++moves;
-      if (!game.GameOver)
-        fuzz::Check(game.Score == before + (selected - 2) * (selected - 2),
-                    "wrong points for a move");
+      if (!game.GameOver())
+        fuzz::Check(game.Score() == before + group.Bonus, "wrong points for a move");
     }
-    fuzz::Check(game.UndoTop == moves + 1 && game.UndoTop <= kUndoCapacity,
+    fuzz::Check(game.UndoTop() == moves + 1 && game.UndoTop() <= kUndoCapacity,
                 "undo history out of step");
   }
   fuzz::Check(view.messages.empty(), "a message during play");
-  if (game.GameOver) return 0;
-  while (game.UndoTop > 1) game.Undo();
-  fuzz::Check(game.Score == 0, "undo did not bring the score back");
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y)
-      fuzz::Check(game.Board[x][y].Color == loaded[x][y].Color &&
-                      game.Board[x][y].State == loaded[x][y].State,
-                  "undo did not bring the loaded board back");
+  if (game.GameOver()) return 0;
+  while (game.UndoTop() > 1) game.Undo();
+  fuzz::Check(game.Score() == 0, "undo did not bring the score back");
+  fuzz::Check(game.Position() == loaded, "undo did not bring the loaded board back");
   return 0;
 }

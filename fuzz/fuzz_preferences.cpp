@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // preferences.cfg reader on arbitrary bytes. Properties: whatever it accepts
 // keeps the file's rules (a known speed and zoom, at most two keys a command,
-// no key on two commands) and reads back the same after being written; what
-// it refuses is set aside, never read, and leaves the defaults.
+// no key on two commands) and reads back the same after being written. (What
+// the store does with a refused file, set it aside and keep the defaults, the
+// unit tests cover on real files.)
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <set>
 
 #include "fuzz/fuzz_support.h"
@@ -17,19 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<Preferences> parsed = ParsePreferences(bytes);
 
-  const std::string path = fuzz::WriteScratch("preferences.cfg", data, size);
-  PreferencesStore store(path);
-  const PreferencesStore::Loaded loaded = store.Load();
-  if (!parsed) {
-    fuzz::Check(loaded == PreferencesStore::Loaded::SetAside, "a refused file was not set aside");
-    Preferences defaults;
-    defaults.FirstStartDone = true;
-    fuzz::Check(store.Values() == defaults, "a refused file left preferences behind");
-    std::filesystem::remove(path + ".bad");
-    return 0;
-  }
-  fuzz::Check(loaded == PreferencesStore::Loaded::Read, "an accepted file was not read");
-  fuzz::Check(store.Values() == *parsed, "the store read other preferences");
+  if (!parsed) return 0;
   fuzz::Check(
       std::find(kZoomSteps.begin(), kZoomSteps.end(), parsed->ZoomPercent) != kZoomSteps.end(),
       "a zoom between the steps");
@@ -43,6 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   fuzz::Check(ParsePreferences(FormatPreferences(*parsed)) == parsed, "a rewrite changed it");
-  fuzz::Check(store.Save(), "an accepted file could not be written back");
   return 0;
 }

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Random random([] { return 0u; });
   NullView view;
   Game game(settings, random, view);
-  game.BoardSource = source;
+  game.SetBoardSource(source);
   game.Resume(*s);
   fuzz::Check(game.Snapshot() == *s, "the resumed game is not the saved one");
   fuzz::Check(game.AnyMoveLeft(), "a resumed game has no move");

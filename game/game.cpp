@@ -61,18 +61,33 @@ int ColorsFor(const std::string& difficulty) {
   return kFewestColors + std::max(DifficultyIndex(difficulty), 0);
 }
 
+int BoxCount(const PlayColors& position) {
+  int n = 0;
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) n += position.At(x, y) != kWallColor ? 1 : 0;
+  return n;
+}
+
+bool AnyMoveLeft(const PlayColors& p) {
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) {
+      const uint8_t c = p.At(x, y);
+      if (c == kWallColor) continue;
+      if ((x < kPlayCols && p.At(x + 1, y) == c) || (y < kPlayRows && p.At(x, y + 1) == c))
+        return true;
+    }
+  }
+  return false;
+}
+
 void Game::InitWalls() {
   for (int x = 0; x < kBoardCols; ++x) {
-    Board[x][0].Color = kWallColor;
-    Board[x][0].State = kStateEmpty;
-    Board[x][kBoardRows - 1].Color = kWallColor;
-    Board[x][kBoardRows - 1].State = kStateEmpty;
+    board_[x][0].Color = kWallColor;
+    board_[x][kBoardRows - 1].Color = kWallColor;
   }
   for (int y = 0; y < kBoardRows; ++y) {
-    Board[0][y].Color = kWallColor;
-    Board[0][y].State = kStateEmpty;
-    Board[kBoardCols - 1][y].Color = kWallColor;
-    Board[kBoardCols - 1][y].State = kStateEmpty;
+    board_[0][y].Color = kWallColor;
+    board_[kBoardCols - 1][y].Color = kWallColor;
   }
 }
 
@@ -85,10 +100,10 @@ void Game::NewBoard(const std::string& source, const std::string& difficulty) {
   }
   // Read whole before the board is touched, so a bad file leaves no half-loaded board.
   const FileBytes file =
-      ReadFileCapped(BoardFilePath(BaseDir, source), kBoardFileCap, OverCap::FirstPart);
+      ReadFileCapped(BoardFilePath(baseDir_, source), kBoardFileCap, OverCap::FirstPart);
   if (file.status != FileBytes::Status::Read || !PlaceBoardFile(file.bytes, difficulty)) {
     view_->ShowMessage(QUORVALE_TRANSLATE_NOOP("Game", "File I/O error..."),
-                       QUORVALE_TRANSLATE_NOOP("Game", "Error!"), GameView::Owner::None);
+                       QUORVALE_TRANSLATE_NOOP("Game", "Error!"));
     view_->ExitProgram(1);
   }
 }
@@ -118,15 +133,12 @@ std::optional<PlayColors> BoardFileColors(std::string_view bytes) {
 bool Game::PlaceBoardFile(std::string_view bytes, const std::string& difficulty) {
   const std::optional<PlayColors> colors = BoardFileColors(bytes);
   if (!colors) return false;
-  BoardNumber = -1;
+  boardNumber_ = -1;
   for (int y = 1; y <= kPlayRows; ++y) {
+    // A cell the file keeps (a short line, any character but a colour) stays as it was.
     for (int x = 1; x <= kPlayCols; ++x) {
-      TCell& c = Board[x][y];
-      c.Dirty = 1;
       const uint8_t color = colors->At(x, y);
-      if (color == kCellKept) continue;
-      c.Color = color;
-      c.State = kStateNormal;
+      if (color != kCellKept) board_[x][y].Color = color;
     }
   }
   FinishDeal(difficulty);
@@ -135,16 +147,15 @@ bool Game::PlaceBoardFile(std::string_view bytes, const std::string& difficulty)
 
 void Game::FinishDeal(const std::string& difficulty) {
   InitWalls();
-  Score = 0;
-  BoardDifficulty = difficulty;
+  score_ = 0;
+  boardDifficulty_ = difficulty;
   // A game left with a hint (one continued from a save included) marks its
   // board before the next is dealt. A hidden board (under the splash, no
   // history) took its mark from that list already, and the board now on the
   // grid is the new deal, which must not be marked for it.
-  if (HintUsed && UndoTop >= 1) RememberHintedDeal();
-  HintUsed =
-      std::find(hintedDeals_.begin(), hintedDeals_.end(), ColorsOf(Board)) != hintedDeals_.end();
-  view_->PositionChanged(true);
+  if (hintUsed_ && undoTop_ >= 1) RememberHintedDeal();
+  hintUsed_ =
+      std::find(hintedDeals_.begin(), hintedDeals_.end(), ColorsOf(board_)) != hintedDeals_.end();
 }
 
 static void DealInto(Random& random, int colors, PlayColors& out) {
@@ -164,109 +175,93 @@ PlayColors NumberedDeal(int32_t number, const std::string& difficulty) {
 void Game::DealColors(int colors) {
   PlayColors dealt;
   DealInto(*random_, colors, dealt);
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = Board[x][y];
-      c.Dirty = 1;
-      c.Color = dealt.At(x, y);
-      c.State = kStateNormal;
-    }
-  }
+  PlacePosition(dealt);
 }
 
 void Game::DealNumber(int32_t number, const std::string& difficulty) {
   random_->Seed(static_cast<uint32_t>(number));
-  BoardNumber = number;
+  boardNumber_ = number;
   DealColors(ColorsFor(difficulty));
   FinishDeal(difficulty);
 }
 
 void Game::BeginGame(const NewDeal& deal, const std::string& difficulty) {
-  if (!deal.hidden) {
-    if (!GameOver) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
-    GameOver = false;
-  }
+  if (!deal.hidden && !gameOver_) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
+  // Before the deal, so that the view hears of it in the phase it begins.
+  gameOver_ = deal.hidden;
   switch (deal.from) {
-    case NewDeal::From::Source: NewBoard(BoardSource, difficulty); break;
+    case NewDeal::From::Source: NewBoard(boardSource_, difficulty); break;
     case NewDeal::From::Number: DealNumber(deal.number, difficulty); break;
     case NewDeal::From::SameBoard:
       // A board file deals no number: reading it again gives the same board.
-      if (BoardNumber < 0)
-        NewBoard(BoardSource, BoardDifficulty);
+      if (positionDealt_ && undoTop_ >= 1) {
+        PlacePosition(undoBoards_[1]);
+        FinishDeal(boardDifficulty_);
+      } else if (boardNumber_ < 0)
+        NewBoard(boardSource_, boardDifficulty_);
       else
-        DealNumber(BoardNumber, BoardDifficulty);
+        DealNumber(boardNumber_, boardDifficulty_);
       break;
+    case NewDeal::From::Position:
+      boardNumber_ = -1;
+      PlacePosition(deal.position);
+      FinishDeal(difficulty);
+      break;
+    case NewDeal::From::Saved: PlaceSaved(*deal.saved); break;
   }
+  positionDealt_ = deal.from == NewDeal::From::Position ||
+                   (deal.from == NewDeal::From::SameBoard && positionDealt_);
   if (deal.hidden) {
-    UndoTop = 0;
-    RedoTop = 0;
-    return;
+    undoTop_ = 0;
+    redoTop_ = 0;
+  } else if (deal.from != NewDeal::From::Saved) {
+    StartGame();
   }
-  StartGame();
+  view_->PositionChanged(true);
+}
+
+void Game::StartGame() {
+  boardAdvanced_ = settings_->AdvancedMode;
+  undoTop_ = 0;
+  PushUndo();
 }
 
 GameOutcome Game::Outcome(GameOutcome::Kind kind) const {
   GameOutcome outcome;
   outcome.kind = kind;
-  outcome.difficulty = BoardDifficulty;
-  outcome.advanced = kind == GameOutcome::Kind::Finished ? settings_->AdvancedMode : BoardAdvanced;
-  outcome.score = Score;
-  outcome.hinted = HintUsed;
-  outcome.played = RedoTop > 1;
-  bool empty = true;
-  for (int x = 1; x <= kPlayCols && empty; ++x) {
-    for (int y = 1; y <= kPlayRows && empty; ++y) empty = Board[x][y].State == kStateEmpty;
-  }
-  outcome.cleared = kind == GameOutcome::Kind::Finished && empty;
+  outcome.difficulty = boardDifficulty_;
+  outcome.advanced = kind == GameOutcome::Kind::Finished ? settings_->AdvancedMode : boardAdvanced_;
+  outcome.score = score_;
+  outcome.hinted = hintUsed_;
+  outcome.played = redoTop_ > 1;
+  outcome.cleared = kind == GameOutcome::Kind::Finished && BoxCount(Position()) == 0;
   return outcome;
 }
 
 namespace {
 
-// Every box goes back to normal and is redrawn, selected or not.
-void ClearSelection(TBoard& board) {
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = board[x][y];
-      if (c.State != kStateEmpty) {
-        c.State = kStateNormal;
-        c.Dirty = 1;
-      }
-    }
-  }
-}
-
 // One step of a fall or a slide: the box in `from` moves into the empty cell `to`.
 void MoveBox(TCell& from, TCell& to) {
   to.Color = from.Color;
-  to.State = kStateNormal;
-  to.Dirty = 1;
   from.Color = kWallColor;
-  from.State = kStateEmpty;
-  from.Dirty = 1;
 }
 
 }  // namespace
 
-void Game::SelectGroup(int32_t column, int32_t row) {
-  InitWalls();
-  if (!IsPlayCell(column, row) || Board[column][row].State == kStateEmpty) {
-    ClearSelection(Board);
-    return;
-  }
+Group Game::GroupAt(int32_t column, int32_t row) const {
+  Group group;
+  if (!IsPlayCell(column, row) || !IsBox(board_[column][row])) return group;
 
   // The whole 4-connected group is taken, however far it winds.
   // Each cell is pushed once at most, so kPlayCells slots always suffice.
-  uint8_t Marks[kBoardCols][kBoardRows];
-  std::memset(Marks, 0, sizeof Marks);
   struct Pos {
     uint8_t x, y;
   };
   Pos stack[kPlayCells];
   int top = 0;
   int count = 1;
-  const uint8_t color = Board[column][row].Color;
-  Marks[column][row] = 1;
+  const uint8_t color = board_[column][row].Color;
+  group.Rows[column] = static_cast<uint16_t>(1u << row);
   stack[top++] = {static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
   while (top > 0) {
     const Pos p = stack[--top];
@@ -275,70 +270,37 @@ void Game::SelectGroup(int32_t column, int32_t row) {
                            {static_cast<uint8_t>(p.x + 1), p.y},
                            {p.x, static_cast<uint8_t>(p.y + 1)}};
     for (const Pos& n : around) {
-      const TCell& c = Board[n.x][n.y];
-      // Walls were just rebuilt, and they are empty: the fill never leaves the play area.
-      if (Marks[n.x][n.y] == 0 && c.Color == color && c.State != kStateEmpty) {
-        Marks[n.x][n.y] = 1;
+      // Walls are never a box's colour: the fill never leaves the play area.
+      const uint16_t bit = static_cast<uint16_t>(1u << n.y);
+      if ((group.Rows[n.x] & bit) == 0 && board_[n.x][n.y].Color == color) {
+        group.Rows[n.x] |= bit;
         stack[top++] = n;
         ++count;
       }
     }
   }
-
-  if (count < 2) {
-    ClearSelection(Board);
-    return;
-  }
-  // Only cells whose state changes are redrawn.
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = Board[x][y];
-      if (c.State == kStateEmpty) continue;
-      if (Marks[x][y] != 0) {
-        if (c.State != kStateSelected) {
-          c.State = kStateSelected;
-          c.Dirty = 1;
-        }
-      } else if (c.State == kStateSelected) {
-        c.State = kStateNormal;
-        c.Dirty = 1;
-      }
-    }
-  }
+  if (count < 2) return Group{};
+  group.Count = count;
+  group.Bonus = (count - 2) * (count - 2);
+  return group;
 }
 
-void Game::UpdateBonus() {
-  int32_t count = 0;
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      const uint8_t s = Board[x][y].State;
-      count += (s != kStateNormal && s != kStateEmpty) ? 1 : 0;
-    }
-  }
-  if (count == SelectedCount) return;
-  SelectedCount = count;
-  Bonus = count == 0 ? 0 : (count - 2) * (count - 2);
-  view_->DrawBonus();
-}
-
-void Game::ResolveMove() {
-  if (SplashShown) return;
-
+void Game::ResolveMove(const Group& group) {
   int32_t removed = 0;
   for (int x = 1; x <= kPlayCols; ++x) {
+    if (group.Rows[x] == 0) continue;
     for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = Board[x][y];
-      if (c.State != kStateNormal && c.State != kStateEmpty) {
-        c.State = kStateEmpty;
+      TCell& c = board_[x][y];
+      if (group.Contains(x, y) && IsBox(c)) {
         c.Color = kWallColor;
-        c.Dirty = 1;
         ++removed;
       }
     }
   }
+  // `group` may be the view's own, which PositionChanged clears: not read from here on.
   if (removed > 0) {
     view_->PositionChanged(false);
-    Score += (removed - 2) * (removed - 2);
+    score_ += (removed - 2) * (removed - 2);
     if (settings_->SoundOn) view_->PlayEffect(random_->Next(kRemovalEffects) + 1);
     view_->DrawScore();
   }
@@ -362,19 +324,16 @@ void Game::ResolveMove() {
   // Pushed before the end-of-game adjustment: the snapshot keeps the score of the position.
   if (removed > 0) PushUndo();
 
-  if (AnyMoveLeft()) return;
+  const PlayColors position = Position();
+  if (quorvale::AnyMoveLeft(position)) return;
 
-  int32_t left = 0;
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) left += Board[x][y].State != kStateEmpty ? 1 : 0;
-  }
+  const int32_t left = BoxCount(position);
   if (left == 0) {
-    Score += kClearBonus;
+    score_ += kClearBonus;
   } else {
-    Score -= left;
+    score_ -= left;
   }
-  GameOver = true;
-  IdleTicks = 0;
+  gameOver_ = true;
   view_->DrawBoard();
   view_->DrawScore();
   view_->DrawGameOver();
@@ -382,11 +341,7 @@ void Game::ResolveMove() {
   // game closed or killed meanwhile is still a finished game.
   view_->GameEnded(Outcome(GameOutcome::Kind::Finished));
   // A hinted game is not the player's own: it never reaches the records.
-  if (!HintUsed) {
-    view_->FreezeScreen();
-    view_->CheckNewRecord(Score);
-    view_->ThawScreen();
-  }
+  if (!hintUsed_) view_->CheckNewRecord(score_);
 }
 
 bool Game::FallStep() {
@@ -398,12 +353,12 @@ bool Game::FallPass(uint32_t& columns) {
   uint32_t moved = 0;
   for (int x = 1; x <= kPlayCols; ++x) {
     if ((columns & (1u << x)) == 0) continue;
-    TCell* col = Board[x];
+    TCell* col = board_[x];
     // Top to bottom with immediate effect: the lowest box drops through a whole gap in one pass.
     for (int y = 2; y <= kPlayRows; ++y) {
       TCell& below = col[y];
       TCell& above = col[y - 1];
-      if (below.State == kStateEmpty && above.State == kStateNormal) {
+      if (!IsBox(below) && IsBox(above)) {
         MoveBox(above, below);
         moved |= 1u << x;
       }
@@ -419,17 +374,15 @@ bool Game::CloseStep(bool advanced) {
     return SlidePass(rows);
   }
   // Columns left to right: fourteen sweeps that each copy column x + 1 into
-  // every empty column x close all gaps within one call. The first sweep
-  // already copies at every column from the first empty one on, so exactly
-  // the columns from there to 15 end up redrawn, wholly, holding the
-  // non-empty columns in their order followed by empty ones. That result is
-  // built here directly.
+  // every empty column x close all gaps within one call. The result, the
+  // non-empty columns in their order followed by empty ones, is built here
+  // directly.
   int first_empty = 0;
   bool empty[kBoardCols] = {};
   for (int x = 1; x <= kPlayCols; ++x) {
     empty[x] = true;
     for (int y = kPlayRows; y >= 1; --y) {  // bottom first: boxes usually rest there
-      if (Board[x][y].State != kStateEmpty) {
+      if (IsBox(board_[x][y])) {
         empty[x] = false;
         break;
       }
@@ -440,22 +393,11 @@ bool Game::CloseStep(bool advanced) {
   int to = first_empty;
   for (int from = first_empty + 1; from <= kPlayCols; ++from) {
     if (empty[from]) continue;
-    for (int y = 1; y <= kPlayRows; ++y) {
-      Board[to][y].Color = Board[from][y].Color;
-      Board[to][y].State = Board[from][y].State;
-    }
+    for (int y = 1; y <= kPlayRows; ++y) board_[to][y].Color = board_[from][y].Color;
     ++to;
   }
-  for (int x = first_empty; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = Board[x][y];
-      if (x >= to) {
-        c.Color = kWallColor;
-        c.State = kStateEmpty;
-      }
-      c.Dirty = 1;
-    }
-  }
+  for (int x = to; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) board_[x][y].Color = kWallColor;
   return false;
 }
 
@@ -466,9 +408,9 @@ bool Game::SlidePass(uint32_t& rows) {
   for (int y = 1; y <= kPlayRows; ++y) {
     if ((rows & (1u << y)) == 0) continue;
     for (int x = 1; x <= kPlayCols; ++x) {
-      TCell& here = Board[x][y];
-      TCell& left = Board[x - 1][y];
-      if (here.State == kStateEmpty && left.State == kStateNormal) {
+      TCell& here = board_[x][y];
+      TCell& left = board_[x - 1][y];
+      if (!IsBox(here) && IsBox(left)) {
         MoveBox(left, here);
         moved |= 1u << y;
       }
@@ -478,105 +420,81 @@ bool Game::SlidePass(uint32_t& rows) {
   return moved != 0;
 }
 
-bool Game::AnyMoveLeft() const {
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      const TCell& c = Board[x][y];
-      if (c.State == kStateEmpty) continue;
-      const TCell* around[4] = {&Board[x][y - 1], &Board[x - 1][y], &Board[x + 1][y],
-                                &Board[x][y + 1]};
-      for (const TCell* n : around) {
-        if (n->State != kStateEmpty && n->Color == c.Color) return true;
-      }
-    }
-  }
-  return false;
-}
-
 void Game::PushUndo() {
-  ++UndoTop;
+  ++undoTop_;
   // A game needs at most 76 entries; should a caller ever push more, the count
   // still rises (Undo reports it) but nothing is written past the stack.
-  if (UndoTop > kUndoCapacity) return;
-  UndoBoards[UndoTop] = ColorsOf(Board);
-  UndoScores[UndoTop] = Score;
-  RedoTop = UndoTop;  // a new move forgets what could be redone
+  if (undoTop_ > kUndoCapacity) return;
+  undoBoards_[undoTop_] = ColorsOf(board_);
+  undoScores_[undoTop_] = score_;
+  redoTop_ = undoTop_;  // a new move forgets what could be redone
 }
 
 void Game::Undo() {
-  if (GameOver) return;
-  if (UndoTop > kUndoCapacity) {
+  if (gameOver_) return;
+  if (undoTop_ > kUndoCapacity) {
     view_->ShowMessage(
         QUORVALE_TRANSLATE_NOOP("Game", "undo overloading... Please, report to e-mail"),
-        QUORVALE_TRANSLATE_NOOP("Game", "!!!!!!!It is impossible!!!!!!!!"),
-        GameView::Owner::MainWindow);
+        QUORVALE_TRANSLATE_NOOP("Game", "!!!!!!!It is impossible!!!!!!!!"));
     return;
   }
-  if (UndoTop <= 1) return;
-  --UndoTop;
-  RestoreEntry(UndoTop);
+  if (undoTop_ <= 1) return;
+  --undoTop_;
+  RestoreEntry(undoTop_);
 }
 
 void Game::UndoAll() {
-  if (GameOver) return;
-  if (UndoTop > kUndoCapacity) {
+  if (gameOver_) return;
+  if (undoTop_ > kUndoCapacity) {
     Undo();  // the same report
     return;
   }
-  if (UndoTop <= 1) return;
-  UndoTop = 1;
-  RestoreEntry(UndoTop);
+  if (undoTop_ <= 1) return;
+  undoTop_ = 1;
+  RestoreEntry(undoTop_);
 }
 
 void Game::Redo() {
-  if (GameOver || UndoTop >= std::min(RedoTop, kUndoCapacity)) return;
-  ++UndoTop;
-  RestoreEntry(UndoTop);
+  if (gameOver_ || undoTop_ >= std::min(redoTop_, kUndoCapacity)) return;
+  ++undoTop_;
+  RestoreEntry(undoTop_);
 }
 
 void Game::RedoAll() {
-  if (GameOver || UndoTop >= std::min(RedoTop, kUndoCapacity)) return;
-  UndoTop = std::min(RedoTop, kUndoCapacity);
-  RestoreEntry(UndoTop);
+  if (gameOver_ || undoTop_ >= std::min(redoTop_, kUndoCapacity)) return;
+  undoTop_ = std::min(redoTop_, kUndoCapacity);
+  RestoreEntry(undoTop_);
 }
 
 void Game::PlacePosition(const PlayColors& position) {
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = Board[x][y];
-      c.Color = position.At(x, y);
-      c.State = c.Color == kWallColor ? kStateEmpty : kStateNormal;
-      c.Dirty = 1;
-    }
-  }
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) board_[x][y].Color = position.At(x, y);
 }
 
 void Game::RestoreEntry(int32_t index) {
-  PlacePosition(UndoBoards[index]);
-  Score = UndoScores[index];
+  PlacePosition(undoBoards_[index]);
+  score_ = undoScores_[index];
   view_->PositionChanged(false);
   view_->DrawBoard();
   view_->DrawScore();
 }
 
 void Game::UseHint() {
-  HintUsed = true;
+  hintUsed_ = true;
   RememberHintedDeal();
 }
 
 PlayColors Game::ColorsOf(const TBoard& board) {
   PlayColors colors;
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y)
-      colors.At(x, y) = board[x][y].State == kStateEmpty ? kWallColor : board[x][y].Color;
-  }
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) colors.At(x, y) = board[x][y].Color;
   return colors;
 }
 
 void Game::RememberHintedDeal() {
   // A running game's first undo entry is its deal; before the first push
   // the board itself is still the deal.
-  const PlayColors deal = UndoTop >= 1 ? UndoBoards[1] : ColorsOf(Board);
+  const PlayColors deal = undoTop_ >= 1 ? undoBoards_[1] : ColorsOf(board_);
   if (std::find(hintedDeals_.begin(), hintedDeals_.end(), deal) == hintedDeals_.end())
     hintedDeals_.push_back(deal);
 }
@@ -585,14 +503,7 @@ uint32_t Game::HintSeed() const {
   // One seed for the whole game: the search keeps the best line it found and
   // carries it on to the next hint only when the seed stays the same. The
   // board number is spread over the word (Knuth's multiplicative hash).
-  return static_cast<uint32_t>(BoardNumber) * 2654435761u;
-}
-
-void Game::StartGame() {
-  BoardAdvanced = settings_->AdvancedMode;
-  SplashShown = false;
-  UndoTop = 0;
-  PushUndo();
+  return static_cast<uint32_t>(boardNumber_) * 2654435761u;
 }
 
 }  // namespace quorvale

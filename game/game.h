@@ -23,11 +23,6 @@ inline constexpr int kPlayCols = 15;
 inline constexpr int kPlayRows = 10;
 inline constexpr int kPlayCells = kPlayCols * kPlayRows;
 
-// Window geometry: cell (x, y) is the kCell square at (kGridLeft + kCell*x, kGridTop + kCell*y).
-inline constexpr int kCell = 20;
-inline constexpr int kGridLeft = 30;
-inline constexpr int kGridTop = 80;
-
 inline constexpr int kUndoCapacity = 80;  // a game needs at most 76 entries
 inline constexpr int kFallPauseMs = 80;   // after each falling pass, with VertAnimation
 inline constexpr int kClosePauseMs = 50;  // after each closing pass, with HorizAnimation
@@ -37,16 +32,14 @@ inline constexpr int kClearBonus = 1000;  // for an emptied play area
 // milliseconds since midnight, so 0..86,399,999.
 inline constexpr int32_t kLastBoardNumber = 86'399'999;
 inline constexpr uint8_t kWallColor = 6;  // colour of walls and empty cells; boxes are 0..5
-inline constexpr uint8_t kStateNormal = 0;
-inline constexpr uint8_t kStateSelected = 1;
-inline constexpr uint8_t kStateEmpty = 2;  // wall, or a cell whose box was removed or moved away
 
+// One cell of the board: its colour and nothing else. What the pointer lit
+// and what is on the screen belong to the window.
 struct TCell {
-  uint8_t Color = 0;  // 0..5 box colour (sprite index), 6 wall/empty
-  uint8_t State = 0;  // kStateNormal, kStateSelected, kStateEmpty
-  uint8_t Dirty = 0;  // 1: the next DrawBoard must paint this cell
+  uint8_t Color = 0;  // 0..5 a box of that colour (sprite index), kWallColor: wall or no box
 };
-static_assert(sizeof(TCell) == 3);
+static_assert(sizeof(TCell) == 1);
+constexpr bool IsBox(const TCell& cell) { return cell.Color != kWallColor; }
 
 // Board[x][y], column x first: stored column by column.
 using TBoard = TCell[kBoardCols][kBoardRows];
@@ -62,6 +55,11 @@ struct PlayColors {
   uint8_t At(int32_t column, int32_t row) const { return Color[column - 1][row - 1]; }
   bool operator==(const PlayColors&) const = default;
 };
+
+// How many boxes a position holds, and whether two touching ones share a
+// colour: the game goes on while one pair does.
+int BoxCount(const PlayColors& position);
+bool AnyMoveLeft(const PlayColors& position);
 
 // A board file holds ten lines of fifteen characters; what lies past them is
 // never read, so a reader needs no more than this of it.
@@ -84,16 +82,24 @@ struct CellPos {
   int32_t row;
 };
 
-// Window position -> cell, truncating toward zero. Off-board results are
-// returned as they are; SelectGroup treats them as "nothing under the pointer".
-constexpr CellPos CellAt(int32_t x, int32_t y) {
-  return {(x - kGridLeft) / kCell, (y - kGridTop) / kCell};
-}
-constexpr int32_t CellLeft(int32_t column) { return kGridLeft + kCell * column; }
-constexpr int32_t CellTop(int32_t row) { return kGridTop + kCell * row; }
 constexpr bool IsPlayCell(int32_t column, int32_t row) {
   return column >= 1 && column <= kPlayCols && row >= 1 && row <= kPlayRows;
 }
+
+// A group of two or more touching boxes of one colour: what a click on any
+// of them takes, and what the pointer lights before it.
+struct Group {
+  uint16_t Rows[kBoardCols] = {};  // bit `row` of Rows[column]: that cell belongs to it
+  int32_t Count = 0;               // boxes in it; 0: no group
+  int32_t Bonus = 0;               // what taking it scores: (Count - 2)^2, 0 with none
+
+  // column and row may be anything; off the board nothing belongs.
+  bool Contains(int32_t column, int32_t row) const {
+    return column >= 0 && column < kBoardCols && row >= 0 && row < kBoardRows &&
+           (Rows[column] >> row & 1u) != 0;
+  }
+  bool operator==(const Group&) const = default;
+};
 
 // Number of colours dealt for a difficulty word (exact, case-sensitive);
 // any other word deals three, like "easy".
@@ -114,23 +120,19 @@ struct GameOutcome {
 // What the rules call out for. The main window implements it; tests record it.
 class GameView {
  public:
-  enum class Owner { None, MainWindow };
-
   virtual ~GameView() = default;
-  virtual void DrawBoard() = 0;  // dirty cells only; ends with DrawGameOver while GameOver
+  virtual void DrawBoard() = 0;  // the cells that changed; ends with DrawGameOver while GameOver
   virtual void DrawScore() = 0;
-  virtual void DrawBonus() = 0;
   virtual void DrawGameOver() = 0;
-  virtual void FreezeScreen() = 0;
-  virtual void ThawScreen() = 0;
   virtual void PlayEffect(int effect) = 0;         // 1..12; callers test SoundOn first
   virtual void Pause(int ms) = 0;                  // presents what was drawn, then sleeps
   virtual void CheckNewRecord(int32_t score) = 0;  // may run the new-record dialog modally
   // A message box with an OK button. Texts are UTF-8.
-  virtual void ShowMessage(const std::string& text, const std::string& caption, Owner owner) = 0;
+  virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
   virtual void ExitProgram(int code) = 0;  // ends the process; a test double returns
   // The position was replaced (a deal, a move, an undo or a redo), so
-  // anything worked out for the old one is stale. newDeal: a fresh board.
+  // anything worked out for the old one (a lit group, a hint) is stale.
+  // newDeal: a fresh board, or a saved game put back.
   virtual void PositionChanged(bool /*newDeal*/) {}
   // A game finished or was discarded (a new deal replaced it while it ran).
   // Each game reaches this once; a continued game is the same game.
@@ -142,21 +144,19 @@ class NullView : public GameView {
  public:
   void DrawBoard() override {}
   void DrawScore() override {}
-  void DrawBonus() override {}
   void DrawGameOver() override {}
-  void FreezeScreen() override {}
-  void ThawScreen() override {}
   void PlayEffect(int) override {}
   void Pause(int) override {}
   void CheckNewRecord(int32_t) override {}
-  void ShowMessage(const std::string&, const std::string&, Owner) override {}
+  void ShowMessage(const std::string&, const std::string&) override {}
   void ExitProgram(int) override {}
 };
 
 struct GameSnapshot;  // game/snapshot.h
 
-// The one game of the process. State is public: the window, the drawing and
-// the dialogs read and write it directly, as the rules do.
+// The one game of the process: the board's colours, the score and the
+// history. Read through the accessors; changed only by the rules' own
+// operations, so every change reaches the view.
 class Game {
  public:
   Game(Settings& settings, Random& random, GameView& view)
@@ -166,37 +166,12 @@ class Game {
 
   void AttachView(GameView& view) { view_ = &view; }
 
-  TBoard Board{};  // zero-filled until the first NewBoard
-  int32_t Score = 0;
-  int32_t Bonus = 0;          // (n-2)^2 for n selected boxes, 0 with none
-  int32_t SelectedCount = 0;  // count the last UpdateBonus saw
-  bool GameOver = true;
-  bool SplashShown = true;
-  std::string BoardSource = "random";
-  std::string BaseDir;    // folder holding boards/; empty: the working directory
-  int32_t IdleTicks = 0;  // the idle timer's counter; reset when a game ends
-
-  int32_t UndoTop = 0;  // entries on the stack; 0 = empty
-  // Entries UndoTop+1..RedoTop are positions an undo stepped back from; they
-  // stay until the next push, so they can be redone.
-  int32_t RedoTop = 0;
-  PlayColors UndoBoards[kUndoCapacity + 1]{};  // entries 1..80
-  int32_t UndoScores[kUndoCapacity + 1]{};     // entries 1..80
-
-  TCell& Cell(int32_t column, int32_t row) { return Board[column][row]; }
-  const TCell& Cell(int32_t column, int32_t row) const { return Board[column][row]; }
-
-  // Deal and walls.
-  void InitWalls();
-  // source "random" deals for difficulty; any other name loads boards/<source>.brd.
-  void NewBoard(const std::string& source, const std::string& difficulty);
-  // The random deal that a clock reading of `number` (0..kLastBoardNumber)
-  // gives: the same draws in the same order as NewBoard's, so a number and a
-  // difficulty always deal the same board.
-  void DealNumber(int32_t number, const std::string& difficulty);
-  // The board a board file's bytes give (NewBoard reads the file, then puts it
-  // here); false, with the board untouched, for a file of fewer than ten lines.
-  bool PlaceBoardFile(std::string_view bytes, const std::string& difficulty);
+  // Where boards come from: "random" deals, any other name loads
+  // boards/<source>.brd from baseDir (empty: the working directory).
+  void SetBoardSource(const std::string& source, const std::string& baseDir = {}) {
+    boardSource_ = source;
+    baseDir_ = baseDir;
+  }
 
   // Which board a game begins on.
   struct NewDeal {
@@ -204,48 +179,44 @@ class Game {
       Source,     // BoardSource: a random deal, or its board file
       Number,     // the random deal `number`
       SameBoard,  // the current board again, from its deal
+      Position,   // `position`, as it stands (a board of a test, a tool); it has no number
+      Saved,      // `saved` (game/snapshot.h): a game going on where it was left
     };
     From from = From::Source;
-    int32_t number = -1;  // From::Number: 0..kLastBoardNumber
+    int32_t number = -1;             // From::Number: 0..kLastBoardNumber
+    PlayColors position = {};        // From::Position
+    const GameSnapshot* saved = {};  // From::Saved: one IsPlayable accepts
     // The first board of a run: dealt under the splash, with an empty history;
-    // no game runs on it until the player starts one.
+    // no game runs on it until the player starts one (GameOver stays on).
     bool hidden = false;
   };
   // The one way a game begins, for the window's first deal, the new-game
-  // command, the Options dialog and the keys' deals alike. A game it replaces
-  // while that one runs reaches GameEnded as Discarded. Then the board is
-  // dealt for `difficulty` (SameBoard: for the word it was dealt for) and,
-  // unless hidden, the game runs: GameOver off, splash away, the history
-  // holding the dealt board alone. Draws nothing.
+  // command, the Options dialog, the keys' deals and a continued game alike.
+  // A game it replaces while that one runs reaches GameEnded as Discarded.
+  // Then the board is dealt for `difficulty` (SameBoard: for the word it was
+  // dealt for; Saved: the saved game's) and, unless hidden, the game runs:
+  // GameOver off and the history holding the dealt board alone (Saved: the
+  // saved history). Ends with PositionChanged(true); draws nothing.
   void BeginGame(const NewDeal& deal, const std::string& difficulty);
 
   // Everything the running game needs to go on exactly as it stands; and
-  // going on from such a snapshot (game/snapshot.h). Resume replaces the
-  // game on the board as BeginGame does, and draws nothing either.
+  // going on from such a snapshot (game/snapshot.h), through BeginGame.
   GameSnapshot Snapshot() const;
   void Resume(const GameSnapshot& snapshot);
 
-  int32_t BoardNumber = -1;     // the current random deal's number; -1: a board file
-  std::string BoardDifficulty;  // what the current board was dealt for
-  bool BoardAdvanced = false;   // AdvancedMode when the current game began
-  // This game took a hint; its end is not recorded. A deal of a board that
-  // took a hint earlier in the run starts with it set.
-  bool HintUsed = false;
+  // The group the pointer over cell (column, row) lights and a click there
+  // takes: Count 0 off the board, on an empty cell or on a lone box.
+  Group GroupAt(int32_t column, int32_t row) const;
 
-  // Selection. column/row may be anything; off-board clears the selection.
-  void SelectGroup(int32_t column, int32_t row);
-  void UpdateBonus();
-
-  // Moves.
-  void ResolveMove();
+  // A click: takes `group` (a GroupAt of this position, or none) away, lets
+  // the boxes fall and close up, and ends the game when no move is left.
+  void ResolveMove(const Group& group);
   bool FallStep();
   bool CloseStep(bool advanced);
-  bool AnyMoveLeft() const;
+  bool AnyMoveLeft() const { return quorvale::AnyMoveLeft(Position()); }
 
   // Undo history.
-  void PushUndo();
   void Undo();
-  void StartGame();
   // Forward again over what Undo stepped back from; each is refused once
   // the game is over. The window plays the undo effect for all four steps
   // through the history, whether or not they move.
@@ -261,7 +232,44 @@ class Game {
   // The hint search's seed: the same for every hint of a game on the same board.
   uint32_t HintSeed() const;
 
+  // ---- reading the game ----
+  const TBoard& Board() const { return board_; }  // Board()[column][row], walls around
+  const TCell& Cell(int32_t column, int32_t row) const { return board_[column][row]; }
+  PlayColors Position() const { return ColorsOf(board_); }
+  int32_t Score() const { return score_; }
+  bool GameOver() const { return gameOver_; }  // true until the first game begins
+  const std::string& BoardSource() const { return boardSource_; }
+  // The folder holding boards/; empty: the working directory.
+  const std::string& BaseDir() const { return baseDir_; }
+  int32_t BoardNumber() const { return boardNumber_; }  // the random deal's; -1: a board file
+  const std::string& BoardDifficulty() const { return boardDifficulty_; }
+  bool BoardAdvanced() const { return boardAdvanced_; }  // AdvancedMode when the game began
+  // This game took a hint; its end is not recorded. A deal of a board that
+  // took a hint earlier in the run starts with it set.
+  bool HintUsed() const { return hintUsed_; }
+  int32_t UndoTop() const { return undoTop_; }  // entries on the stack; 0 = empty
+  // Entries UndoTop+1..RedoTop are positions an undo stepped back from; they
+  // stay until the next push, so they can be redone.
+  int32_t RedoTop() const { return redoTop_; }
+  const PlayColors& UndoBoard(int32_t entry) const { return undoBoards_[entry]; }  // 1..80
+  int32_t UndoScore(int32_t entry) const { return undoScores_[entry]; }            // 1..80
+
  private:
+  // The deal alone. source "random" deals for difficulty; any other name
+  // loads boards/<source>.brd.
+  void NewBoard(const std::string& source, const std::string& difficulty);
+  // The random deal that a clock reading of `number` (0..kLastBoardNumber)
+  // gives: the same draws in the same order as NewBoard's, so a number and a
+  // difficulty always deal the same board.
+  void DealNumber(int32_t number, const std::string& difficulty);
+  // The board a board file's bytes give (NewBoard reads the file, then puts it
+  // here); false, with the board untouched, for a file of fewer than ten lines.
+  bool PlaceBoardFile(std::string_view bytes, const std::string& difficulty);
+
+  void InitWalls();
+  // The history holding the dealt board alone, and the game running.
+  void StartGame();
+  void PushUndo();
   // One pass of FallStep / CloseStep(true) over the columns / rows whose bit
   // (1 << column, 1 << row) is set; on return only the bits of those that moved
   // stay set. Lines are independent in these passes, so a line that did not
@@ -269,9 +277,11 @@ class Game {
   bool FallPass(uint32_t& columns);
   bool SlidePass(uint32_t& rows);
   void DealColors(int colors);
-  void FinishDeal(const std::string& difficulty);  // walls, score and the new game's flags
+  // The board just placed becomes the deal: walls, score, what it was dealt
+  // for, and whether it took a hint earlier in the run.
+  void FinishDeal(const std::string& difficulty);
+  void PlaceSaved(const GameSnapshot& saved);  // its position and history, its flags
   void RestoreEntry(int32_t index);  // the position of an undo entry onto the board, drawn
-  // Puts a position on the board: every play cell normal or empty, and dirty.
   void PlacePosition(const PlayColors& position);
   GameOutcome Outcome(GameOutcome::Kind kind) const;
 
@@ -280,6 +290,21 @@ class Game {
   static PlayColors ColorsOf(const TBoard& board);
   void RememberHintedDeal();  // the running game's deal, from the first undo entry
 
+  TBoard board_{};  // zero-filled until the first deal
+  int32_t score_ = 0;
+  bool gameOver_ = true;
+  std::string boardSource_ = "random";
+  std::string baseDir_;  // folder holding boards/; empty: the working directory
+  int32_t boardNumber_ = -1;
+  std::string boardDifficulty_;
+  bool boardAdvanced_ = false;
+  bool hintUsed_ = false;
+  int32_t undoTop_ = 0;
+  int32_t redoTop_ = 0;
+  PlayColors undoBoards_[kUndoCapacity + 1]{};  // entries 1..80
+  int32_t undoScores_[kUndoCapacity + 1]{};     // entries 1..80
+
+  bool positionDealt_ = false;           // the board is a NewDeal::From::Position, undo entry 1
   std::vector<PlayColors> hintedDeals_;  // every deal that took a hint in this run
 
   Settings* settings_;

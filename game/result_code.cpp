@@ -111,13 +111,12 @@ class Replay {
 
   // The groups of the position in the code's order; how many.
   int Groups(SearchBoard::Group* out) const {
-    return game_.GameOver ? 0 : CodeOrderGroups(game_.Board, settings_.AdvancedMode, out);
+    return game_.GameOver() ? 0 : CodeOrderGroups(game_.Board(), settings_.AdvancedMode, out);
   }
 
   void Take(const SearchBoard::Group& group) {
     const CellPos at = SearchBoard::PosOf(group.cell);
-    game_.SelectGroup(at.column, at.row);
-    game_.ResolveMove();
+    game_.ResolveMove(game_.GroupAt(at.column, at.row));
   }
 
   const Game& game() const { return game_; }
@@ -142,7 +141,7 @@ bool IsValidDeal(const ResultDeal& deal) {
 }
 
 ResultGame Finished(const ResultDeal& deal, std::vector<int> moves, const Replay& replay) {
-  return {deal, std::move(moves), replay.game().Score, replay.Cleared()};
+  return {deal, std::move(moves), replay.game().Score(), replay.Cleared()};
 }
 
 std::string ToCode(const std::vector<bool>& bits) {
@@ -197,9 +196,9 @@ std::optional<ResultGame> PlayResult(const ResultDeal& deal, const std::vector<i
 }
 
 std::optional<CellPos> ResultMoveCell(const Game& game, bool advanced, int move) {
-  if (game.GameOver) return std::nullopt;
+  if (game.GameOver()) return std::nullopt;
   SearchBoard::Group groups[kMaxGroups];
-  const int count = CodeOrderGroups(game.Board, advanced, groups);
+  const int count = CodeOrderGroups(game.Board(), advanced, groups);
   if (move < 0 || move >= count) return std::nullopt;
   return SearchBoard::PosOf(groups[move].cell);
 }
@@ -232,29 +231,20 @@ std::string SealResultBits(std::vector<bool> bits) {
 }
 
 std::optional<std::string> EncodeGame(const Game& game) {
-  const int difficulty = DifficultyIndex(game.BoardDifficulty);
-  if (!game.GameOver || game.BoardNumber < 0 || difficulty < 0 || game.UndoTop < 1 ||
-      game.UndoTop > kUndoCapacity)
+  const int difficulty = DifficultyIndex(game.BoardDifficulty());
+  if (!game.GameOver() || game.BoardNumber() < 0 || difficulty < 0 || game.UndoTop() < 1 ||
+      game.UndoTop() > kUndoCapacity)
     return std::nullopt;
-  const ResultDeal deal{difficulty, game.BoardAdvanced, game.BoardNumber};
+  const ResultDeal deal{difficulty, game.BoardAdvanced(), game.BoardNumber()};
   // Each step of the history is the removal of one group: find which.
   auto replay = std::make_unique<Replay>(deal);
-  const auto positionOf = [](const Game& g) {
-    PlayColors colors;
-    for (int x = 1; x <= kPlayCols; ++x)
-      for (int y = 1; y <= kPlayRows; ++y) {
-        const TCell& c = g.Cell(x, y);
-        colors.At(x, y) = c.State == kStateEmpty ? kWallColor : c.Color;
-      }
-    return colors;
-  };
-  if (positionOf(replay->game()) != game.UndoBoards[1]) return std::nullopt;
+  if (replay->game().Position() != game.UndoBoard(1)) return std::nullopt;
   std::vector<int> moves;
   SearchBoard::Group groups[kMaxGroups];
-  for (int32_t entry = 2; entry <= game.UndoTop; ++entry) {
-    const PlayColors& next = game.UndoBoards[entry];
+  for (int32_t entry = 2; entry <= game.UndoTop(); ++entry) {
+    const PlayColors& next = game.UndoBoard(entry);
     const int count = replay->Groups(groups);
-    const SearchBoard here(replay->game().Board, deal.advanced);
+    const SearchBoard here(replay->game().Board(), deal.advanced);
     int found = -1;
     for (int i = 0; i < count && found < 0; ++i) {
       SearchBoard after = here;
@@ -266,10 +256,10 @@ std::optional<std::string> EncodeGame(const Game& game) {
     }
     if (found < 0) return std::nullopt;
     replay->Take(groups[found]);
-    if (positionOf(replay->game()) != next) return std::nullopt;
+    if (replay->game().Position() != next) return std::nullopt;
     moves.push_back(found);
   }
-  if (replay->game().Score != game.Score) return std::nullopt;
+  if (replay->game().Score() != game.Score()) return std::nullopt;
   return EncodeResult(deal, moves);
 }
 

@@ -19,7 +19,7 @@ SearchBoard::SearchBoard(const TBoard& board, bool advanced) : advanced_(advance
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = 1; y <= kPlayRows; ++y) {
       const TCell& c = board[x][y];
-      if (c.State == kStateEmpty) continue;
+      if (!IsBox(c)) continue;
       cells_[Index(x, y)] = c.Color;
       ++boxes_;
     }

@@ -26,7 +26,7 @@ class SearchBoard {
   static constexpr CellPos PosOf(int index) { return {index / kBoardRows, index % kBoardRows}; }
 
   SearchBoard() = default;
-  // board: a box is any play cell not kStateEmpty, selected or not.
+  // board: the colours of a position; a box is any play cell not kWallColor.
   SearchBoard(const TBoard& board, bool advanced);
   // colors: kWallColor where a play cell holds no box.
   SearchBoard(const PlayColors& colors, bool advanced);

@@ -10,25 +10,6 @@ namespace quorvale {
 
 namespace {
 
-int BoxCount(const PlayColors& position) {
-  int n = 0;
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y) n += position.At(x, y) != kWallColor ? 1 : 0;
-  return n;
-}
-
-bool AnyPair(const PlayColors& p) {
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      const uint8_t c = p.At(x, y);
-      if (c == kWallColor) continue;
-      if ((x < kPlayCols && p.At(x + 1, y) == c) || (y < kPlayRows && p.At(x, y + 1) == c))
-        return true;
-    }
-  }
-  return false;
-}
-
 // Whether one move on `before` (taking a group of `taken` boxes, then the
 // falling and closing passes of the mode) leaves `after`. Only groups of that
 // size are tried, so a history is proved in a few milliseconds at most.
@@ -85,7 +66,7 @@ bool IsPlayable(const GameSnapshot& s, const std::optional<PlayColors>& boardFil
     }
     before = boxes;
   }
-  return AnyPair(s.Position());
+  return AnyMoveLeft(s.Position());
 }
 
 GameOutcome DiscardedOutcome(const GameSnapshot& snapshot) {
@@ -101,37 +82,39 @@ GameOutcome DiscardedOutcome(const GameSnapshot& snapshot) {
 
 GameSnapshot Game::Snapshot() const {
   GameSnapshot s;
-  s.Difficulty = BoardDifficulty;
-  s.Advanced = BoardAdvanced;
-  s.BoardNumber = BoardNumber;
-  s.BoardSource = BoardNumber < 0 ? BoardSource : "random";
-  s.HintUsed = HintUsed;
+  s.Difficulty = boardDifficulty_;
+  s.Advanced = boardAdvanced_;
+  s.BoardNumber = boardNumber_;
+  s.BoardSource = boardNumber_ < 0 ? boardSource_ : "random";
+  s.HintUsed = hintUsed_;
   // An overfull history cannot arise in play; what it would hold is no game to keep.
-  s.UndoTop = std::min(UndoTop, kUndoCapacity);
-  s.RedoTop = std::min(std::max(RedoTop, UndoTop), kUndoCapacity);
-  s.Boards.assign(UndoBoards + 1, UndoBoards + 1 + s.RedoTop);
-  s.Scores.assign(UndoScores + 1, UndoScores + 1 + s.RedoTop);
+  s.UndoTop = std::min(undoTop_, kUndoCapacity);
+  s.RedoTop = std::min(std::max(redoTop_, undoTop_), kUndoCapacity);
+  s.Boards.assign(undoBoards_ + 1, undoBoards_ + 1 + s.RedoTop);
+  s.Scores.assign(undoScores_ + 1, undoScores_ + 1 + s.RedoTop);
   return s;
 }
 
 void Game::Resume(const GameSnapshot& s) {
-  if (!GameOver) view_->GameEnded(Outcome(GameOutcome::Kind::Discarded));
-  BoardDifficulty = s.Difficulty;
-  BoardAdvanced = s.Advanced;
-  BoardNumber = s.BoardNumber;
-  HintUsed = s.HintUsed;
-  UndoTop = s.UndoTop;
-  RedoTop = s.RedoTop;
+  BeginGame({.from = NewDeal::From::Saved, .saved = &s}, s.Difficulty);
+}
+
+void Game::PlaceSaved(const GameSnapshot& s) {
+  // A game left with a hint marks its board, as before any deal.
+  if (hintUsed_) RememberHintedDeal();
+  boardDifficulty_ = s.Difficulty;
+  boardAdvanced_ = s.Advanced;
+  boardNumber_ = s.BoardNumber;
+  hintUsed_ = s.HintUsed;
+  undoTop_ = s.UndoTop;
+  redoTop_ = s.RedoTop;
   for (int32_t i = 1; i <= s.RedoTop; ++i) {
-    UndoBoards[i] = s.Boards[static_cast<size_t>(i) - 1];
-    UndoScores[i] = s.Scores[static_cast<size_t>(i) - 1];
+    undoBoards_[i] = s.Boards[static_cast<size_t>(i) - 1];
+    undoScores_[i] = s.Scores[static_cast<size_t>(i) - 1];
   }
   PlacePosition(s.Position());
   InitWalls();
-  Score = s.Score();
-  GameOver = false;
-  SplashShown = false;
-  view_->PositionChanged(true);
+  score_ = s.Score();
 }
 
 }  // namespace quorvale

@@ -64,8 +64,8 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 // the saved game on offer and today's board's key, as the splash shows them;
 // over the board, the line under it (its par).
 QString WindowStatus(const TGameForm& form) {
-  QStringList lines{GameStatus(form.game)};
-  if (form.game.SplashShown)
+  QStringList lines{GameStatus(form)};
+  if (form.draw.SplashShown)
     lines << form.Keeper().ContinueText() << form.draw.SplashDaily;
   else
     lines << form.draw.BoardLine.spoken;
@@ -155,7 +155,7 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
 };
 
 // Whether the splash covers the board and its figures.
-bool Covered(const TGameForm* form) { return form != nullptr && form->game.SplashShown; }
+bool Covered(const TGameForm* form) { return form != nullptr && form->draw.SplashShown; }
 
 // SCORE or BONUS: a label that carries its number.
 class AccessibleField : public WindowPart, public QAccessibleValueInterface {
@@ -163,7 +163,7 @@ class AccessibleField : public WindowPart, public QAccessibleValueInterface {
   AccessibleField(TGameForm* form, bool score) : WindowPart(form), score_(score) {}
   int32_t Value() const {
     if (!form_) return 0;
-    return score_ ? form_->game.Score : form_->game.Bonus;
+    return score_ ? form_->game.Score() : form_->draw.Bonus;
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QString text(QAccessible::Text t) const override {
@@ -221,9 +221,11 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
     const TCell& cell = game.Cell(column_, row_);
     if (t == QAccessible::Name) return CellName(cell);
     if (t != QAccessible::Description) return {};
-    if (cell.State == kStateSelected) return GroupDescription(game.SelectedCount, game.Bonus);
+    const Drawing& draw = form_->draw;
+    if (draw.Selection.Contains(column_, row_))
+      return GroupDescription(draw.SelectedCount, draw.Bonus);
     // Where the player is when the last move ends the game.
-    if (HasCursor() && game.GameOver) return GameStatus(game);
+    if (HasCursor() && game.GameOver()) return GameStatus(*form_);
     return {};
   }
   QRect rect() const override {
@@ -233,7 +235,7 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
   QAccessible::State state() const override {
     QAccessible::State s = WindowPart::state();
     if (!form_) return s;
-    s.invisible = s.invisible || form_->game.SplashShown;
+    s.invisible = s.invisible || form_->draw.SplashShown;
     s.selectable = true;
     s.focusable = true;
     s.selected = isSelected();
@@ -247,7 +249,7 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
   }
 
   bool isSelected() const override {
-    return form_ && form_->game.Cell(column_, row_).State == kStateSelected;
+    return form_ && form_->draw.Selection.Contains(column_, row_);
   }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -295,7 +297,7 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
   }
   QAccessible::State state() const override {
     QAccessible::State s = WindowPart::state();
-    s.invisible = s.invisible || (form_ && form_->game.SplashShown);  // the splash covers it
+    s.invisible = s.invisible || (form_ && form_->draw.SplashShown);  // the splash covers it
     s.multiSelectable = true;                                         // a group is many cells
     return s;
   }
@@ -337,7 +339,7 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
     if (!form_) return cells;
     for (int row = 1; row <= kPlayRows; ++row)
       for (int column = 1; column <= kPlayCols; ++column)
-        if (form_->game.Cell(column, row).State == kStateSelected) cells.append(Cell(column, row));
+        if (form_->draw.Selection.Contains(column, row)) cells.append(Cell(column, row));
     return cells;
   }
   QString columnDescription(int) const override { return {}; }
@@ -471,8 +473,8 @@ class AccessibleGameWindow : public QAccessibleWidget {
     for (int column = 1; column <= kPlayCols; ++column)
       for (int row = 1; row <= kPlayRows; ++row)
         now.colours[(row - 1) * kPlayCols + (column - 1)] = game.Cell(column, row).Color;
-    now.score = game.Score;
-    now.bonus = game.Bonus;
+    now.score = game.Score();
+    now.bonus = form_->draw.Bonus;
     now.status = WindowStatus(*form_);
     now.covered = Covered(form_);
     now.cursorShown = form_->draw.Cursor.Shown;
@@ -524,7 +526,7 @@ void AnnounceChanges(TGameForm& form, bool refocus) {
 }
 
 QString CellName(const TCell& cell) {
-  if (cell.State == kStateEmpty || cell.Color >= kWallColor) return Accessibility::tr("empty");
+  if (cell.Color >= kWallColor) return Accessibility::tr("empty");
   return QCoreApplication::translate("Accessibility", kBoxNames[cell.Color]);
 }
 
@@ -533,11 +535,12 @@ QString GroupDescription(int32_t count, int32_t points) {
   return Accessibility::tr("group of %1, %2 points").arg(count).arg(points);
 }
 
-QString GameStatus(const Game& game) {
-  if (game.SplashShown)
+QString GameStatus(const TGameForm& form) {
+  const Game& game = form.game;
+  if (form.draw.SplashShown)
     return Accessibility::tr(
         "Quorvale: clear the board, one colour at a time. Click New game to start");
-  if (game.GameOver) return Accessibility::tr("GAME OVER, final score %1").arg(game.Score);
+  if (game.GameOver()) return Accessibility::tr("GAME OVER, final score %1").arg(game.Score());
   return {};
 }
 

@@ -41,6 +41,6 @@ QString CellName(const TCell& cell);
 // A highlighted group of `count` boxes that would score `points`.
 QString GroupDescription(int32_t count, int32_t points);
 // The splash's texts, "GAME OVER" with the final score, or nothing while a game runs.
-QString GameStatus(const Game& game);
+QString GameStatus(const TGameForm& form);
 
 }  // namespace quorvale

@@ -33,9 +33,9 @@ BoardPar::~BoardPar() = default;
 
 std::optional<ParKey> BoardPar::KeyOfBoard() const {
   // The only place the game is read for its board.
-  const int difficulty = DifficultyIndex(game_.BoardDifficulty);
-  if (game_.BoardNumber < 0 || difficulty < 0) return std::nullopt;
-  return ParKey{difficulty, game_.BoardAdvanced, game_.BoardNumber};
+  const int difficulty = DifficultyIndex(game_.BoardDifficulty());
+  if (game_.BoardNumber() < 0 || difficulty < 0) return std::nullopt;
+  return ParKey{difficulty, game_.BoardAdvanced(), game_.BoardNumber()};
 }
 
 void BoardPar::Track() {
@@ -106,7 +106,7 @@ void BoardPar::Found(const ParKey& key, std::optional<int32_t> par) {
 void BoardPar::Update() {
   BoardLineTexts line;
   if (board_ || proof_) {
-    const QString number = QString::number(game_.BoardNumber);
+    const QString number = QString::number(game_.BoardNumber());
     line.board = BoardLine::tr("Board %1").arg(number);
     if (proof_) {
       line.status = BoardLine::tr("proven %1").arg(*proof_);

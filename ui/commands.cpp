@@ -129,7 +129,7 @@ bool Commands::TriggerKey(const QKeyEvent& event) {
 }
 
 void Commands::Refresh() {
-  const bool splash = form_.game.SplashShown;
+  const bool splash = form_.draw.SplashShown;
   if (splashThen_ == splash) return;
   splashThen_ = splash;
   for (const CommandInfo& info : CommandTable())
@@ -172,7 +172,7 @@ bool Commands::Body(Command command) {
     case Command::NewGame: return NewGame({});
     case Command::TodaysBoard: return TodaysBoard();
     case Command::Continue:
-      if (!form_.Keeper().Continue()) return false;
+      if (!form_.draw.SplashShown || !form_.Keeper().Continue()) return false;
       form_.draw.SplashNote.clear();
       form_.draw.HideBonusTip();
       form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
@@ -241,7 +241,7 @@ bool Commands::NewGame(const Game::NewDeal& deal, const std::function<void()>& b
     form_.FreezeScreen();
     yes = MayEndOfferedGame(caption);
     form_.ThawAfterDialog();
-  } else if (!game.GameOver) {
+  } else if (!game.GameOver()) {
     // "Are you sure?" while a game runs.
     yes = AskQuestion(QCoreApplication::translate("Commands", "Are you sure?"), caption);
   }
@@ -279,7 +279,7 @@ void Commands::BoardNumber() {
   form_.draw.HideBonusTip();
   form_.FreezeScreen();
   const std::optional<BoardRequest> asked =
-      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber) : std::nullopt;
+      AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
   form_.ThawAfterDialog();
   if (!asked) {
     Reselect();
@@ -304,9 +304,9 @@ bool Commands::TodaysBoard() {
 
 void Commands::Hint() {
   Game& game = form_.game;
-  if (game.GameOver || keys_.HintRunning()) return;
+  if (game.GameOver() || keys_.HintRunning()) return;
   // Asked once in a game: after a Yes the game is out of the records anyway.
-  if (!game.HintUsed) {
+  if (!game.HintUsed()) {
     form_.draw.HideBonusTip();
     if (!AskQuestion(QCoreApplication::translate(
                          "Commands", "Use a hint? This game will then not be recorded."),

@@ -7,8 +7,8 @@
 #include <QColor>
 #include <cstdint>
 
-#include "game/game.h"
 #include "platform/surface.h"
+#include "ui/board_geometry.h"
 
 namespace quorvale {
 

@@ -26,9 +26,9 @@ class DailyCounter : public GameListener {
 
   void GameEnded(const GameOutcome& outcome) override {
     // The board is still on the window when its game is reported finished.
-    if (outcome.kind != GameOutcome::Kind::Finished || game_.BoardNumber < 0) return;
+    if (outcome.kind != GameOutcome::Kind::Finished || game_.BoardNumber() < 0) return;
     const std::optional<CalendarDate> day =
-        DailyDateOfBoard(game_.BoardNumber, outcome.difficulty, outcome.advanced, today_());
+        DailyDateOfBoard(game_.BoardNumber(), outcome.difficulty, outcome.advanced, today_());
     if (!day) return;
     // Only a game that counted is saved: only then is there news of the file.
     const DailyStats before = store_.Figures();

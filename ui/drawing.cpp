@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/splash_design.h"
 #include "ui/splash_offer.h"
@@ -15,9 +16,12 @@ constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's sec
 }  // namespace
 
 Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) {
+  ForgetBoard();
   SetFont(QApplication::font());
   BoardLineFont = MakeBoardLineFont();
 }
+
+void Drawing::ForgetBoard() { std::memset(painted_, kUnknown, sizeof painted_); }
 
 QFont MakeBoardLineFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -74,66 +78,72 @@ void Drawing::ShadowedText(int x, int y, const QString& text, QColor shadow, QCo
 }
 
 void Drawing::DrawBoard() {
-  if (game.SplashShown) return;
-  // Repainting the cursor's cell wipes its frame.
-  const bool cursorWiped = Cursor.Shown && game.Cell(Cursor.Column, Cursor.Row).Dirty != 0;
+  if (SplashShown) return;
+  // A new game's board wipes "GAME OVER" wherever it lies.
+  if (gameOverShown_ && !game.GameOver()) {
+    gameOverShown_ = false;
+    ForgetBoard();
+  }
   for (int32_t x = 1; x <= kPlayCols; ++x) {
     for (int32_t y = 1; y <= kPlayRows; ++y) {
-      TCell& cell = game.Cell(x, y);
-      if (cell.Dirty == 0) continue;
-      cell.Dirty = 0;
+      const TCell& cell = game.Cell(x, y);
+      const bool box = cell.Color < kWallColor;
+      const bool lit = box && Selection.Contains(x, y);
+      const bool marked = lit && HintMarkShown;
+      const bool cursor = Cursor.Shown && Cursor.Column == x && Cursor.Row == y;
+      const auto look = static_cast<uint8_t>((box ? cell.Color : kWallColor) | (lit ? 0x08 : 0) |
+                                             (marked ? 0x10 : 0) | (cursor ? 0x20 : 0));
+      uint8_t& painted = painted_[x - 1][y - 1];
+      if (painted == look) continue;
+      painted = look;
       const int left = CellLeft(x), top = CellTop(y);
-      switch (cell.State) {
-        case kStateNormal:
-        case kStateSelected:
-          if (cell.Color <= 5) {
-            const int sx = cell.State == kStateSelected ? kSpriteSelectedX : 0;
-            BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.Color);
-            if (HintMarkShown && cell.State == kStateSelected) DrawHintMark(WindowDC, x, y);
-          }
-          break;
-        case kStateEmpty: Restore(left, top, kCell, kCell); break;
-        default: break;
+      if (box) {
+        const int sx = lit ? kSpriteSelectedX : 0;
+        BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.Color);
+        if (marked) DrawHintMark(WindowDC, x, y);
+      } else {
+        Restore(left, top, kCell, kCell);
       }
+      if (cursor) DrawCursorFrame(WindowDC, x, y);
     }
   }
-  if (cursorWiped) DrawCursorFrame(WindowDC, Cursor.Column, Cursor.Row);
-  if (game.GameOver) DrawGameOver();
+  if (game.GameOver()) DrawGameOver();
 }
 
 void Drawing::DrawGameOver() {
+  gameOverShown_ = true;
   ShadowedText(kGameOverLeft, kGameOverTop, QCoreApplication::translate("Drawing", "GAME OVER"),
                kGameOverShadow, kFieldText);
 }
 
 void Drawing::DrawScore() {
-  if (game.SplashShown) return;
+  if (SplashShown) return;
   Restore(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
-  ShadowedText(kScoreLeft, kFieldTop, QString::number(game.Score), kFieldShadow, kFieldText);
+  ShadowedText(kScoreLeft, kFieldTop, QString::number(game.Score()), kFieldShadow, kFieldText);
 }
 
 void Drawing::DrawBonus() {
-  if (game.SplashShown) return;
+  if (SplashShown) return;
   Restore(kBonusLeft, kFieldTop, kFieldWidth, kFieldHeight);
-  if (game.Bonus != 0)
-    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(game.Bonus),
-                 kFieldShadow, kFieldText);
+  if (Bonus != 0)
+    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(Bonus), kFieldShadow,
+                 kFieldText);
 }
 
 void Drawing::ShowBonusTip(int32_t left, int32_t top) {
-  if (game.SplashShown) return;
+  if (SplashShown) return;
   // Widened before adding: the callers' arithmetic may sit at the 32-bit edge.
   const int64_t pointerX = int64_t{left} + kTipOffsetX, pointerY = int64_t{top} + kTipOffsetY;
   if (pointerX < kTipAreaLeft || pointerX > kTipAreaRight) return;
   if (pointerY < kTipAreaTop || pointerY > kTipAreaBottom) return;
   if (TipShown) return;
-  const QString digits = QString::number(game.Bonus);
+  const QString digits = QString::number(Bonus);
   const QString text = QStringLiteral("+") + digits;
   // The box's area, and the text's where wide digits carry it past the box:
   // the whole number is drawn, and all it covers comes back on hide.
   QRect saved(left, top, TipWidth(), TipHeight());
   QRect box(left, top, (digits.size() + 2) * TextMetrics.tmAveCharWidth, TextMetrics.tmHeight + 2);
-  if (game.Bonus != 0) {
+  if (Bonus != 0) {
     saved |= TipTextArea(left, top, text);
     // With more contrast the box takes in the whole number and its shadow with
     // a pixel to spare where the font's digits are wider than its average
@@ -146,7 +156,7 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   saved.setSize(saved.size().boundedTo(QSize(TipSaveDC.width(), TipSaveDC.height())));
   TipSaved = saved;
   BitBlt(TipSaveDC, 0, 0, saved.width(), saved.height(), WindowDC, saved.x(), saved.y());
-  if (game.Bonus != 0) {
+  if (Bonus != 0) {
     Rectangle(WindowDC, box.left(), box.top(), box.right() + 1, box.bottom() + 1, TipPen, TipBrush);
     ShadowedText(left, top, text, kTipShadow, HighContrast ? kTipTextHigh : kTipText);
   }
@@ -168,12 +178,14 @@ void Drawing::FreezeScreen() {
 }
 
 void Drawing::ShowFrozenScreen() {
+  ForgetBoard();
   BitBlt(WindowDC, 0, 0, kWindowSize, kWindowSize, BackBufferDC, 0, 0);
 }
 
 void Drawing::ThawScreen() { Frozen = false; }
 
 void Drawing::ShowSplash() {
+  ForgetBoard();
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
   // Laid into the picture's own bands, in its style.
   DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
@@ -185,7 +197,7 @@ void Drawing::DrawBoardLine() {
   const QRect& area = kBoardLineArea;
   Restore(area.x(), area.y(), area.width(), area.height());
   // Like the score: not drawn again while the splash covers the game.
-  if (game.SplashShown) return;
+  if (SplashShown) return;
   const QFontMetrics metrics(BoardLineFont);
   const int top = area.top() + (area.height() - metrics.height()) / 2;
   // Each text in its half (a shadow pixel to spare), cut with "…" should a
@@ -221,12 +233,11 @@ void Drawing::RepaintAll() {
   DrawScore();
   DrawBonus();
   DrawBoardLine();
-  if (game.SplashShown) {
+  if (SplashShown) {
     ShowSplash();
     return;
   }
-  for (int32_t x = 1; x <= kPlayCols; ++x)
-    for (int32_t y = 1; y <= kPlayRows; ++y) game.Cell(x, y).Dirty = 1;
+  ForgetBoard();
   DrawBoard();
 }
 

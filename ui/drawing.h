@@ -13,6 +13,7 @@
 
 #include "game/game.h"
 #include "platform/surface.h"
+#include "ui/board_geometry.h"
 #include "ui/board_line.h"
 #include "ui/button.h"
 #include "ui/cursor_frame.h"
@@ -93,7 +94,9 @@ class Drawing {
   int32_t TipSaveWidth() const;
   int32_t TipSaveHeight() const;
 
-  void DrawBoard();  // dirty play cells only; ends with DrawGameOver while GameOver
+  // The play cells whose look (colour, lit, hint mark, cursor) differs from
+  // what was last painted there; ends with DrawGameOver while GameOver.
+  void DrawBoard();
   void DrawGameOver();
   void DrawScore();
   void DrawBonus();
@@ -138,8 +141,20 @@ class Drawing {
   CursorFrame Cursor;   // the keyboard's cursor; DrawBoard keeps it on top of its cell
   // The selected group is the hint's answer: DrawBoard flags each of its boxes.
   bool HintMarkShown = false;
+  // The group the pointer or the cursor lit, as the window found it with
+  // Game::GroupAt; DrawBoard shows its boxes in their lit look.
+  Group Selection;
+  // The bonus field: (n - 2)^2 for the n boxes the window's UpdateBonus last
+  // saw lit, which the field and the tooltip show.
+  int32_t SelectedCount = 0;
+  int32_t Bonus = 0;
+  // The splash covers the play area: nothing of the game is drawn.
+  bool SplashShown = true;
 
  private:
+  // Something other than DrawBoard drew over the play area (the skin, the
+  // splash, a frozen picture): every cell is painted again next time.
+  void ForgetBoard();
   void Restore(int x, int y, int w, int h);  // copy from the skin to the same place
   void ShadowedText(int x, int y, const QString& text, QColor shadow, QColor color,
                     const QRect& clip = QRect());
@@ -147,6 +162,11 @@ class Drawing {
   QRect TipTextArea(int left, int top, const QString& text) const;
 
   QFontMetrics metrics_;
+  // The look each play cell was last painted with (see DrawBoard); kUnknown:
+  // whatever it holds now, it must be painted.
+  static constexpr uint8_t kUnknown = 0xFF;
+  uint8_t painted_[kPlayCols][kPlayRows];
+  bool gameOverShown_ = false;  // "GAME OVER" lies over the cells
 };
 
 }  // namespace quorvale

@@ -328,14 +328,17 @@ void TGameForm::Pause(int ms) {
 
 void TGameForm::CheckNewRecord(int32_t score) {
   if (codes_->ReplayGame()) return;  // a code played again is nobody's record
+  FreezeScreen();
   services_.dialogs.CheckNewRecord(score);
   TakeKeyboardFocus();
+  ThawScreen();
 }
 
-void TGameForm::ShowMessage(const std::string& text, const std::string& caption, Owner owner) {
+void TGameForm::ShowMessage(const std::string& text, const std::string& caption) {
   // Once the window is up, every box stands over it: a box of its own floats
-  // wherever the desktop likes (on Wayland, anywhere at all).
-  const bool owned = owner == Owner::MainWindow || isVisible();
+  // wherever the desktop likes (on Wayland, anywhere at all). Before that
+  // (a board file that cannot be read at start) there is nothing to stand over.
+  const bool owned = isVisible();
   services_.platform.ShowMessage(QCoreApplication::translate("Game", text.c_str()),
                                  QCoreApplication::translate("Game", caption.c_str()),
                                  Platform::Icon::None, owned ? this : nullptr);
@@ -344,6 +347,10 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption,
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
 void TGameForm::PositionChanged(bool newDeal) {
+  // What was lit belonged to the old position; and once a game runs, the
+  // splash is gone.
+  draw.Selection = {};
+  if (!game.GameOver()) draw.SplashShown = false;
   keys_->PositionChanged(newDeal);
   if (newDeal) codes_->NewDeal();
   // A code played again counts nowhere and is kept by no one.
@@ -354,16 +361,24 @@ void TGameForm::PositionChanged(bool newDeal) {
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {
+  if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;
   if (codes_->ReplayGame()) return;
   for (GameListener* listener : listeners_) listener->GameEnded(outcome);
 }
 
 // ---- handlers --------------------------------------------------------------------
 
+void TGameForm::UpdateBonus() {
+  if (draw.Selection.Count == draw.SelectedCount) return;
+  draw.SelectedCount = draw.Selection.Count;
+  draw.Bonus = draw.Selection.Bonus;
+  draw.DrawBonus();
+}
+
 void TGameForm::SelectAt(int32_t x, int32_t y) {
   const CellPos cell = CellAt(x, y);
-  game.SelectGroup(cell.column, cell.row);
-  game.UpdateBonus();
+  SelectGroup(cell.column, cell.row);
+  UpdateBonus();
   draw.DrawBoard();
   draw.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
 }
@@ -420,12 +435,12 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   }
   b[kHelpButton]->MouseUp();
 
-  const bool onSplash = game.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
+  const bool onSplash = draw.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
                         y >= kSplashTop && y < kSplashTop + kSplashHeight;
   if (onSplash && command.Run(Command::Continue)) {
     // The click was the continue command's; it takes no group.
-  } else if (!game.GameOver) {
-    game.ResolveMove();
+  } else if (!game.GameOver()) {
+    game.ResolveMove(draw.Selection);
   }
   SelectAt(x, y);
   keeper_->SaveChanged();
@@ -448,19 +463,19 @@ void TGameForm::Timer1Timer() {
   // A replay lights each group it is about to take, wherever the pointer is.
   if (!pointerOver_ && !codes_->Replaying()) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
-  if (!game.GameOver || draw.Frozen) {
+  if (!game.GameOver() || draw.Frozen) {
     Present();
     return;
   }
-  game.IdleTicks += 1;
-  if (game.IdleTicks <= kIdleTicksForSplash) {
+  IdleTicks += 1;
+  if (IdleTicks <= kIdleTicksForSplash) {
     Present();
     return;
   }
-  game.IdleTicks -= 1;
-  if (!game.SplashShown) {
+  IdleTicks -= 1;
+  if (!draw.SplashShown) {
     draw.HideBonusTip();
-    game.SplashShown = true;
+    draw.SplashShown = true;
     draw.ShowSplash();
   }
   Present();

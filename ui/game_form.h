@@ -125,24 +125,29 @@ class TGameForm : public QWidget, public GameView {
   // GameView
   void DrawBoard() override { draw.DrawBoard(); }
   void DrawScore() override { draw.DrawScore(); }
-  void DrawBonus() override { draw.DrawBonus(); }
   void DrawGameOver() override { draw.DrawGameOver(); }
-  // What was drawn reaches the screen before a modal dialog covers the
-  // window: the dialog's own loop would otherwise show the old picture under
-  // it until the next timer tick.
-  void FreezeScreen() override {
-    Present();
-    draw.FreezeScreen();
-  }
-  void ThawScreen() override { draw.ThawScreen(); }
   void PlayEffect(int effect) override;
   void Pause(int ms) override;
-  void CheckNewRecord(int32_t score) override;
-  void ShowMessage(const std::string& text, const std::string& caption, Owner owner) override;
+  void CheckNewRecord(int32_t score) override;  // over the frozen picture
+  void ShowMessage(const std::string& text, const std::string& caption) override;
   void ExitProgram(int code) override;
   // Both go to the keyboard play and then to every listener in turn.
   void PositionChanged(bool newDeal) override;
   void GameEnded(const GameOutcome& outcome) override;
+
+  // What was drawn reaches the screen before a modal dialog covers the
+  // window: the dialog's own loop would otherwise show the old picture under
+  // it until the next timer tick.
+  void FreezeScreen() {
+    Present();
+    draw.FreezeScreen();
+  }
+  void ThawScreen() { draw.ThawScreen(); }
+
+  // The lit group: the one at cell (column, row), anything off the board
+  // lighting none; and the bonus field brought up to it when its size changed.
+  void SelectGroup(int32_t column, int32_t row) { draw.Selection = game.GroupAt(column, row); }
+  void UpdateBonus();
 
   // Shows what was drawn since the last call (asynchronously), and tells a
   // listening screen reader what changed.
@@ -187,6 +192,7 @@ class TGameForm : public QWidget, public GameView {
   static constexpr int kDragZoneHeight = 95;  // rows 0..94 act as a title bar
   static constexpr int kTimerMs = 500;
   static constexpr int kIdleTicksForSplash = 30;
+  int32_t IdleTicks = 0;  // Timer1's count since the game ended; the splash comes at 30
 
  protected:
   void paintEvent(QPaintEvent* event) override;

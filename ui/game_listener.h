@@ -28,8 +28,8 @@ class StatisticsCounter : public GameListener {
   void PositionChanged(bool newDeal) override {
     // Reported before the move enters the history: a history of the start
     // alone means no move was made before this one.
-    if (!newDeal && !game_.GameOver && game_.RedoTop == 1) {
-      store_.CountStart(game_.BoardDifficulty, game_.BoardAdvanced);
+    if (!newDeal && !game_.GameOver() && game_.RedoTop() == 1) {
+      store_.CountStart(game_.BoardDifficulty(), game_.BoardAdvanced());
       Told();
     }
   }

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "game/game.h"
+#include "ui/board_geometry.h"
 
 namespace quorvale {
 

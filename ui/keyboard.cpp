@@ -35,7 +35,6 @@ void KeyboardPlay::MoveCursor(int columns, int rows) {
   form_.draw.HideBonusTip();
   // A cursor that was away comes back where it was, without a step.
   if (cursor.Shown) {
-    form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;  // its frame goes
     cursor.Column = std::clamp(cursor.Column + columns, 1, kPlayCols);
     cursor.Row = std::clamp(cursor.Row + rows, 1, kPlayRows);
   }
@@ -46,9 +45,6 @@ void KeyboardPlay::MoveCursor(int columns, int rows) {
 void KeyboardPlay::SelectAtCursor() {
   const CursorFrame& cursor = form_.draw.Cursor;
   form_.draw.HideBonusTip();
-  // Repainting the cell draws the frame again over it, before the tooltip
-  // saves what lies under itself.
-  form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;
   const QPoint p = CellMiddle(cursor.Column, cursor.Row);
   form_.SelectAt(p.x(), p.y());
 }
@@ -56,8 +52,7 @@ void KeyboardPlay::SelectAtCursor() {
 void KeyboardPlay::HideCursor() {
   CursorFrame& cursor = form_.draw.Cursor;
   if (!cursor.Shown) return;
-  cursor.Shown = false;
-  form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;  // the next DrawBoard paints it bare
+  cursor.Shown = false;  // the next DrawBoard paints its cell bare
 }
 
 bool KeyboardPlay::HoldsSelection() const { return form_.draw.Cursor.Shown; }
@@ -94,8 +89,8 @@ void KeyboardPlay::PositionChanged(bool newDeal) {
   hints_.Cancel();
   DropHintMark();  // the rules draw the new position next
   if (newDeal) {
-    // Every game starts with the cursor on the bottom-left box; a deal
-    // repaints every cell, so the old frame needs no erasing.
+    // Every game starts with the cursor on the bottom-left box; the next
+    // DrawBoard takes the old frame away.
     form_.draw.Cursor.Column = 1;
     form_.draw.Cursor.Row = kPlayRows;
   }
@@ -115,23 +110,21 @@ void KeyboardPlay::RemoveUnderCursor() {
 }
 
 void KeyboardPlay::StartHint() {
-  hints_.Start(form_.game.Board, form_.settings.AdvancedMode, form_.game.HintSeed());
+  hints_.Start(form_.game.Board(), form_.settings.AdvancedMode, form_.game.HintSeed());
 }
 
 void KeyboardPlay::HintAnswered(CellPos cell) {
   // Shown as the pointer would show the group, with the cursor on it. Not
   // while a dialog holds the picture: the player has moved on.
-  if (!IsPlayCell(cell.column, cell.row) || form_.game.SplashShown || form_.game.GameOver ||
+  if (!IsPlayCell(cell.column, cell.row) || form_.draw.SplashShown || form_.game.GameOver() ||
       form_.draw.Frozen)
     return;
   CursorFrame& cursor = form_.draw.Cursor;
   form_.draw.HideBonusTip();
-  if (cursor.Shown) form_.game.Cell(cursor.Column, cursor.Row).Dirty = 1;
   cursor.Column = cell.column;
   cursor.Row = cell.row;
   cursor.Shown = true;
-  // Boxes already selected may stay so; they take the mark as well.
-  DirtySelection();
+  // Boxes already lit may stay so; they take the mark as well.
   form_.draw.HintMarkShown = true;
   SelectAtCursor();
   form_.Present();
@@ -140,16 +133,7 @@ void KeyboardPlay::HintAnswered(CellPos cell) {
 bool KeyboardPlay::DropHintMark() {
   if (!form_.draw.HintMarkShown) return false;
   form_.draw.HintMarkShown = false;
-  DirtySelection();
   return true;
-}
-
-void KeyboardPlay::DirtySelection() {
-  for (int32_t x = 1; x <= kPlayCols; ++x)
-    for (int32_t y = 1; y <= kPlayRows; ++y) {
-      TCell& cell = form_.game.Cell(x, y);
-      if (cell.State == kStateSelected) cell.Dirty = 1;
-    }
 }
 
 void KeyboardPlay::RedrawBoard() {

@@ -54,11 +54,10 @@ class KeyboardPlay {
   void SelectAtCursor();
   void HideCursor();
   void HintAnswered(CellPos cell);
-  // Takes the mark off the hint's group; true when it was shown. Its boxes
-  // are left dirty for the next drawing of the board.
+  // Takes the mark off the hint's group; true when it was shown. The next
+  // drawing of the board shows its boxes bare.
   bool DropHintMark();
-  void DirtySelection();
-  // Draws the dirty cells now, the tooltip put back over them as it was.
+  // Draws the changed cells now, the tooltip put back over them as it was.
   void RedrawBoard();
 
   TGameForm& form_;

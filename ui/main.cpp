@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <string>
 
@@ -38,17 +41,65 @@
 
 namespace {
 
-class ModuleSound : public quorvale::SoundControl {
+// The sound module behind the window. Opening the mixer and decoding the
+// thirteen samples is the dearest part of the start, so it waits until the
+// window has first been shown (Begin); a sound asked for before that opens
+// everything first, so no effect is ever lost.
+class ModuleSound : public quorvale::SoundControl, public QObject {
  public:
   explicit ModuleSound(quorvale::SoundModule& module) : module_(module) {}
-  void InitSound() override { module_.InitSound(); }
-  void PlayEffect(int effect) override { module_.PlayEffect(effect); }
-  void StartBackgroundSound() override { module_.StartBackgroundSound(); }
-  void StopBackgroundSound() override { module_.StopBackgroundSound(); }
-  void ShutdownSound() override { module_.ShutdownSound(); }
+  void InitSound() override { wanted_ = true; }
+  void PlayEffect(int effect) override {
+    Ready();
+    module_.PlayEffect(effect);
+  }
+  void StartBackgroundSound() override {
+    if (!ready_ && wanted_) {
+      music_ = true;  // starts with the module
+      return;
+    }
+    module_.StartBackgroundSound();
+  }
+  void StopBackgroundSound() override {
+    music_ = false;
+    if (ready_) module_.StopBackgroundSound();
+  }
+  void ShutdownSound() override {
+    wanted_ = music_ = false;
+    module_.ShutdownSound();
+  }
+  // Opens the sound once `window` has been exposed for the first time.
+  void Begin(QWindow* window) {
+    if (window == nullptr) {
+      Ready();
+      return;
+    }
+    window_ = window;
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+      window_->removeEventFilter(this);
+      // After the expose has been painted and shown.
+      QTimer::singleShot(0, this, [this] { Ready(); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
 
  private:
+  void Ready() {
+    if (ready_ || !wanted_) return;
+    ready_ = true;
+    module_.InitSound();
+    if (music_) module_.StartBackgroundSound();
+    music_ = false;
+  }
+
   quorvale::SoundModule& module_;
+  QPointer<QWindow> window_;
+  bool wanted_ = false, ready_ = false, music_ = false;
 };
 
 // The installed icon: the desktop's theme first, then the hicolor folder
@@ -195,6 +246,7 @@ int main(int argc, char** argv) {
                                     today});
     WirePlayerPreferences(GameForm, keyMap, preferences);
     GameForm.show();
+    sound.Begin(GameForm.windowHandle());
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go
   game.AttachView(noView);

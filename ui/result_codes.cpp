@@ -66,12 +66,12 @@ bool ResultCodes::Copy() {
     return false;
   }
   // EncodeGame took the deal from these very fields.
-  const ResultDeal deal{DifficultyIndex(game.BoardDifficulty), game.BoardAdvanced,
-                        game.BoardNumber};
+  const ResultDeal deal{DifficultyIndex(game.BoardDifficulty()), game.BoardAdvanced(),
+                        game.BoardNumber()};
   const DateClock& today = form_.Services().today;
   const std::optional<CalendarDate> date = DailyDateOfBoard(
-      deal.number, game.BoardDifficulty, deal.advanced, today ? today() : TodayLocal());
-  const std::string line = FormatResultLine(date, deal, game.Score, form_.Par().Par(), *code);
+      deal.number, game.BoardDifficulty(), deal.advanced, today ? today() : TodayLocal());
+  const std::string line = FormatResultLine(date, deal, game.Score(), form_.Par().Par(), *code);
   QGuiApplication::clipboard()->setText(QString::fromStdString(line));
   return true;
 }

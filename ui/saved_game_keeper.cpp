@@ -20,7 +20,7 @@ void SavedGameKeeper::Offer() {
   dealt_ = moved_ = false;
   if (path_.empty()) return;
   std::string setAsideAs;
-  offered_ = LoadSavedGame(game_.BoardSource, path_, game_.BaseDir, &setAsideAs);
+  offered_ = LoadSavedGame(game_.BoardSource(), path_, game_.BaseDir(), &setAsideAs);
   if (notices) notices->SetAside(path_, setAsideAs);
 }
 
@@ -31,7 +31,7 @@ QString SavedGameKeeper::ContinueText() const {
 }
 
 bool SavedGameKeeper::Continue() {
-  if (!offered_ || !game_.SplashShown || !game_.GameOver) return false;
+  if (!offered_ || !game_.GameOver()) return false;
   // Taken off the offer first: the game goes on, it is not given up.
   const GameSnapshot saved = std::move(*offered_);
   offered_.reset();
@@ -39,7 +39,7 @@ bool SavedGameKeeper::Continue() {
   game_.Resume(saved);
   // The file already holds this very game.
   dealt_ = moved_ = false;
-  hintSaved_ = game_.HintUsed;
+  hintSaved_ = game_.HintUsed();
   return true;
 }
 
@@ -60,24 +60,24 @@ void SavedGameKeeper::GameEnded(const GameOutcome& outcome) {
 }
 
 void SavedGameKeeper::SaveChanged() {
-  const bool hintChanged = !game_.GameOver && game_.HintUsed != hintSaved_;
+  const bool hintChanged = !game_.GameOver() && game_.HintUsed() != hintSaved_;
   if (!dealt_ && !moved_ && !hintChanged) return;
   const bool played = moved_ || hintChanged;
   dealt_ = moved_ = false;
   if (path_.empty()) return;
   // A game that ended, or a fresh deal nobody has played yet, leaves no file:
   // the game it replaced is gone, and the new one is saved from its first move.
-  if (game_.GameOver || !played) {
+  if (game_.GameOver() || !played) {
     Saver().Remove();
     return;
   }
   Saver().Write(SavedGameText(game_.Snapshot()));
-  hintSaved_ = game_.HintUsed;
+  hintSaved_ = game_.HintUsed();
 }
 
 void SavedGameKeeper::SaveAtClose() {
   // The splash's offer stays on offer; a game that ended has no file.
-  if (path_.empty() || game_.GameOver) return;
+  if (path_.empty() || game_.GameOver()) return;
   Saver().Write(SavedGameText(game_.Snapshot()));
   Saver().Wait();
 }

@@ -40,7 +40,7 @@ class SavedGameKeeper : public GameListener {
   // The line the splash shows under an offered game; empty: none on offer.
   QString ContinueText() const;
   // Puts the offered game back on the board; false when there is none on
-  // offer or the splash is not up.
+  // offer or a game runs. The window asks only while its splash is up.
   bool Continue();
 
   void SaveChanged();  // at the end of each command

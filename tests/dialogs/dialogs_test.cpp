@@ -28,6 +28,7 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "game/snapshot.h"
 #include "platform/platform.h"
 #include "records/enter_form.h"
 #include "records/record_form.h"
@@ -147,11 +148,18 @@ class OptionsTest : public DialogTest {
     options_->difficult->setCurrentIndex(index);
     emit options_->difficult->activated(index);
   }
+  // A game going on, a move into it, at 77 points.
   void StartGameInProgress() {
-    game_.NewBoard(game_.BoardSource, settings_.Difficulty);
-    game_.GameOver = false;
-    game_.StartGame();
-    game_.Score = 77;
+    GameSnapshot s;
+    s.Difficulty = "easy";
+    s.UndoTop = s.RedoTop = 2;
+    PlayColors position;
+    for (int x = 1; x <= kPlayCols; ++x)
+      for (int y = 1; y <= kPlayRows; ++y)
+        position.At(x, y) = y < kPlayRows ? kWallColor : static_cast<uint8_t>((x - 1) / 3 % 3);
+    s.Boards = {position, position};
+    s.Scores = {0, 77};
+    game_.Resume(s);
   }
 
   std::unique_ptr<TOptions> options_;
@@ -271,7 +279,7 @@ TEST_F(OptionsTest, TheCloseBoxActsAsCancel) {
 
 TEST_F(OptionsTest, SoundAnimationAndBossAreAppliedAndTheGameGoesOn) {
   StartGameInProgress();
-  const int undoTop = game_.UndoTop;
+  const int undoTop = game_.UndoTop();
   TCell corner = game_.Cell(1, 10);
   Session(
       [&] {
@@ -286,22 +294,20 @@ TEST_F(OptionsTest, SoundAnimationAndBossAreAppliedAndTheGameGoesOn) {
   EXPECT_FALSE(settings_.HorizAnimation);
   EXPECT_FALSE(settings_.BossKey);
   EXPECT_EQ(gamesStarted_, 0);
-  EXPECT_EQ(game_.Score, 77);
-  EXPECT_EQ(game_.UndoTop, undoTop);
+  EXPECT_EQ(game_.Score(), 77);
+  EXPECT_EQ(game_.UndoTop(), undoTop);
   EXPECT_EQ(game_.Cell(1, 10).Color, corner.Color);
-  EXPECT_FALSE(game_.GameOver);
+  EXPECT_FALSE(game_.GameOver());
 }
 
 TEST_F(OptionsTest, ADifficultyChangeMidGameDealsANewGameWithoutAsking) {
   StartGameInProgress();
-  game_.PushUndo();
   Session([&] { Pick(3); }, &TOptions::BOk);
   EXPECT_EQ(settings_.Difficulty, "expert");
   EXPECT_EQ(gamesStarted_, 1);
-  EXPECT_EQ(game_.Score, 0);
-  EXPECT_FALSE(game_.GameOver);
-  EXPECT_FALSE(game_.SplashShown);
-  EXPECT_EQ(game_.UndoTop, 1);
+  EXPECT_EQ(game_.Score(), 0);
+  EXPECT_FALSE(game_.GameOver());
+  EXPECT_EQ(game_.UndoTop(), 1);
   EXPECT_FALSE(options_->RulesChanged);
   // Six colours are dealt for "expert"; three for the "easy" board it replaced.
   bool sawColour5 = false;
@@ -311,12 +317,11 @@ TEST_F(OptionsTest, ADifficultyChangeMidGameDealsANewGameWithoutAsking) {
 }
 
 TEST_F(OptionsTest, AnAdvancedModeChangeAfterTheGameEndedStartsANewGame) {
-  ASSERT_TRUE(game_.GameOver);  // the splash state after start
+  ASSERT_TRUE(game_.GameOver());  // the splash state after start
   Session([&] { options_->alignment->click(); }, &TOptions::BOk);
   EXPECT_FALSE(settings_.AdvancedMode);
   EXPECT_EQ(gamesStarted_, 1);
-  EXPECT_FALSE(game_.GameOver);
-  EXPECT_FALSE(game_.SplashShown);
+  EXPECT_FALSE(game_.GameOver());
 }
 
 TEST_F(OptionsTest, AnUnknownDifficultyShowsNoItemAndBecomesEmptyOnARulesChange) {
@@ -884,13 +889,13 @@ TEST_F(GameDialogsTest, DialogsWaitAtTheirPlacesUntilFirstShown) {
 }
 
 TEST_F(GameDialogsTest, OptionsReportsARulesChangeAndMovesTheMusicThroughTheSeam) {
-  ASSERT_TRUE(game_.SplashShown);
+  ASSERT_TRUE(game_.GameOver());
   WhenShown(*dialogs_.Options, [&] {
     dialogs_.Options->alignment->click();
     dialogs_.Options->BOk->click();
   });
   EXPECT_TRUE(dialogs_.ShowOptions());
-  EXPECT_TRUE(game_.SplashShown);  // the caller deals, not the dialog
+  EXPECT_TRUE(game_.GameOver());  // the caller deals, not the dialog
 
   WhenShown(*dialogs_.Options, [&] {
     dialogs_.Options->musicbox->click();

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   Random random;
   NullView view;
   Game game(settings, random, view);
-  game.DealNumber(static_cast<int32_t>(number), argv[2]);
+  game.BeginGame({.from = Game::NewDeal::From::Number, .number = static_cast<int32_t>(number)},
+                 argv[2]);
   for (int row = 1; row <= kPlayRows; ++row) {
     std::string line;
     for (int column = 1; column <= kPlayCols; ++column)

@@ -238,7 +238,9 @@ $(show_board "$expected")
 $(show_board "$seen")"
   fi
   board=$expected
-  [ $((SECONDS - started)) -lt 90 ] || e2e_fail "the game is still running after $moves moves"
+  # Every move removes two boxes or more: a board of 150 ends within 75 moves,
+  # however slowly the machine runs.
+  [ "$moves" -le 75 ] || e2e_fail "the game is still running after $moves moves"
 done
 left=$(board_left "$board")
 if [ "$left" = 0 ]; then score=$((score + 1000)); else score=$((score - left)); fi

@@ -30,20 +30,19 @@ inline GameSnapshot Played(const Play& p) {
   NullView view;
   Game game(settings, random, view);
   game.BeginGame({.from = Game::NewDeal::From::Number, .number = p.board}, p.difficulty);
-  for (int m = 0; m < p.moves && !game.GameOver; ++m) {
+  for (int m = 0; m < p.moves && !game.GameOver(); ++m) {
     bool moved = false;
     for (int x = 1; x <= kPlayCols && !moved; ++x)
       for (int y = kPlayRows; y >= 1 && !moved; --y) {
-        game.SelectGroup(x, y);
-        game.UpdateBonus();
-        if (game.SelectedCount < 2) continue;
-        game.ResolveMove();
+        const Group group = game.GroupAt(x, y);
+        if (group.Count < 2) continue;
+        game.ResolveMove(group);
         moved = true;
       }
   }
   for (int u = 0; u < p.undos; ++u) game.Undo();
-  if (p.hint) game.HintUsed = true;
-  EXPECT_FALSE(game.GameOver);
+  if (p.hint) game.UseHint();
+  EXPECT_FALSE(game.GameOver());
   return game.Snapshot();
 }
 

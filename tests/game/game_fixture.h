@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/snapshot.h"
 
 namespace quorvale::testing {
 
@@ -35,10 +36,7 @@ class Recorder : public GameView {
 
   void DrawBoard() override { calls.push_back("DrawBoard"); }
   void DrawScore() override { calls.push_back("DrawScore"); }
-  void DrawBonus() override { calls.push_back("DrawBonus"); }
   void DrawGameOver() override { calls.push_back("DrawGameOver"); }
-  void FreezeScreen() override { calls.push_back("FreezeScreen"); }
-  void ThawScreen() override { calls.push_back("ThawScreen"); }
   void PlayEffect(int effect) override {
     calls.push_back("PlayEffect(" + std::to_string(effect) + ")");
   }
@@ -47,9 +45,8 @@ class Recorder : public GameView {
     calls.push_back("CheckNewRecord(" + std::to_string(score) + ")");
     if (on_check_new_record) on_check_new_record();
   }
-  void ShowMessage(const std::string& text, const std::string& caption, Owner owner) override {
-    calls.push_back("ShowMessage(" + text + "|" + caption + "|" +
-                    (owner == Owner::None ? "None" : "MainWindow") + ")");
+  void ShowMessage(const std::string& text, const std::string& caption) override {
+    calls.push_back("ShowMessage(" + text + "|" + caption + ")");
   }
   void ExitProgram(int code) override {
     calls.push_back("ExitProgram(" + std::to_string(code) + ")");
@@ -81,105 +78,95 @@ class GameTest : public ::testing::Test {
     settings.HorizAnimation = false;
   }
 
-  // Puts a picture on the board: walls around, nothing dirty, nothing selected.
-  void Load(const Rows& rows) {
-    ASSERT_EQ(rows.size(), 10u);
-    for (int y = 1; y <= kPlayRows; ++y) {
-      ASSERT_EQ(rows[y - 1].size(), 15u) << "row " << y;
-      for (int x = 1; x <= kPlayCols; ++x) {
+  // The picture as a position: '.' empty, '0'..'5' a box.
+  static PlayColors PositionOf(const Rows& rows) {
+    EXPECT_EQ(rows.size(), 10u);
+    PlayColors p;
+    for (int y = 1; y <= kPlayRows && y <= static_cast<int>(rows.size()); ++y) {
+      EXPECT_EQ(rows[y - 1].size(), 15u) << "row " << y;
+      for (int x = 1; x <= kPlayCols && x <= static_cast<int>(rows[y - 1].size()); ++x) {
         const char ch = rows[y - 1][x - 1];
-        TCell& c = game.Board[x][y];
-        c.Dirty = 0;
-        if (ch == '.') {
-          c.Color = kWallColor;
-          c.State = kStateEmpty;
-        } else {
-          ASSERT_TRUE(ch >= '0' && ch <= '5') << ch;
-          c.Color = static_cast<uint8_t>(ch - '0');
-          c.State = kStateNormal;
-        }
+        EXPECT_TRUE(ch == '.' || (ch >= '0' && ch <= '5')) << ch;
+        p.At(x, y) = ch == '.' ? kWallColor : static_cast<uint8_t>(ch - '0');
       }
     }
-    game.InitWalls();
-    for (int x = 0; x < kBoardCols; ++x) {
-      for (int y = 0; y < kBoardRows; ++y) game.Board[x][y].Dirty = 0;
-    }
+    return p;
   }
 
-  // A game in progress on this picture, its start position pushed.
+  // Puts a picture on the board, as the first board of a run lies under the
+  // splash: no game runs on it, nothing is lit.
+  void Load(const Rows& rows) {
+    game.BeginGame(
+        {.from = Game::NewDeal::From::Position, .position = PositionOf(rows), .hidden = true},
+        settings.Difficulty);
+    lit = {};
+  }
+
+  // A game in progress on this picture, its start position pushed; what the
+  // view saw of the start is forgotten.
   void Play(const Rows& rows) {
-    Load(rows);
-    game.Score = 0;
-    game.GameOver = false;
-    game.StartGame();
+    game.BeginGame({.from = Game::NewDeal::From::Position, .position = PositionOf(rows)},
+                   settings.Difficulty);
+    lit = {};
+    view.calls.clear();
+    view.outcomes.clear();
+  }
+
+  // A game going on with a full history, which no game needs but a
+  // continued one can claim: kUndoCapacity entries of `position`, each
+  // scoring 31.
+  void ResumeFullHistory(const Rows& position) {
+    GameSnapshot full;
+    full.Difficulty = "easy";
+    full.UndoTop = full.RedoTop = kUndoCapacity;
+    full.Boards.assign(kUndoCapacity, PositionOf(position));
+    full.Scores.assign(kUndoCapacity, 31);
+    game.Resume(full);
+    lit = {};
     view.calls.clear();
   }
 
-  // What the pointer does over cell (column, row): select, preview.
-  void Point(int column, int row) {
-    game.SelectGroup(column, row);
-    game.UpdateBonus();
-  }
+  // What the pointer does over cell (column, row): the group it lights.
+  void Point(int column, int row) { lit = game.GroupAt(column, row); }
 
   // A release over (column, row) after the pointer got there.
   void Click(int column, int row) {
     Point(column, row);
-    game.ResolveMove();
+    game.ResolveMove(lit);
+    lit = {};
   }
 
-  // The picture: '.' empty, otherwise the colour digit (selected or not).
+  // The picture: '.' empty, otherwise the colour digit.
   Rows Grid() const {
-    return Picture(
-        [](const TCell& c) { return c.State == kStateEmpty ? '.' : char('0' + c.Color); });
+    return Picture([](int, int, const TCell& c) { return IsBox(c) ? char('0' + c.Color) : '.'; });
   }
-  // '#' selected, '.' anything else.
+  // '#' lit by the last Point, '.' anything else.
   Rows Selection() const {
-    return Picture([](const TCell& c) { return c.State == kStateSelected ? '#' : '.'; });
-  }
-  // '!' dirty, '.' clean.
-  Rows DirtyMap() const {
-    return Picture([](const TCell& c) { return c.Dirty ? '!' : '.'; });
+    return Picture([this](int x, int y, const TCell&) { return lit.Contains(x, y) ? '#' : '.'; });
   }
   // A stored undo entry, drawn like Grid.
   Rows UndoGrid(int entry) const {
     Rows rows(10, std::string(15, ' '));
     for (int y = 1; y <= kPlayRows; ++y) {
       for (int x = 1; x <= kPlayCols; ++x) {
-        const uint8_t c = game.UndoBoards[entry].At(x, y);
+        const uint8_t c = game.UndoBoard(entry).At(x, y);
         rows[y - 1][x - 1] = c == kWallColor ? '.' : char('0' + c);
       }
     }
     return rows;
   }
 
-  void ClearDirty() {
-    for (int x = 1; x <= kPlayCols; ++x) {
-      for (int y = 1; y <= kPlayRows; ++y) game.Board[x][y].Dirty = 0;
-    }
-  }
+  int CountSelected() const { return lit.Count; }
 
-  int CountSelected() const {
-    int n = 0;
-    for (int x = 1; x <= kPlayCols; ++x) {
-      for (int y = 1; y <= kPlayRows; ++y) n += game.Board[x][y].State == kStateSelected ? 1 : 0;
-    }
-    return n;
-  }
-
-  // Walls intact, empty cells colourless, boxes coloured 0..5.
+  // Walls intact, every cell a box colour or empty.
   void ExpectInvariants() const {
     for (int x = 0; x < kBoardCols; ++x) {
       for (int y = 0; y < kBoardRows; ++y) {
-        const TCell& c = game.Board[x][y];
-        if (!IsPlayCell(x, y)) {
+        const TCell& c = game.Cell(x, y);
+        if (!IsPlayCell(x, y))
           ASSERT_EQ(c.Color, kWallColor) << x << "," << y;
-          ASSERT_EQ(c.State, kStateEmpty) << x << "," << y;
-        } else if (c.State == kStateEmpty) {
-          ASSERT_EQ(c.Color, kWallColor) << x << "," << y;
-        } else {
-          ASSERT_LE(c.State, kStateSelected) << x << "," << y;
-          ASSERT_LT(c.Color, kWallColor) << x << "," << y;
-        }
+        else
+          ASSERT_LE(c.Color, kWallColor) << x << "," << y;
       }
     }
   }
@@ -193,13 +180,14 @@ class GameTest : public ::testing::Test {
   }};
   Recorder view;
   Game game{settings, random, view};
+  Group lit;  // what the last Point lit, as the window holds it
 
  private:
   template <typename F>
   Rows Picture(F f) const {
     Rows rows(10, std::string(15, ' '));
     for (int y = 1; y <= kPlayRows; ++y) {
-      for (int x = 1; x <= kPlayCols; ++x) rows[y - 1][x - 1] = f(game.Board[x][y]);
+      for (int x = 1; x <= kPlayCols; ++x) rows[y - 1][x - 1] = f(x, y, game.Cell(x, y));
     }
     return rows;
   }

@@ -25,12 +25,14 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace quorvale {
 namespace {
 
-TEST(PointerMove, SelectingAndPreviewingNeverAllocates) {
+volatile int32_t sink = 0;
+
+TEST(PointerMove, FindingTheGroupNeverAllocates) {
   Settings settings;
   Random random([] { return 5u; });
   NullView view;
   auto game = std::make_unique<Game>(settings, random, view);
-  game->NewBoard("random", "normal");
+  game->BeginGame({}, "normal");
 
   {
     std::string probe(100, 'x');  // the counter itself works
@@ -40,8 +42,8 @@ TEST(PointerMove, SelectingAndPreviewingNeverAllocates) {
   const long before = g_allocations.load();
   for (int column = -1; column <= 17; ++column) {
     for (int row = -1; row <= 12; ++row) {
-      game->SelectGroup(column, row);
-      game->UpdateBonus();
+      Group group = game->GroupAt(column, row);
+      sink = group.Bonus;
     }
   }
   EXPECT_EQ(g_allocations.load(), before);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board grid, the pointer-to-cell conversion, the random deal and board files.
+// The board grid, the random deal and board files.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,53 +12,21 @@
 namespace quorvale::testing {
 namespace {
 
-TEST(CellAt, TruncatesTowardZeroAtTheEdges) {
-  struct Case {
-    int32_t x, y, column, row;
-  };
-  const Case cases[] = {
-      {49, 99, 0, 0},     {50, 100, 1, 1},    {69, 119, 1, 1}, {70, 120, 2, 2},
-      {349, 299, 15, 10}, {350, 300, 16, 11}, {0, 0, -1, -4},  {-32768, -32768, -1639, -1642},
-      {29, 79, 0, 0},     {10, 60, -1, -1},
-  };
-  for (const Case& c : cases) {
-    const CellPos p = CellAt(c.x, c.y);
-    EXPECT_EQ(p.column, c.column) << "x=" << c.x;
-    EXPECT_EQ(p.row, c.row) << "y=" << c.y;
-  }
-  // Negative quotients truncate toward zero, and still never reach the play area.
-  EXPECT_FALSE(IsPlayCell(CellAt(49, 150).column, CellAt(49, 150).row));
-  EXPECT_FALSE(IsPlayCell(CellAt(31, 81).column, CellAt(31, 81).row));
-  EXPECT_TRUE(IsPlayCell(CellAt(50, 100).column, CellAt(50, 100).row));
-  EXPECT_EQ(CellLeft(1), 50);
-  EXPECT_EQ(CellTop(10), 280);
-}
-
-TEST_F(GameTest, FreshGameIsZeroFilledAndWaitingUnderTheSplash) {
+TEST_F(GameTest, FreshGameIsZeroFilledAndOver) {
   for (int x = 0; x < kBoardCols; ++x) {
-    for (int y = 0; y < kBoardRows; ++y) {
-      EXPECT_EQ(game.Board[x][y].Color, 0);
-      EXPECT_EQ(game.Board[x][y].State, 0);
-      EXPECT_EQ(game.Board[x][y].Dirty, 0);
-    }
+    for (int y = 0; y < kBoardRows; ++y) EXPECT_EQ(game.Cell(x, y).Color, 0);
   }
-  EXPECT_TRUE(game.GameOver);
-  EXPECT_TRUE(game.SplashShown);
-  EXPECT_EQ(game.BoardSource, "random");
-  EXPECT_EQ(game.UndoTop, 0);
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_EQ(game.BoardSource(), "random");
+  EXPECT_EQ(game.UndoTop(), 0);
 }
 
-TEST_F(GameTest, InitWallsRebuildsTheBorderAndTouchesNothingElse) {
-  Load(Rows(10, "012345012345012"));
-  game.Board[0][5] = {0, 0, 0};
-  game.Board[16][11] = {3, 1, 0};
-  game.Board[7][0] = {5, 0, 0};
-  const Rows before = Grid();
-  game.InitWalls();
+TEST_F(GameTest, ADealOfAPositionBuildsTheWallsAroundIt) {
+  const Rows rows(10, "012345.12345012");
+  Load(rows);
   ExpectInvariants();
-  EXPECT_EQ(Grid(), before);
-  EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '.')));
-  EXPECT_EQ(game.Board[0][5].Dirty, 0);
+  EXPECT_EQ(Grid(), rows);
+  EXPECT_TRUE(view.calls.empty());
 }
 
 struct DealCase {
@@ -74,38 +42,24 @@ void PrintTo(const DealCase& c, std::ostream* os) {
 class DealTest : public GameTest, public ::testing::WithParamInterface<DealCase> {};
 
 TEST_P(DealTest, DealsExactlyTheColoursOfTheDifficulty) {
-  Load(Rows(10, "5.5.5.5.5.5.5.5"));
-  game.Board[3][3].State = kStateSelected;
-  game.Board[0][4] = {1, 0, 0};
-  game.Score = 77;
-  game.Bonus = 9;
-  game.SelectedCount = 5;
-  game.UndoTop = 3;
-  game.GameOver = false;
-  game.SplashShown = false;
+  Play(Rows(10, "5.5.5.5.5.5.5.5"));
+  Click(1, 1);  // a score, and a second undo entry
+  ASSERT_GT(game.Score(), 0);
+  view.calls.clear();
 
-  game.NewBoard("random", GetParam().difficulty);
+  game.BeginGame({}, GetParam().difficulty);
 
   std::set<int> seen;
   for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) {
-      const TCell& c = game.Board[x][y];
-      EXPECT_EQ(c.State, kStateNormal);
-      EXPECT_EQ(c.Dirty, 1);
-      seen.insert(c.Color);
-    }
+    for (int y = 1; y <= kPlayRows; ++y) seen.insert(game.Cell(x, y).Color);
   }
   // 150 draws from this seed show every colour of the range and nothing beyond it.
   EXPECT_EQ(static_cast<int>(seen.size()), GetParam().colors);
   EXPECT_EQ(*seen.rbegin(), GetParam().colors - 1);
   ExpectInvariants();
-  EXPECT_EQ(game.Board[0][4].Dirty, 0);
-  EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(game.Bonus, 9);
-  EXPECT_EQ(game.SelectedCount, 5);
-  EXPECT_EQ(game.UndoTop, 3);
-  EXPECT_FALSE(game.GameOver);
-  EXPECT_FALSE(game.SplashShown);
+  EXPECT_EQ(game.Score(), 0);
+  EXPECT_EQ(game.UndoTop(), 1);
+  EXPECT_FALSE(game.GameOver());
   EXPECT_TRUE(view.calls.empty());
 }
 
@@ -120,7 +74,7 @@ TEST_F(GameTest, DealReseedsFromTheClockAndDrawsOncePerCellColumnByColumn) {
   random.Next(5);  // whatever came before must not matter
   const uint64_t draws_before = random.draws();
 
-  game.NewBoard("random", "expert");
+  game.BeginGame({}, "expert");
 
   EXPECT_EQ(clock_reads, 1);
   EXPECT_EQ(random.draws() - draws_before, 150u);
@@ -128,15 +82,15 @@ TEST_F(GameTest, DealReseedsFromTheClockAndDrawsOncePerCellColumnByColumn) {
   expected.Randomize();
   for (int x = 1; x <= kPlayCols; ++x) {
     for (int y = 1; y <= kPlayRows; ++y)
-      ASSERT_EQ(game.Board[x][y].Color, expected.Next(6)) << x << "," << y;
+      ASSERT_EQ(game.Board()[x][y].Color, expected.Next(6)) << x << "," << y;
   }
 
   // Same time of day, same deal; another time, another deal.
   const Rows first = Grid();
-  game.NewBoard("random", "expert");
+  game.BeginGame({}, "expert");
   EXPECT_EQ(Grid(), first);
   clock_ms += 1;
-  game.NewBoard("random", "expert");
+  game.BeginGame({}, "expert");
   EXPECT_NE(Grid(), first);
   EXPECT_EQ(clock_reads, 3);
 }
@@ -149,7 +103,11 @@ class BoardFileTest : public GameTest {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
     std::filesystem::create_directory(dir_ / "boards");
-    game.BaseDir = dir_.string();
+  }
+  // A new game on boards/<name>.brd of the folder.
+  void Deal(const std::string& name, const std::string& difficulty) {
+    game.SetBoardSource(name, dir_.string());
+    game.BeginGame({}, difficulty);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -169,8 +127,7 @@ std::string Join(const Rows& lines, const std::string& end = "\r\n") {
 struct FileCase {
   const char* name;
   std::string bytes;
-  Rows expected;     // the grid after loading; '.' where the cell keeps what it held
-  CellPos selected;  // a box highlighted before the load
+  Rows expected;  // the grid after loading; '.' where the cell keeps what it held
 };
 
 // Colours 1..4: never what a "1" or a "6" in these files writes, never empty.
@@ -197,68 +154,43 @@ TEST_F(BoardFileTest, ReadsLinesByTheOldTextRules) {
     return rows;
   };
 
-  // Each case highlights one box: on a cell the file leaves alone it must
-  // stay highlighted in its old colour, on a cell the file writes it becomes
-  // a normal box.
   const FileCase cases[] = {
       {"crlf_extra_lines_and_columns_ignored",
-       Join(with(full, 3, "3456123456123451234")) + "111111111111111\r\nrubbish\r\n",
-       full_colors,
-       {3, 3}},
-      {"odd_columns_only",
-       Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
-       with(fives, 1, "0.0.0.0.0.0.0.0"),
-       {2, 1}},
-      {"short_and_empty_lines_keep_the_rest",
-       Join(with(with(sixes, 2, "12"), 9, "")),
-       with(with(fives, 2, "01............."), 9, std::string(15, '.')),
-       {3, 2}},
-      {"other_characters_keep_the_cell",
-       Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
-       with(fives, 4, "....0...5.5.5.5"),
-       {3, 4}},
-      {"bare_lf_is_a_character",
-       Join(with(sixes, 5, "1\n2")),
-       with(fives, 5, "0.1............"),
-       {2, 5}},
+       Join(with(full, 3, "3456123456123451234")) + "111111111111111\r\nrubbish\r\n", full_colors},
+      {"odd_columns_only", Join(with(sixes, 1, "1 1 1 1 1 1 1 1")),
+       with(fives, 1, "0.0.0.0.0.0.0.0")},
+      {"short_and_empty_lines_keep_the_rest", Join(with(with(sixes, 2, "12"), 9, "")),
+       with(with(fives, 2, "01............."), 9, std::string(15, '.'))},
+      {"other_characters_keep_the_cell", Join(with(sixes, 4, "07x-1 a\t6!6A6z6")),
+       with(fives, 4, "....0...5.5.5.5")},
+      {"bare_lf_is_a_character", Join(with(sixes, 5, "1\n2")), with(fives, 5, "0.1............")},
       {"lf_after_crlf_is_a_character",
        Join(Rows(sixes.begin(), sixes.begin() + 5)) + "\n1" +
            Join(Rows(sixes.begin() + 5, sixes.end())),
-       with(fives, 6, ".05555555555555"),
-       {1, 6}},
-      {"cr_alone_ends_a_line", Join(sixes, "\r"), fives, {15, 10}},
-      {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives, {15, 10}},
-      {"ctrl_z_after_ten_lines", Join(sixes) + "\x1a" + "more", fives, {1, 1}},
-      {"ctrl_z_ends_the_last_line",
-       Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
-       with(fives, 10, "55............."),
-       {3, 10}},
+       with(fives, 6, ".05555555555555")},
+      {"cr_alone_ends_a_line", Join(sixes, "\r"), fives},
+      {"last_line_without_line_end", Join(sixes).substr(0, 10 * 17 - 2), fives},
+      {"ctrl_z_after_ten_lines", Join(sixes) + "\x1a" + "more", fives},
+      {"ctrl_z_ends_the_last_line", Join(Rows(sixes.begin(), sixes.end() - 1)) + "66\x1a" + "6666",
+       with(fives, 10, "55.............")},
   };
   const Rows before = BeforeTheLoad();
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Load(before);
-    game.Board[c.selected.column][c.selected.row].State = kStateSelected;
-    game.Score = 12;
-    view.calls.clear();
+    Play(before);
     Write(c.name, c.bytes);
-    game.NewBoard(c.name, "easy");  // the difficulty plays no part here
+    Deal(c.name, "easy");  // the difficulty plays no part here
 
     Rows expected = c.expected;
-    Rows selection(10, std::string(15, '.'));
     for (int y = 1; y <= 10; ++y) {
       for (int x = 1; x <= 15; ++x) {
         char& e = expected[y - 1][x - 1];
-        if (e != '.') continue;
-        e = before[y - 1][x - 1];
-        if (x == c.selected.column && y == c.selected.row) selection[y - 1][x - 1] = '#';
+        if (e == '.') e = before[y - 1][x - 1];
       }
     }
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(Grid(), expected);
-    EXPECT_EQ(Selection(), selection);
-    EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '!')));
-    EXPECT_EQ(game.Score, 0);
+    EXPECT_EQ(game.Score(), 0);
     ExpectInvariants();
   }
   EXPECT_EQ(clock_reads, 0);
@@ -283,17 +215,18 @@ TEST_F(BoardFileTest, UnreadableFileShowsTheErrorAndEndsTheProgram) {
   for (const auto& c : cases) names.emplace_back(c.first);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    Load(start);
-    game.Board[0][3] = {1, 1, 0};  // the walls are not rebuilt either
-    game.Score = 12;
+    Play(start);
+    Click(1, 3);  // a score to keep
+    const Rows before = Grid();
+    const int32_t score = game.Score();
+    ASSERT_GT(score, 0);
     view.calls.clear();
-    game.NewBoard(name, "easy");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowMessage(File I/O error...|Error!|None)",
+    Deal(name, "easy");
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowMessage(File I/O error...|Error!)",
                                                     "ExitProgram(1)"}));
-    EXPECT_EQ(Grid(), start);
-    EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '.')));
-    EXPECT_EQ(game.Score, 12);
-    EXPECT_EQ(game.Board[0][3].Color, 1);
+    EXPECT_EQ(Grid(), before);
+    EXPECT_EQ(game.Score(), score);
+    ExpectInvariants();
   }
 }
 
@@ -305,7 +238,8 @@ TEST_F(GameTest, BoardFileIsLookedUpUnderTheWorkingDirectoryByDefault) {
   std::ofstream(std::filesystem::path(tmpl) / "boards" / "level.brd", std::ios::binary)
       << Join(Rows(10, "234234234234234"));
   std::filesystem::current_path(tmpl);
-  game.NewBoard("level", "expert");
+  game.SetBoardSource("level");
+  game.BeginGame({}, "expert");
   std::filesystem::current_path(old);
   std::filesystem::remove_all(tmpl);
   EXPECT_TRUE(view.calls.empty());

@@ -29,13 +29,14 @@ TEST_F(GameTest, EveryGameReachesGameEndedOnceWithItsOutcome) {
       {"boxes left", BottomRow("000012........."), false, 1, Kind::Finished, 4 - 2, false},
       {"hinted and finished", BottomRow("000012........."), true, 1, Kind::Finished, 2, false},
       {"replaced while running", kStart, true, 2, Kind::Discarded, 13, false},
-      {"replaced at the start", kStart, false, 0, Kind::Discarded, 0, false},
+      // Another board: kStart took a hint above, and stays hinted in this run.
+      {"replaced at the start", BottomRow("000011111223344"), false, 0, Kind::Discarded, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     settings.AdvancedMode = c.kind == Kind::Discarded;
+    settings.Difficulty = "hard";
     Play(c.rows);
-    game.BoardDifficulty = "hard";
     if (c.hint) game.UseHint();
     view.outcomes.clear();
     // A finished game is counted before the new-record dialog opens, so a
@@ -43,7 +44,7 @@ TEST_F(GameTest, EveryGameReachesGameEndedOnceWithItsOutcome) {
     size_t countedBeforeDialog = 0;
     view.on_check_new_record = [&] { countedBeforeDialog = view.outcomes.size(); };
     settings.AdvancedMode = !settings.AdvancedMode;  // as Options does just before its deal
-    for (int i = 0; i < c.clicks; ++i) Click(game.Cell(1, 10).State == kStateEmpty ? 15 : 1, 10);
+    for (int i = 0; i < c.clicks; ++i) Click(IsBox(game.Cell(1, 10)) ? 1 : 15, 10);
     // The next deal discards a running game; a finished one is not counted again.
     game.BeginGame({}, "easy");
     ASSERT_EQ(view.outcomes.size(), 1u);
@@ -73,45 +74,52 @@ TEST_F(GameTest, BeginGameDealsAndStartsEveryKindOfGameTheSameWay) {
   for (const Case& c : {Case{"from the source", {}, 1234},
                         Case{"numbered", {.from = From::Number, .number = 77}, 77},
                         Case{"same board", {.from = From::SameBoard}, 77}}) {
+    // Each replaces a running game with a move undone.
     SCOPED_TRACE(c.name);
-    Play(kStart);
-    Click(1, 10);
-    game.Undo();  // something to redo, which the new game forgets
-    game.UseHint();
+    const bool same = c.deal.from == From::SameBoard;
+    game.BeginGame({.from = From::Number, .number = same ? 77 : 55}, "normal");
+    for (int x = 1; x <= kPlayCols && game.UndoTop() < 2; ++x) Click(x, kPlayRows);
+    ASSERT_EQ(game.UndoTop(), 2);
+    game.Undo();                // something to redo, which the new game forgets
+    if (!same) game.UseHint();  // a hint stays with its board, so not on the one dealt again
     game.BeginGame(c.deal, "normal");
-    EXPECT_EQ(game.BoardNumber, c.number);
-    EXPECT_EQ(game.BoardDifficulty, "normal");
-    EXPECT_FALSE(game.GameOver);
-    EXPECT_FALSE(game.SplashShown);
-    EXPECT_FALSE(game.HintUsed);
-    EXPECT_EQ(game.Score, 0);
-    EXPECT_EQ(game.UndoTop, 1);
-    EXPECT_EQ(game.RedoTop, 1);
+    EXPECT_EQ(game.BoardNumber(), c.number);
+    EXPECT_EQ(game.BoardDifficulty(), "normal");
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_FALSE(game.HintUsed());
+    EXPECT_EQ(game.Score(), 0);
+    EXPECT_EQ(game.UndoTop(), 1);
+    EXPECT_EQ(game.RedoTop(), 1);
     EXPECT_EQ(UndoGrid(1), Grid());
   }
 
   // The first board of a run stays under the splash with nothing to undo.
+  Recorder firstView;
+  Game first(settings, random, firstView);
+  first.BeginGame({.hidden = true}, "easy");
+  EXPECT_TRUE(first.GameOver());
+  EXPECT_EQ(first.UndoTop(), 0);
+  EXPECT_EQ(first.RedoTop(), 0);
+  EXPECT_TRUE(firstView.outcomes.empty());
+  // A hidden deal over a running game puts it away unrecorded, as a new
+  // run of the program does.
   view.outcomes.clear();
-  game.GameOver = true;
-  game.SplashShown = true;
   game.BeginGame({.hidden = true}, "easy");
-  EXPECT_TRUE(game.GameOver);
-  EXPECT_TRUE(game.SplashShown);
-  EXPECT_EQ(game.UndoTop, 0);
-  EXPECT_EQ(game.RedoTop, 0);
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_EQ(game.UndoTop(), 0);
+  EXPECT_EQ(game.RedoTop(), 0);
   EXPECT_TRUE(view.outcomes.empty());
 }
 
-TEST_F(GameTest, TheHistoryKeepsNeitherTheHighlightNorTheDrawingState) {
+TEST_F(GameTest, TheHistoryKeepsColoursOnly) {
   Play(kStart);
-  Point(5, 10);  // the five 1s selected and dirty when the move is pushed
   Click(1, 10);
-  const PlayColors& entry = game.UndoBoards[2];
+  const PlayColors& entry = game.UndoBoard(2);
   Point(1, 10);
   game.Undo();
   game.Redo();
-  EXPECT_EQ(CountSelected(), 0);
   EXPECT_EQ(UndoGrid(2), BottomRow("11111223355...."));
+  EXPECT_EQ(entry, PositionOf(BottomRow("11111223355....")));
   EXPECT_EQ(entry.At(15, 10), kWallColor);
 }
 
@@ -123,8 +131,8 @@ TEST_F(GameTest, ASnapshotResumedElsewhereIsTheSameGame) {
     settings.AdvancedMode = advanced;
     clock_ms = 4242;
     game.BeginGame({}, "hard");
-    for (int x = 1; x <= kPlayCols && game.UndoTop < 4; ++x) Click(x, kPlayRows);
-    ASSERT_GE(game.UndoTop, 3);
+    for (int x = 1; x <= kPlayCols && game.UndoTop() < 4; ++x) Click(x, kPlayRows);
+    ASSERT_GE(game.UndoTop(), 3);
     game.Undo();
     game.UseHint();
     const GameSnapshot snap = game.Snapshot();
@@ -134,32 +142,26 @@ TEST_F(GameTest, ASnapshotResumedElsewhereIsTheSameGame) {
     Game other(settings, random, otherView);
     other.Resume(snap);
     EXPECT_TRUE(otherView.outcomes.empty());
-    EXPECT_FALSE(other.GameOver);
-    EXPECT_FALSE(other.SplashShown);
-    EXPECT_EQ(other.Score, game.Score);
-    EXPECT_EQ(other.BoardNumber, 4242);
-    EXPECT_EQ(other.BoardDifficulty, "hard");
-    EXPECT_TRUE(other.HintUsed);
-    EXPECT_EQ(other.UndoTop, game.UndoTop);
-    EXPECT_EQ(other.RedoTop, game.RedoTop);
+    EXPECT_FALSE(other.GameOver());
+    EXPECT_EQ(other.Score(), game.Score());
+    EXPECT_EQ(other.BoardNumber(), 4242);
+    EXPECT_EQ(other.BoardDifficulty(), "hard");
+    EXPECT_TRUE(other.HintUsed());
+    EXPECT_EQ(other.UndoTop(), game.UndoTop());
+    EXPECT_EQ(other.RedoTop(), game.RedoTop());
     for (int x = 0; x < kBoardCols; ++x)
-      for (int y = 0; y < kBoardRows; ++y) {
-        ASSERT_EQ(other.Board[x][y].Color, game.Board[x][y].Color) << x << "," << y;
-        ASSERT_EQ(other.Board[x][y].State == kStateEmpty, game.Board[x][y].State == kStateEmpty);
-        if (IsPlayCell(x, y)) {
-          ASSERT_EQ(other.Board[x][y].Dirty, 1);
-        }
-      }
+      for (int y = 0; y < kBoardRows; ++y)
+        ASSERT_EQ(other.Cell(x, y).Color, game.Cell(x, y).Color) << x << "," << y;
     EXPECT_EQ(other.Snapshot(), snap);
 
     // Both go on alike: redo, then undo to the deal.
     game.Redo();
     other.Redo();
-    EXPECT_EQ(other.Score, game.Score);
+    EXPECT_EQ(other.Score(), game.Score());
     game.UndoAll();
     other.UndoAll();
     EXPECT_EQ(other.Snapshot(), game.Snapshot());
-    EXPECT_EQ(other.Score, 0);
+    EXPECT_EQ(other.Score(), 0);
   }
 }
 

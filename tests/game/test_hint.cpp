@@ -43,9 +43,7 @@ class HintTest : public GameTest {
  protected:
   void Deal(uint32_t number, const std::string& difficulty) {
     clock_ms = number;
-    game.NewBoard("random", difficulty);
-    game.GameOver = false;
-    game.StartGame();
+    game.BeginGame({}, difficulty);
   }
 
   int Boxes() const {
@@ -58,7 +56,7 @@ class HintTest : public GameTest {
   // Whether cell names a group of two or more in the game's board.
   bool IsGroup(CellPos cell) {
     if (!IsPlayCell(cell.column, cell.row)) return false;
-    game.SelectGroup(cell.column, cell.row);
+    Point(cell.column, cell.row);
     return CountSelected() >= 2;
   }
 
@@ -66,14 +64,14 @@ class HintTest : public GameTest {
   // group, or the game could not go on.
   std::vector<std::pair<int, int>> HintedGame(HintSearch& hint, bool advanced, uint32_t seed) {
     std::vector<std::pair<int, int>> answers;
-    while (!game.GameOver) {
-      const CellPos cell = hint.Recommend(game.Board, advanced, seed);
+    while (!game.GameOver()) {
+      const CellPos cell = hint.Recommend(game.Board(), advanced, seed);
       answers.emplace_back(cell.column, cell.row);
       if (!IsGroup(cell)) {
         ADD_FAILURE() << "move " << answers.size() << ": " << cell.column << "," << cell.row;
         break;
       }
-      game.ResolveMove();
+      game.ResolveMove(lit);
     }
     return answers;
   }
@@ -84,33 +82,33 @@ class HintTest : public GameTest {
   void PlayAlongside(bool advanced) {
     settings.AdvancedMode = advanced;
     HintSearch hint(kSmallWork);
-    SearchBoard sim(game.Board, advanced);
-    int32_t score = game.Score;
+    SearchBoard sim(game.Board(), advanced);
+    int32_t score = game.Score();
     SearchBoard::Group groups[kPlayCells / 2];
-    for (int move = 0; !game.GameOver; ++move) {
+    for (int move = 0; !game.GameOver(); ++move) {
       SCOPED_TRACE(move);
       const int count = sim.Groups(groups);
       ASSERT_GT(count, 0);
       // Every group the search board lists is the group the rules select there.
       for (int i = 0; i < count; ++i) {
         const CellPos at = SearchBoard::PosOf(groups[i].cell);
-        game.SelectGroup(at.column, at.row);
+        Point(at.column, at.row);
         ASSERT_EQ(CountSelected(), groups[i].size) << at.column << "," << at.row;
-        ASSERT_EQ(game.Board[at.column][at.row].Color, groups[i].color);
+        ASSERT_EQ(game.Board()[at.column][at.row].Color, groups[i].color);
       }
-      const CellPos cell = move % 2 == 0 ? hint.Recommend(game.Board, advanced, 7)
+      const CellPos cell = move % 2 == 0 ? hint.Recommend(game.Board(), advanced, 7)
                                          : SearchBoard::PosOf(groups[count - 1].cell);
       ASSERT_TRUE(IsGroup(cell)) << cell.column << "," << cell.row;
-      game.ResolveMove();
+      game.ResolveMove(lit);
       score += sim.Remove(SearchBoard::Index(cell.column, cell.row));
       ASSERT_EQ(SearchGrid(sim), Grid());
       ASSERT_EQ(sim.boxes(), Boxes());
-      ASSERT_EQ(sim.AnyMove(), !game.GameOver);
-      if (!game.GameOver) {
-        ASSERT_EQ(score, game.Score);
+      ASSERT_EQ(sim.AnyMove(), !game.GameOver());
+      if (!game.GameOver()) {
+        ASSERT_EQ(score, game.Score());
       }
     }
-    EXPECT_EQ(score + sim.EndAdjustment(), game.Score);
+    EXPECT_EQ(score + sim.EndAdjustment(), game.Score());
     EXPECT_EQ(sim.Groups(groups), 0);
   }
 };
@@ -159,7 +157,7 @@ TEST_F(HintTest, AnswerIsACellOfAGroupOrNoneWhenNoGroupIsLeft) {
       SCOPED_TRACE(std::string(c.name) + (advanced ? " advanced" : ""));
       Play(c.rows);
       HintSearch hint(kSmallWork);
-      const CellPos cell = hint.Recommend(game.Board, advanced, 1);
+      const CellPos cell = hint.Recommend(game.Board(), advanced, 1);
       if (c.has_group) {
         EXPECT_TRUE(IsGroup(cell)) << cell.column << "," << cell.row;
       } else {
@@ -175,7 +173,7 @@ TEST_F(HintTest, SelectedBoxesCountAsBoxes) {
   Play(WithRow(WithRow(kBlank, 9, "1.............."), 10, "10............."));
   Point(1, 10);
   ASSERT_EQ(CountSelected(), 2);
-  const CellPos cell = HintSearch(kSmallWork).Recommend(game.Board, false, 1);
+  const CellPos cell = HintSearch(kSmallWork).Recommend(game.Board(), false, 1);
   EXPECT_TRUE(IsGroup(cell)) << cell.column << "," << cell.row;
 }
 
@@ -190,23 +188,23 @@ TEST_F(HintTest, LinePlayedThroughTheRulesScoresWhatTheSearchSays) {
       Deal(24'680, "hard");
       HintSearch hint(kSmallWork);
       for (int move = 0; move < asked_after; ++move) {
-        ASSERT_TRUE(IsGroup(hint.Recommend(game.Board, advanced, 11)));
-        game.ResolveMove();
+        ASSERT_TRUE(IsGroup(hint.Recommend(game.Board(), advanced, 11)));
+        game.ResolveMove(lit);
       }
-      const CellPos answer = hint.Recommend(game.Board, advanced, 11);
+      const CellPos answer = hint.Recommend(game.Board(), advanced, 11);
       const HintSearch::Line line = hint.LastLine();
       ASSERT_GT(line.length, 0);
       const CellPos first = SearchBoard::PosOf(line.moves[0]);
       EXPECT_EQ(first.column, answer.column);
       EXPECT_EQ(first.row, answer.row);
-      const int32_t before = game.Score;
+      const int32_t before = game.Score();
       for (int k = 0; k < line.length; ++k) {
-        ASSERT_FALSE(game.GameOver) << "move " << k;
+        ASSERT_FALSE(game.GameOver()) << "move " << k;
         ASSERT_TRUE(IsGroup(SearchBoard::PosOf(line.moves[k]))) << "move " << k;
-        game.ResolveMove();
+        game.ResolveMove(lit);
       }
-      EXPECT_TRUE(game.GameOver);
-      EXPECT_EQ(game.Score - before, line.score);
+      EXPECT_TRUE(game.GameOver());
+      EXPECT_EQ(game.Score() - before, line.score);
     }
   }
 }
@@ -240,14 +238,14 @@ TEST_F(HintTest, CancelledSearchAnswersNoneAndLeavesNoTrace) {
   const std::atomic<bool> cancelled{true};
   // A budget that would never finish: only the flag can end this call.
   HintSearch hint(INT64_MAX);
-  const CellPos none = hint.Recommend(game.Board, false, 5, &cancelled);
+  const CellPos none = hint.Recommend(game.Board(), false, 5, &cancelled);
   EXPECT_EQ(none.column, 0);
   EXPECT_EQ(none.row, 0);
 
   HintSearch used(kSmallWork), fresh(kSmallWork);
-  used.Recommend(game.Board, false, 5, &cancelled);
-  const CellPos a = used.Recommend(game.Board, false, 5);
-  const CellPos b = fresh.Recommend(game.Board, false, 5);
+  used.Recommend(game.Board(), false, 5, &cancelled);
+  const CellPos a = used.Recommend(game.Board(), false, 5);
+  const CellPos b = fresh.Recommend(game.Board(), false, 5);
   EXPECT_EQ(a.column, b.column);
   EXPECT_EQ(a.row, b.row);
 }
@@ -256,8 +254,8 @@ TEST_F(HintTest, CancelStopsARunningSearch) {
   Deal(888, "expert");
   std::atomic<bool> cancel{false};
   HintSearch hint(INT64_MAX);
-  auto answer =
-      std::async(std::launch::async, [&] { return hint.Recommend(game.Board, true, 5, &cancel); });
+  auto answer = std::async(std::launch::async,
+                           [&] { return hint.Recommend(game.Board(), true, 5, &cancel); });
   cancel = true;
   ASSERT_EQ(answer.wait_for(std::chrono::minutes(1)), std::future_status::ready);
   const CellPos cell = answer.get();

@@ -26,13 +26,17 @@ TEST_F(GameTest, RemovalScoresTheSquareOfTwoLess) {
   const std::pair<int, int32_t> cases[] = {{2, 0}, {3, 1}, {4, 4}, {10, 64}, {13, 121}};
   for (const auto& [n, points] : cases) {
     SCOPED_TRACE(n);
-    Play(BottomRowGroup(n));
-    game.Score = 5;
+    // Three 4s in the last column, above the pair of 1s: taken first, they score 1.
+    Rows rows = BottomRowGroup(n);
+    for (int y = 7; y <= 9; ++y) rows[y - 1][14] = '4';
+    Play(rows);
+    Click(15, 7);
+    ASSERT_EQ(game.Score(), 1);
     Click(1, 10);
-    EXPECT_EQ(game.Score, 5 + points);
-    EXPECT_FALSE(game.GameOver);
-    EXPECT_EQ(game.UndoTop, 2);  // a pair scores nothing but is still a move
-    EXPECT_EQ(game.UndoScores[2], 5 + points);
+    EXPECT_EQ(game.Score(), 1 + points);
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_EQ(game.UndoTop(), 3);  // a pair scores nothing but is still a move
+    EXPECT_EQ(game.UndoScore(3), 1 + points);
     EXPECT_EQ(Grid()[9].substr(0, 15 - n), BottomRowGroup(n)[9].substr(n));
     ExpectInvariants();
   }
@@ -53,7 +57,7 @@ TEST_F(GameTest, RemovalSoundIsDrawnOnlyWithSoundOnAndPlaysBeforeTheScoreAndTheF
     const uint64_t draws = random.draws();
     Point(1, 10);
     view.calls.clear();
-    game.ResolveMove();
+    game.ResolveMove(lit);
     EXPECT_EQ(random.draws() - draws, sound ? 1u : 0u);
     Calls calls = {"DrawScore", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"};
     if (sound)
@@ -108,32 +112,27 @@ TEST_F(GameTest, BoxesFallOnePassAtATimeAndEachPassIsShown) {
   // The 3 drops two rows in the first pass, the 2 and the 1 follow in later
   // passes, and a last pass moves nothing; then one closing pass.
   EXPECT_EQ(view.calls,
-            (Calls{"DrawBonus", "DrawScore", "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard",
-                   "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"}));
-  // Only the cells that changed were marked for redraw.
-  EXPECT_EQ(
-      DirtyMap(),
-      WithRow(WithRow(WithRow(WithRow(WithRow(kBlank, 5, "!.............."), 6, "!.............."),
-                              7, "!.............."),
-                      8, "!.............."),
-              9, "!.............."));
+            (Calls{"DrawScore", "Pause(80)", "DrawBoard", "Pause(80)", "DrawBoard", "Pause(80)",
+                   "DrawBoard", "Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"}));
 }
 
 TEST_F(GameTest, ClickWithNothingSelectedStillRunsOnePassOfEach) {
   settings.SoundOn = true;
   settings.VertAnimation = true;
   settings.HorizAnimation = true;
-  Play(BottomRowGroup(2));
-  game.Score = 8;
+  Rows rows = BottomRowGroup(2);
+  for (int y = 7; y <= 9; ++y) rows[y - 1][14] = '4';
+  Play(rows);
+  Click(15, 7);  // a score of 1 to keep
   const Rows before = Grid();
   const uint64_t draws = random.draws();
   Point(5, 10);  // a box without a partner
   view.calls.clear();
-  game.ResolveMove();
+  game.ResolveMove(lit);
   EXPECT_EQ(view.calls, (Calls{"Pause(80)", "DrawBoard", "Pause(50)", "DrawBoard"}));
   EXPECT_EQ(Grid(), before);
-  EXPECT_EQ(game.Score, 8);
-  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(game.Score(), 1);
+  EXPECT_EQ(game.UndoTop(), 2);
   EXPECT_EQ(random.draws(), draws);
 }
 
@@ -151,18 +150,7 @@ TEST_F(GameTest, WithoutAnimationNothingPausesButEveryPassIsDrawn) {
       "0............55",
   });
   Click(1, 10);
-  EXPECT_EQ(view.calls, (Calls{"DrawBonus", "DrawScore", "DrawBoard", "DrawBoard", "DrawBoard"}));
-}
-
-TEST_F(GameTest, SplashBlocksTheMove) {
-  Play(BottomRowGroup(3));
-  game.SplashShown = true;
-  Point(1, 10);
-  view.calls.clear();
-  game.ResolveMove();
-  EXPECT_TRUE(view.calls.empty());
-  EXPECT_EQ(CountSelected(), 3);
-  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(view.calls, (Calls{"DrawScore", "DrawBoard", "DrawBoard", "DrawBoard"}));
 }
 
 // 1s and 2s with no pair anywhere.
@@ -193,8 +181,8 @@ TEST_F(GameTest, NormalModeClosesEmptiedColumnsLeftInOneStep) {
   for (auto& r : expected) r = r.substr(0, 3) + r.substr(4) + ".";
   EXPECT_EQ(Grid(), expected);
   EXPECT_EQ(view.Count("Pause(50)"), 1);
-  EXPECT_EQ(view.calls, (Calls{"DrawBonus", "DrawScore", "DrawBoard", "Pause(50)", "DrawBoard"}));
-  EXPECT_FALSE(game.GameOver);
+  EXPECT_EQ(view.calls, (Calls{"DrawScore", "DrawBoard", "Pause(50)", "DrawBoard"}));
+  EXPECT_FALSE(game.GameOver());
 }
 
 TEST_F(GameTest, NormalModeClosesEveryGapKeepingTheOrder) {
@@ -225,8 +213,8 @@ TEST_F(GameTest, AdvancedModeSlidesRowsRightOneBoxPerPass) {
   EXPECT_EQ(view.Count("Pause(50)"), 14);  // 13 passes that move a box, one that does not
   EXPECT_EQ(view.Count("Pause(80)"), 0);
   // No pair is left: 13 boxes cost 13.
-  EXPECT_TRUE(game.GameOver);
-  EXPECT_EQ(game.Score, -13);
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_EQ(game.Score(), -13);
 }
 
 TEST_F(GameTest, AdvancedModePacksEveryRowToTheRight) {
@@ -271,17 +259,14 @@ TEST_F(GameTest, AnyMoveLeftSeesOnlyBoxesBesideTheirColour) {
     SCOPED_TRACE(c.name);
     Load(c.rows);
     EXPECT_EQ(game.AnyMoveLeft(), c.move);
+    EXPECT_EQ(AnyMoveLeft(PositionOf(c.rows)), c.move);
   }
-  // A highlighted pair is still a move.
-  Load(WithRow(kBlank, 10, "1.2.3.4..55...."));
-  Point(10, 10);
-  ASSERT_EQ(CountSelected(), 2);
-  EXPECT_TRUE(game.AnyMoveLeft());
 }
 
 struct EndCase {
   const char* name;
   Rows rows;
+  CellPos first;  // a click before the last one, {0, 0}: none
   CellPos click;
   int32_t score_before;
   int32_t snapshot_score;  // score stored with the last position
@@ -292,31 +277,39 @@ struct EndCase {
 TEST_F(GameTest, GameEndsWithTheBonusOrThePenaltyAfterTheLastSnapshot) {
   const Rows checker = Checkerboard();
   const EndCase cases[] = {
-      {"cleared", Rows(10, "444444444444444"), {3, 3}, 0, 21904, 22904, 2},
-      {"three left", WithRow(kBlank, 10, "..........12100"), {15, 10}, 10, 10, 7, 2},
-      {"no pair from the start", checker, {3, 3}, 0, 0, -150, 1},
+      {"cleared", Rows(10, "444444444444444"), {0, 0}, {3, 3}, 0, 21904, 22904, 2},
+      // Three 5s above the pair of 0s score 1 first.
+      {"three left",
+       WithRow(WithRow(WithRow(WithRow(kBlank, 7, "..............5"), 8, "..............5"), 9,
+                       "..............5"),
+               10, "..........12100"),
+       {15, 7},
+       {5, 10},
+       1,
+       1,
+       -2,
+       3},  // the first click closed the columns up
+      {"no pair from the start", checker, {0, 0}, {3, 3}, 0, 0, -150, 1},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     Play(c.rows);
-    game.Score = c.score_before;
-    game.IdleTicks = 17;
+    const Rows dealt = c.rows;
+    if (c.first.column != 0) Click(c.first.column, c.first.row);
+    ASSERT_EQ(game.Score(), c.score_before);
+    const Rows before = Grid();
     bool over_during_check = false;
-    view.on_check_new_record = [&] { over_during_check = game.GameOver; };
+    view.on_check_new_record = [&] { over_during_check = game.GameOver(); };
     Click(c.click.column, c.click.row);
-    EXPECT_TRUE(game.GameOver);
+    EXPECT_TRUE(game.GameOver());
     EXPECT_TRUE(over_during_check);
-    EXPECT_EQ(game.IdleTicks, 0);
-    EXPECT_EQ(game.Score, c.final_score);
-    EXPECT_EQ(game.UndoTop, c.undo_top);
-    EXPECT_EQ(game.UndoScores[game.UndoTop], c.undo_top == 1 ? 0 : c.snapshot_score);
-    EXPECT_EQ(UndoGrid(game.UndoTop), c.undo_top == 1 ? c.rows : Grid());
-    const Calls tail = {"DrawBoard",
-                        "DrawScore",
-                        "DrawGameOver",
-                        "FreezeScreen",
-                        "CheckNewRecord(" + std::to_string(c.final_score) + ")",
-                        "ThawScreen"};
+    EXPECT_EQ(game.Score(), c.final_score);
+    EXPECT_EQ(game.UndoTop(), c.undo_top);
+    EXPECT_EQ(game.UndoScore(game.UndoTop()), c.undo_top == 1 ? 0 : c.snapshot_score);
+    EXPECT_EQ(UndoGrid(game.UndoTop()), c.undo_top == 1 ? before : Grid());
+    EXPECT_EQ(UndoGrid(1), dealt);
+    const Calls tail = {"DrawBoard", "DrawScore", "DrawGameOver",
+                        "CheckNewRecord(" + std::to_string(c.final_score) + ")"};
     ASSERT_GE(view.calls.size(), tail.size());
     EXPECT_EQ(Calls(view.calls.end() - static_cast<long>(tail.size()), view.calls.end()), tail);
     EXPECT_EQ(view.Count("CheckNewRecord(" + std::to_string(c.final_score) + ")"), 1);
@@ -337,9 +330,9 @@ bool LiteralFallPass(TBoard& b) {
   bool moved = false;
   for (int x = 1; x <= 15; ++x) {
     for (int y = 2; y <= 10; ++y) {
-      if (b[x][y].State == kStateEmpty && b[x][y - 1].State == kStateNormal) {
-        b[x][y] = {b[x][y - 1].Color, kStateNormal, 1};
-        b[x][y - 1] = {kWallColor, kStateEmpty, 1};
+      if (!IsBox(b[x][y]) && IsBox(b[x][y - 1])) {
+        b[x][y] = b[x][y - 1];
+        b[x][y - 1] = {kWallColor};
         moved = true;
       }
     }
@@ -352,11 +345,11 @@ void LiteralCloseColumns(TBoard& b) {
   for (int sweep = 0; sweep < 14; ++sweep) {
     for (int x = 1; x <= 14; ++x) {
       bool empty = true;
-      for (int y = 1; y <= 10; ++y) empty = empty && b[x][y].State == kStateEmpty;
+      for (int y = 1; y <= 10; ++y) empty = empty && !IsBox(b[x][y]);
       if (!empty) continue;
       for (int y = 1; y <= 10; ++y) {
-        b[x][y] = {b[x + 1][y].Color, b[x + 1][y].State, 1};
-        b[x + 1][y] = {kWallColor, kStateEmpty, 1};
+        b[x][y] = b[x + 1][y];
+        b[x + 1][y] = {kWallColor};
       }
     }
   }
@@ -367,9 +360,9 @@ bool LiteralSlidePass(TBoard& b) {
   bool moved = false;
   for (int x = 1; x <= 15; ++x) {
     for (int y = 1; y <= 10; ++y) {
-      if (b[x][y].State == kStateEmpty && b[x - 1][y].State == kStateNormal) {
-        b[x][y] = {b[x - 1][y].Color, kStateNormal, 1};
-        b[x - 1][y] = {kWallColor, kStateEmpty, 1};
+      if (!IsBox(b[x][y]) && IsBox(b[x - 1][y])) {
+        b[x][y] = b[x - 1][y];
+        b[x - 1][y] = {kWallColor};
         moved = true;
       }
     }
@@ -380,38 +373,22 @@ bool LiteralSlidePass(TBoard& b) {
 bool SameBoard(const TBoard& a, const TBoard& b) {
   for (int x = 0; x < kBoardCols; ++x) {
     for (int y = 0; y < kBoardRows; ++y) {
-      if (a[x][y].Color != b[x][y].Color || a[x][y].State != b[x][y].State ||
-          a[x][y].Dirty != b[x][y].Dirty) {
-        return false;
-      }
+      if (a[x][y].Color != b[x][y].Color) return false;
     }
   }
   return true;
 }
 
-// Boards with holes, floating boxes, empty columns and a selected group.
-void RandomRaggedBoard(Game& g, std::mt19937& rng) {
+// Boards with holes, floating boxes and empty columns.
+PlayColors RandomRaggedBoard(std::mt19937& rng) {
+  PlayColors p;
   const int empty_cols = static_cast<int>(rng() % 6);
   for (int x = 1; x <= kPlayCols; ++x) {
     const bool empty_col = static_cast<int>(rng() % 15) < empty_cols;
-    for (int y = 1; y <= kPlayRows; ++y) {
-      TCell& c = g.Board[x][y];
-      c.Dirty = static_cast<uint8_t>(rng() % 2);
-      if (empty_col || rng() % 4 == 0) {
-        c.Color = kWallColor;
-        c.State = kStateEmpty;
-      } else {
-        c.Color = static_cast<uint8_t>(rng() % 3);
-        c.State = kStateNormal;
-      }
-    }
+    for (int y = 1; y <= kPlayRows; ++y)
+      p.At(x, y) = empty_col || rng() % 4 == 0 ? kWallColor : static_cast<uint8_t>(rng() % 3);
   }
-  g.InitWalls();
-  for (int x = 0; x < kBoardCols; ++x) {
-    g.Board[x][0].Dirty = g.Board[x][11].Dirty = 0;
-  }
-  for (int y = 0; y < kBoardRows; ++y) g.Board[0][y].Dirty = g.Board[16][y].Dirty = 0;
-  g.SelectGroup(1 + static_cast<int>(rng() % 15), 1 + static_cast<int>(rng() % 10));
+  return p;
 }
 
 TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
@@ -420,11 +397,15 @@ TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
   settings.HorizAnimation = true;
   for (int i = 0; i < 400; ++i) {
     SCOPED_TRACE(i);
-    RandomRaggedBoard(game, rng);
+    const PlayColors ragged = RandomRaggedBoard(rng);
+    const auto place = [&] {
+      game.BeginGame({.from = Game::NewDeal::From::Position, .position = ragged}, "easy");
+    };
+    place();
     TBoard saved;
-    std::memcpy(saved, game.Board, sizeof(TBoard));
+    std::memcpy(saved, game.Board(), sizeof(TBoard));
 
-    // Each public single pass against its literal form, selected boxes left where they are.
+    // Each public single pass against its literal form.
     const std::pair<bool (*)(TBoard&), bool> single[] = {{LiteralFallPass, false},
                                                          {LiteralSlidePass, true}};
     for (const auto& [literal, advanced] : single) {
@@ -432,33 +413,31 @@ TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
       std::memcpy(expected, saved, sizeof(TBoard));
       const bool moved = literal(expected);
       ASSERT_EQ(advanced ? game.CloseStep(true) : game.FallStep(), moved) << advanced;
-      ASSERT_TRUE(SameBoard(game.Board, expected)) << advanced;
-      std::memcpy(game.Board, saved, sizeof(TBoard));
+      ASSERT_TRUE(SameBoard(game.Board(), expected)) << advanced;
+      place();
     }
     {
       TBoard expected;
       std::memcpy(expected, saved, sizeof(TBoard));
       LiteralCloseColumns(expected);
       EXPECT_FALSE(game.CloseStep(false));
-      ASSERT_TRUE(SameBoard(game.Board, expected));
-      std::memcpy(game.Board, saved, sizeof(TBoard));
+      ASSERT_TRUE(SameBoard(game.Board(), expected));
+      place();
     }
 
     // A whole move: removal, then the literal passes repeated until nothing
     // moves, each one costing one pause.
     settings.AdvancedMode = i % 2 == 1;
-    game.SplashShown = false;
-    game.GameOver = false;
-    game.UndoTop = 1;
+    const Group group =
+        game.GroupAt(1 + static_cast<int>(rng() % 15), 1 + static_cast<int>(rng() % 10));
     view.calls.clear();
-    game.ResolveMove();
+    game.ResolveMove(group);
 
     TBoard expected;
     std::memcpy(expected, saved, sizeof(TBoard));
     for (int x = 1; x <= 15; ++x) {
       for (int y = 1; y <= 10; ++y) {
-        TCell& c = expected[x][y];
-        if (c.State != kStateNormal && c.State != kStateEmpty) c = {kWallColor, kStateEmpty, 1};
+        if (group.Contains(x, y)) expected[x][y] = {kWallColor};
       }
     }
     int falls = 1;
@@ -471,10 +450,9 @@ TEST_F(GameTest, ClosingAndMovesMatchTheLiteralPasses) {
     }
     ASSERT_EQ(view.Count("Pause(80)"), falls);
     ASSERT_EQ(view.Count("Pause(50)"), closes);
-    const int end_draws = game.GameOver ? 1 : 0;  // the end of a game draws once more
+    const int end_draws = game.GameOver() ? 1 : 0;  // the end of a game draws once more
     ASSERT_EQ(view.Count("DrawBoard") - end_draws, falls + closes);
-    // The recorder draws nothing, so the Dirty flags are those the passes left.
-    ASSERT_TRUE(SameBoard(game.Board, expected));
+    ASSERT_TRUE(SameBoard(game.Board(), expected));
   }
 }
 

@@ -27,27 +27,25 @@ class ParTest : public GameTest {
  protected:
   void Deal(uint32_t number, const std::string& difficulty, bool advanced) {
     settings.AdvancedMode = advanced;
-    clock_ms = number;
-    game.NewBoard("random", difficulty);
-    game.GameOver = false;
-    game.StartGame();
+    game.BeginGame({.from = Game::NewDeal::From::Number, .number = static_cast<int32_t>(number)},
+                   difficulty);
   }
 
-  PlayColors DealColors() const { return SearchBoard(game.Board, settings.AdvancedMode).Colors(); }
+  PlayColors DealColors() const { return game.Position(); }
 
   // Follows the hint to the end of the game through the rules; the final score.
   int32_t HintPlay(uint32_t seed) {
     HintSearch hint(kHintWork, kHintFresh);
-    while (!game.GameOver) {
-      const CellPos cell = hint.Recommend(game.Board, settings.AdvancedMode, seed);
-      game.SelectGroup(cell.column, cell.row);
-      if (CountSelected() < 2) {
+    while (!game.GameOver()) {
+      const CellPos cell = hint.Recommend(game.Board(), settings.AdvancedMode, seed);
+      const Group group = game.GroupAt(cell.column, cell.row);
+      if (group.Count < 2) {
         ADD_FAILURE() << "no group at " << cell.column << "," << cell.row;
         break;
       }
-      game.ResolveMove();
+      game.ResolveMove(group);
     }
-    return game.Score;
+    return game.Score();
   }
 };
 
@@ -85,14 +83,14 @@ TEST_F(ParTest, LineIsAWholeGameScoringParTheSameEveryTime) {
 
     const SearchLine& line = par.BestLine();
     for (int k = 0; k < line.length; ++k) {
-      ASSERT_FALSE(game.GameOver) << "move " << k;
+      ASSERT_FALSE(game.GameOver()) << "move " << k;
       const CellPos cell = SearchBoard::PosOf(line.moves[k]);
-      game.SelectGroup(cell.column, cell.row);
-      ASSERT_GE(CountSelected(), 2) << "move " << k;
-      game.ResolveMove();
+      const Group group = game.GroupAt(cell.column, cell.row);
+      ASSERT_GE(group.Count, 2) << "move " << k;
+      game.ResolveMove(group);
     }
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_EQ(game.Score, par.Score());
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_EQ(game.Score(), par.Score());
   }
 }
 

@@ -40,33 +40,32 @@ TEST_F(RedoTest, RedoStepsForwardThroughWhatWasUndoneWithItsScores) {
     view.calls.clear();
     game.Redo();
     EXPECT_EQ(Grid(), kAfter[i]) << i;
-    EXPECT_EQ(game.Score, kScoreAfter[i]) << i;
-    EXPECT_EQ(game.UndoTop, i + 2);
+    EXPECT_EQ(game.Score(), kScoreAfter[i]) << i;
+    EXPECT_EQ(game.UndoTop(), i + 2);
     EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
-    EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '!')));
   }
   view.calls.clear();
   game.Redo();  // nothing left
   EXPECT_TRUE(view.calls.empty());
-  EXPECT_EQ(game.UndoTop, 4);
+  EXPECT_EQ(game.UndoTop(), 4);
   // Undo still walks back the same way after a redo.
   game.Undo();
   EXPECT_EQ(Grid(), kAfter[1]);
-  EXPECT_EQ(game.Score, kScoreAfter[1]);
+  EXPECT_EQ(game.Score(), kScoreAfter[1]);
 }
 
 TEST_F(RedoTest, HomeUndoesToTheDealAndEndRedoesAllInOneDrawEach) {
   PlayThenUndo(1);
   game.UndoAll();
   EXPECT_EQ(Grid(), kStart);
-  EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(game.Score(), 0);
+  EXPECT_EQ(game.UndoTop(), 1);
   EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
   view.calls.clear();
   game.RedoAll();
   EXPECT_EQ(Grid(), kAfter[2]);
-  EXPECT_EQ(game.Score, kScoreAfter[2]);
-  EXPECT_EQ(game.UndoTop, 4);
+  EXPECT_EQ(game.Score(), kScoreAfter[2]);
+  EXPECT_EQ(game.UndoTop(), 4);
   EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
 }
 
@@ -80,7 +79,7 @@ TEST_F(RedoTest, ANewMoveForgetsWhatCouldBeRedone) {
   game.RedoAll();
   EXPECT_TRUE(view.calls.empty());
   EXPECT_EQ(Grid(), after);
-  EXPECT_EQ(game.UndoTop, 3);
+  EXPECT_EQ(game.UndoTop(), 3);
 }
 
 // None moves a finished game, and none plays a sound: the window plays the
@@ -91,41 +90,44 @@ TEST_F(RedoTest, RefusalsOfTheHistoryStepsWhichPlayNoSoundOfTheirOwn) {
     int undos;
     bool gameOver;
     std::function<void(Game&)> key;
-    int32_t undoTop;  // after the key
+    int32_t undoTop;  // after the key; -1: as before it
   };
   const Case cases[] = {
       {"redo with nothing undone", 0, false, [](Game& g) { g.Redo(); }, 4},
       {"redo all with nothing undone", 0, false, [](Game& g) { g.RedoAll(); }, 4},
       {"home at the deal", 3, false, [](Game& g) { g.UndoAll(); }, 1},
-      {"redo after the game ended", 1, true, [](Game& g) { g.Redo(); }, 3},
-      {"redo all after the game ended", 1, true, [](Game& g) { g.RedoAll(); }, 3},
-      {"home after the game ended", 1, true, [](Game& g) { g.UndoAll(); }, 3},
+      {"redo after the game ended", 1, true, [](Game& g) { g.Redo(); }, -1},
+      {"redo all after the game ended", 1, true, [](Game& g) { g.RedoAll(); }, -1},
+      {"home after the game ended", 1, true, [](Game& g) { g.UndoAll(); }, -1},
       {"redo", 2, false, [](Game& g) { g.Redo(); }, 3},
   };
   for (const Case& c : cases) {
     for (bool soundOn : {false, true}) {
       PlayThenUndo(c.undos);
-      game.GameOver = c.gameOver;
+      while (c.gameOver && !game.GameOver()) Click(1, 10);  // played to its end
+      const int32_t before = game.UndoTop();
+      view.calls.clear();
       settings.SoundOn = soundOn;
       c.key(game);
-      EXPECT_EQ(game.UndoTop, c.undoTop) << c.name;
+      EXPECT_EQ(game.UndoTop(), c.undoTop < 0 ? before : c.undoTop) << c.name;
       EXPECT_EQ(view.Count("PlayEffect(12)"), 0) << c.name;
     }
   }
 }
 
 TEST_F(RedoTest, OverfullHistoryIsReportedByHomeAndNeverRedoneFromPastTheStack) {
-  Play(kStart);
-  game.UndoTop = kUndoCapacity + 1;
-  game.RedoTop = kUndoCapacity + 3;
+  ResumeFullHistory(kStart);
+  Click(1, 10);  // an entry past the stack
+  ASSERT_EQ(game.UndoTop(), kUndoCapacity + 1);
+  view.calls.clear();
   const Rows before = Grid();
   game.UndoAll();
   game.Redo();
   game.RedoAll();
   EXPECT_EQ(view.Count("ShowMessage(undo overloading... Please, report to e-mail|"
-                       "!!!!!!!It is impossible!!!!!!!!|MainWindow)"),
+                       "!!!!!!!It is impossible!!!!!!!!)"),
             1);
-  EXPECT_EQ(game.UndoTop, kUndoCapacity + 1);
+  EXPECT_EQ(game.UndoTop(), kUndoCapacity + 1);
   EXPECT_EQ(Grid(), before);
 }
 
@@ -160,42 +162,38 @@ TEST_F(GameTest, NumberedDealsGiveTheseBoards) {
         "322330450002201", "523020024044021"}},
   };
   for (const Case& c : cases) {
-    game.DealNumber(c.number, c.difficulty);
+    game.BeginGame({.from = Game::NewDeal::From::Number, .number = c.number}, c.difficulty);
     EXPECT_EQ(Grid(), c.board) << c.number;
-    EXPECT_EQ(game.BoardNumber, c.number);
+    EXPECT_EQ(game.BoardNumber(), c.number);
     ExpectInvariants();
     // A clock reading of that number deals the very same board, and says so.
     const uint64_t draws = random.draws();
     clock_ms = static_cast<uint32_t>(c.number);
-    game.NewBoard("random", c.difficulty);
+    game.BeginGame({}, c.difficulty);
     EXPECT_EQ(Grid(), c.board) << c.number;
-    EXPECT_EQ(game.BoardNumber, c.number);
+    EXPECT_EQ(game.BoardNumber(), c.number);
     EXPECT_EQ(random.draws() - draws, 150u);
   }
 }
 
 TEST_F(GameTest, ReplayDealsTheBoardAgainAsAFreshRunningGame) {
   clock_ms = 5'000'000;
-  game.NewBoard("random", "hard");
+  game.BeginGame({}, "hard");
   const Rows dealt = Grid();
-  game.GameOver = false;
-  game.StartGame();
-  for (int x = 1; x <= kPlayCols && game.UndoTop < 3; ++x) Click(x, kPlayRows);
-  ASSERT_GE(game.UndoTop, 2);
+  for (int x = 1; x <= kPlayCols && game.UndoTop() < 3; ++x) Click(x, kPlayRows);
+  ASSERT_GE(game.UndoTop(), 2);
   game.Undo();
   game.UseHint();
-  game.GameOver = true;
   clock_ms = 7;  // the clock is not asked again
 
   game.BeginGame({.from = Game::NewDeal::From::SameBoard}, "normal");
   EXPECT_EQ(Grid(), dealt);  // dealt for "hard", as the board was
-  EXPECT_EQ(game.BoardNumber, 5'000'000);
-  EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(game.UndoTop, 1);
-  EXPECT_EQ(game.RedoTop, 1);
-  EXPECT_FALSE(game.GameOver);
-  EXPECT_FALSE(game.SplashShown);
-  EXPECT_TRUE(game.HintUsed);  // the hint stays with the board
+  EXPECT_EQ(game.BoardNumber(), 5'000'000);
+  EXPECT_EQ(game.Score(), 0);
+  EXPECT_EQ(game.UndoTop(), 1);
+  EXPECT_EQ(game.RedoTop(), 1);
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.HintUsed());  // the hint stays with the board
   EXPECT_EQ(UndoGrid(1), dealt);
 }
 
@@ -208,42 +206,46 @@ TEST_F(GameTest, ABoardFileHasNoNumberAndReplayReadsItAgain) {
     std::ofstream file(dir / "boards" / "stripes.brd", std::ios::binary);
     for (int y = 0; y < kPlayRows; ++y) file << "123456123456123\r\n";
   }
-  game.BaseDir = dir.string();
-  game.BoardSource = "stripes";
-  game.DealNumber(12, "easy");
-  game.NewBoard("stripes", "easy");
-  EXPECT_EQ(game.BoardNumber, -1);
+  game.BeginGame({.from = Game::NewDeal::From::Number, .number = 12}, "easy");
+  game.SetBoardSource("stripes", dir.string());
+  game.BeginGame({}, "easy");
+  EXPECT_EQ(game.BoardNumber(), -1);
   const Rows loaded = Grid();
-  game.GameOver = false;
-  game.StartGame();
   Click(1, 1);
   ASSERT_NE(Grid(), loaded);
   game.BeginGame({.from = Game::NewDeal::From::SameBoard}, "normal");
   EXPECT_EQ(Grid(), loaded);
-  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(game.UndoTop(), 1);
   std::filesystem::remove_all(dir);
 }
 
 // ---- hints and the records ----
 
 TEST_F(GameTest, AHintedGameEndsWithoutTheRecordCheckUntilTheNextDeal) {
-  const Rows lastPair = BottomRow("1.........00...");
   struct Case {
     bool hinted;
     bool dealtAfterHint;
     bool checked;
   };
+  int board = 0;
   for (const Case& c :
        {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+    // A board of its own for each game: a board that took a hint stays hinted.
+    const auto lastPair = [&] {
+      std::string row = "..........00...";
+      row[static_cast<size_t>(board++)] = '1';
+      return BottomRow(row);
+    };
+    Play(lastPair());
     if (c.hinted) game.UseHint();
-    if (c.dealtAfterHint) game.DealNumber(3, "easy");
-    Play(lastPair);
+    if (c.dealtAfterHint) {
+      game.BeginGame({.from = Game::NewDeal::From::Number, .number = 3}, "easy");
+      Play(lastPair());
+    }
     Click(11, 10);
-    ASSERT_TRUE(game.GameOver);
+    ASSERT_TRUE(game.GameOver());
     EXPECT_EQ(view.Saw("CheckNewRecord"), c.checked) << c.hinted << c.dealtAfterHint;
-    EXPECT_EQ(view.Saw("FreezeScreen"), c.checked);
     EXPECT_EQ(view.Saw("DrawGameOver"), true);
-    game.DealNumber(4, "easy");  // the next case starts unhinted
   }
 }
 
@@ -269,7 +271,7 @@ TEST_F(GameTest, ABoardThatTookAHintStaysUnrecordedHoweverItComesBack) {
       {"dealt at random on the same clock reading", false, true,
        [this](Game& g) {
          clock_ms = 5'000'000;
-         g.NewBoard("random", "hard");
+         g.BeginGame({}, "hard");
        },
        true},
       {"its number at another difficulty", false, true,
@@ -286,16 +288,18 @@ TEST_F(GameTest, ABoardThatTookAHintStaysUnrecordedHoweverItComesBack) {
     auto g = std::make_unique<Game>(settings, random, view);
     g->BeginGame({.from = Game::NewDeal::From::Number, .number = 5'000'000}, "hard");
     if (c.continued) {
-      g->HintUsed = true;
+      GameSnapshot saved = g->Snapshot();
+      saved.HintUsed = true;
+      g->Resume(saved);
     } else {
       g->UseHint();
     }
     if (c.anotherBetween) {
       g->BeginGame({.from = Game::NewDeal::From::Number, .number = 17}, "hard");
-      EXPECT_FALSE(g->HintUsed);
+      EXPECT_FALSE(g->HintUsed());
     }
     c.again(*g);
-    EXPECT_EQ(g->HintUsed, c.hinted);
+    EXPECT_EQ(g->HintUsed(), c.hinted);
   }
 }
 
@@ -313,8 +317,11 @@ TEST_F(GameTest, EveryReplacedPositionIsAnnounced) {
     std::vector<bool> changes;
   };
   const Case cases[] = {
-      {"deal", [&] { game.NewBoard("random", "easy"); }, {true}},
-      {"numbered deal", [&] { game.DealNumber(9, "easy"); }, {true}},
+      {"deal", [&] { game.BeginGame({}, "easy"); }, {true}},
+      {"numbered deal",
+       [&] { game.BeginGame({.from = Game::NewDeal::From::Number, .number = 9}, "easy"); },
+       {true}},
+      {"continued game", [&] { game.Resume(game.Snapshot()); }, {true}},
       {"move", [&] { Click(1, 10); }, {false}},
       {"click on a lone box", [&] { Click(14, 10); }, {}},
       {"pointing", [&] { Point(3, 10); }, {}},

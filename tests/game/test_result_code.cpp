@@ -19,7 +19,7 @@ namespace {
 // The code's order of the groups: by first cell, column by column, top to bottom.
 std::vector<SearchBoard::Group> GroupsInCodeOrder(const Game& game, bool advanced) {
   SearchBoard::Group groups[kPlayCells / 2];
-  const int count = SearchBoard(game.Board, advanced).Groups(groups);
+  const int count = SearchBoard(game.Board(), advanced).Groups(groups);
   std::vector<SearchBoard::Group> sorted(groups, groups + count);
   std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.cell < b.cell; });
   return sorted;
@@ -37,7 +37,7 @@ class ResultCodeTest : public GameTest {
     game.BeginGame(from, std::string(kDifficultyWords[static_cast<size_t>(deal.difficultyIndex)]));
     std::mt19937 choose(pick);
     std::vector<int> moves;
-    while (!game.GameOver) {
+    while (!game.GameOver()) {
       const std::vector<SearchBoard::Group> groups = GroupsInCodeOrder(game, deal.advanced);
       const int move = static_cast<int>(choose() % groups.size());
       const CellPos at = SearchBoard::PosOf(groups[static_cast<size_t>(move)].cell);
@@ -70,7 +70,7 @@ TEST_F(ResultCodeTest, AWholeGameRoundTripsInBothModesWithItsScore) {
       ASSERT_EQ(check.error, ResultError::None) << *code;
       EXPECT_EQ(check.game.deal, deal);
       EXPECT_EQ(check.game.moves, moves);
-      EXPECT_EQ(check.game.score, game.Score);
+      EXPECT_EQ(check.game.score, game.Score());
       ASSERT_EQ(view.outcomes.size(), 1u);
       EXPECT_EQ(check.game.cleared, view.outcomes.back().cleared);
       view.outcomes.clear();
@@ -89,7 +89,7 @@ TEST_F(ResultCodeTest, AGameThatClearsTheBoardProvesItsClearingBonus) {
     from.number = number;
     game.BeginGame(from, "easy");
     std::vector<int> moves;
-    while (!game.GameOver) {
+    while (!game.GameOver()) {
       const auto groups = GroupsInCodeOrder(game, false);
       const auto largest = std::max_element(groups.begin(), groups.end(),
                                             [](auto& a, auto& b) { return a.size < b.size; });
@@ -102,7 +102,7 @@ TEST_F(ResultCodeTest, AGameThatClearsTheBoardProvesItsClearingBonus) {
     const ResultCheck check = VerifyResult(*EncodeResult({0, false, number}, moves));
     ASSERT_EQ(check.error, ResultError::None);
     EXPECT_TRUE(check.game.cleared);
-    EXPECT_EQ(check.game.score, game.Score);
+    EXPECT_EQ(check.game.score, game.Score());
     EXPECT_GE(check.game.score, kClearBonus);
   }
   EXPECT_TRUE(cleared) << "no board cleared: the test needs another policy";
@@ -131,7 +131,7 @@ TEST_F(ResultCodeTest, TheCodeHoldsTheLinePlayedNotWhatWasUndone) {
         SearchBoard::PosOf(GroupsInCodeOrder(game, true)[static_cast<size_t>(moves[i])].cell);
     Click(at.column, at.row);
   }
-  ASSERT_TRUE(game.GameOver);
+  ASSERT_TRUE(game.GameOver());
   EXPECT_EQ(EncodeGame(game), straight);
 }
 
@@ -154,13 +154,22 @@ TEST_F(ResultCodeTest, OnlyAFinishedGameOnANumberedBoardHasACode) {
 
   // A game still running; one whose history is not of the board number it
   // names; and a board read from a file.
-  Play(BottomRow("001122........."));
+  GameSnapshot named;  // board 777 by its number, another board by its history
+  named.Difficulty = "easy";
+  named.BoardNumber = 777;
+  named.UndoTop = named.RedoTop = 1;
+  named.Boards = {PositionOf(BottomRow("001122........."))};
+  named.Scores = {0};
+  game.Resume(named);
   EXPECT_EQ(EncodeGame(game), std::nullopt);
   for (int i = 0; i < 3; ++i) Click(1, 10);
-  ASSERT_TRUE(game.GameOver);
-  ASSERT_EQ(game.BoardNumber, 777);
+  ASSERT_TRUE(game.GameOver());
+  ASSERT_EQ(game.BoardNumber(), 777);
   EXPECT_EQ(EncodeGame(game), std::nullopt);
-  game.BoardNumber = -1;
+  Play(BottomRow("001122........."));  // a board without a number, as a file's
+  for (int i = 0; i < 3; ++i) Click(1, 10);
+  ASSERT_TRUE(game.GameOver());
+  ASSERT_EQ(game.BoardNumber(), -1);
   EXPECT_EQ(EncodeGame(game), std::nullopt);
 }
 
@@ -255,7 +264,7 @@ TEST_F(ResultCodeTest, ACodeReadsTheSameHoweverAChatPassesItOn) {
 TEST_F(ResultCodeTest, TheWindowPlaysAVerifiedCodeAgainWithItsOwnClicks) {
   // As a pasted code is shown: a fresh game on its deal, each move a click.
   const std::string code = FinishedCode({1, true, 31'415'926}, 9);
-  const int32_t score = game.Score;
+  const int32_t score = game.Score();
   const ResultCheck check = VerifyResult(code);
   ASSERT_EQ(check.error, ResultError::None);
   Game::NewDeal from;
@@ -270,8 +279,8 @@ TEST_F(ResultCodeTest, TheWindowPlaysAVerifiedCodeAgainWithItsOwnClicks) {
     ASSERT_TRUE(at.has_value());
     Click(at->column, at->row);
   }
-  EXPECT_TRUE(game.GameOver);
-  EXPECT_EQ(game.Score, score);
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_EQ(game.Score(), score);
   EXPECT_EQ(ResultMoveCell(game, true, 0), std::nullopt);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Group selection under the pointer and the bonus preview.
+// The group under the pointer, and what taking it would score.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -26,15 +26,6 @@ const Rows kGroups = {
 };
 // clang-format on
 
-// '!' on every box of kGroups: what a cleared selection marks for redraw.
-Rows BoxesOf(const Rows& rows) {
-  Rows out = rows;
-  for (auto& r : out) {
-    for (auto& ch : r) ch = ch == '.' ? '.' : '!';
-  }
-  return out;
-}
-
 class SelectTest : public GameTest {
  protected:
   void SetUp() override { Load(kGroups); }
@@ -55,23 +46,21 @@ TEST_F(SelectTest, PointingSelectsTheWholeGroupOrClearsTheSelection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.column << "," << c.row << ")");
     Point(7, 6);  // something else highlighted first
-    ClearDirty();
     Point(c.column, c.row);
     EXPECT_EQ(CountSelected(), c.selected);
-    EXPECT_EQ(game.SelectedCount, c.selected);
-    EXPECT_EQ(game.Bonus, c.bonus);
-    if (c.selected == 0) {
-      EXPECT_EQ(DirtyMap(), BoxesOf(kGroups));  // every box, selected or not, none of the empties
-    } else {
-      const uint8_t color = game.Board[c.column][c.row].Color;
-      EXPECT_EQ(game.Board[c.column][c.row].State, kStateSelected);
-      for (int x = 1; x <= kPlayCols; ++x) {
-        for (int y = 1; y <= kPlayRows; ++y) {
-          if (game.Board[x][y].State == kStateSelected) {
-            EXPECT_EQ(game.Board[x][y].Color, color);
-          }
-        }
+    EXPECT_EQ(lit.Bonus, c.bonus);
+    int cells = 0;
+    for (int x = 0; x < kBoardCols; ++x) {
+      for (int y = 0; y < kBoardRows; ++y) {
+        if (!lit.Contains(x, y)) continue;
+        ++cells;
+        EXPECT_TRUE(IsPlayCell(x, y));
+        EXPECT_EQ(game.Cell(x, y).Color, game.Cell(c.column, c.row).Color);
       }
+    }
+    EXPECT_EQ(cells, c.selected);
+    if (c.selected != 0) {
+      EXPECT_TRUE(lit.Contains(c.column, c.row));
     }
     EXPECT_EQ(Grid(), kGroups);  // selection never changes a colour or an empty cell
     ExpectInvariants();
@@ -80,57 +69,29 @@ TEST_F(SelectTest, PointingSelectsTheWholeGroupOrClearsTheSelection) {
 
 TEST_F(SelectTest, PairIsPreviewedThoughItsBonusStaysZero) {
   Point(1, 1);
-  EXPECT_EQ(game.Bonus, 0);
-  EXPECT_EQ(game.SelectedCount, 2);
-  EXPECT_EQ(view.calls, std::vector<std::string>{"DrawBonus"});
+  EXPECT_EQ(lit.Bonus, 0);
+  EXPECT_EQ(lit.Count, 2);
+  EXPECT_TRUE(view.calls.empty());  // a question, not a change: nothing is drawn
   EXPECT_EQ(Selection()[0], "##.............");
 }
 
-TEST_F(SelectTest, BonusIsRedrawnOnlyWhenTheCountChanges) {
-  Point(4, 3);
-  Point(5, 4);  // same group
-  EXPECT_EQ(view.Count("DrawBonus"), 1);
-
-  ClearDirty();
-  view.calls.clear();
-  Point(7, 6);  // another group of five
-  EXPECT_TRUE(view.calls.empty());
-  EXPECT_EQ(game.Bonus, 9);
-  // Exactly the cells that changed state are redrawn.
-  EXPECT_EQ(DirtyMap(), (Rows{
-                            "...............",
-                            "...............",
-                            "..!!!..........",
-                            "..!.!..........",
-                            "...............",
-                            "....!!!!!......",
-                            "...............",
-                            "...............",
-                            "...............",
-                            "...............",
-                        }));
-
-  ClearDirty();
-  Point(5, 7);  // the adjacent pair of another colour
-  EXPECT_EQ(view.calls, std::vector<std::string>{"DrawBonus"});
-  EXPECT_EQ(game.Bonus, 0);
+TEST_F(SelectTest, NeighbouringGroupsOfAnotherColourStayApart) {
+  Point(7, 6);  // the five 4s
+  EXPECT_EQ(Selection()[5], "....#####......");
+  EXPECT_EQ(Selection()[6], "...............");
+  Point(5, 7);  // the adjacent pair of 5s
+  EXPECT_EQ(lit.Bonus, 0);
   EXPECT_EQ(Selection()[5], "...............");
   EXPECT_EQ(Selection()[6], "....##.........");
-  EXPECT_EQ(DirtyMap()[5], "....!!!!!......");
-  EXPECT_EQ(DirtyMap()[6], "....!!.........");
-
-  view.calls.clear();
   Point(0, 0);
-  EXPECT_EQ(view.calls, std::vector<std::string>{"DrawBonus"});
-  EXPECT_EQ(game.Bonus, 0);
-  EXPECT_EQ(game.SelectedCount, 0);
+  EXPECT_EQ(lit, Group{});
 }
 
 TEST_F(GameTest, OneColourBoardIsSelectedWhole) {
   Load(Rows(10, "333333333333333"));
   Point(8, 5);
   EXPECT_EQ(CountSelected(), 150);
-  EXPECT_EQ(game.Bonus, 21904);
+  EXPECT_EQ(lit.Bonus, 21904);
 }
 
 // Colour 0 snakes through rows 10, 8, 6, 4 and 2, joined at alternating ends.
@@ -161,11 +122,12 @@ TEST_F(GameTest, WindingSnakeIsSelectedWholeFromEitherEnd) {
     Point(end.column, end.row);
     EXPECT_EQ(CountSelected(), 79);
     EXPECT_EQ(Selection(), zeros);
-    EXPECT_EQ(game.Bonus, 77 * 77);
+    EXPECT_EQ(lit.Bonus, 77 * 77);
   }
 }
 
-TEST_F(GameTest, SearchRebuildsTheWallsFirst) {
+TEST_F(GameTest, GroupStopsAtTheWalls) {
+  // The wall beside the two 0s at (1,1) and (1,5) never joins them.
   Load({
       "00.............",
       "...............",
@@ -178,13 +140,10 @@ TEST_F(GameTest, SearchRebuildsTheWallsFirst) {
       "...............",
       "...............",
   });
-  // A damaged left wall of colour 0 would join the two 0s at (1,1) and (1,5).
-  for (int y = 0; y < kBoardRows; ++y) game.Board[0][y] = {0, 0, 0};
   Point(1, 1);
   EXPECT_EQ(CountSelected(), 2);
-  EXPECT_EQ(game.Board[1][5].State, kStateNormal);
-  ExpectInvariants();
-  EXPECT_EQ(game.Board[0][5].Dirty, 0);
+  EXPECT_FALSE(lit.Contains(1, 5));
+  EXPECT_FALSE(lit.Contains(0, 1));
 }
 
 }  // namespace

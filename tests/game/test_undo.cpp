@@ -11,16 +11,21 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST_F(GameTest, StartGameLeavesExactlyTheDealtPosition) {
-  Load(BottomRow("001122334545454"));
-  game.Score = 0;
-  game.UndoTop = 9;
-  game.StartGame();
-  EXPECT_FALSE(game.SplashShown);
-  EXPECT_TRUE(game.GameOver);  // the caller decides that
-  EXPECT_EQ(game.UndoTop, 1);
+TEST_F(GameTest, BeginGameLeavesExactlyTheDealtPosition) {
+  Play(BottomRow("001122334545454"));
+  Click(1, 10);
+  Click(1, 10);
+  ASSERT_EQ(game.UndoTop(), 3);
+  view.calls.clear();
+  game.BeginGame(
+      {.from = Game::NewDeal::From::Position, .position = PositionOf(BottomRow("001122334545454"))},
+      "easy");
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_EQ(game.UndoTop(), 1);
+  EXPECT_EQ(game.RedoTop(), 1);
   EXPECT_EQ(UndoGrid(1), Grid());
-  EXPECT_EQ(game.UndoScores[1], 0);
+  EXPECT_EQ(game.UndoScore(1), 0);
+  EXPECT_EQ(game.Score(), 0);
   EXPECT_TRUE(view.calls.empty());
 }
 
@@ -28,7 +33,7 @@ TEST_F(GameTest, UndoRightAfterTheStartChangesNothing) {
   Play(BottomRow("001122334545454"));
   game.Undo();
   EXPECT_TRUE(view.calls.empty());
-  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(game.UndoTop(), 1);
   EXPECT_EQ(Grid(), BottomRow("001122334545454"));
 }
 
@@ -39,7 +44,7 @@ TEST_F(GameTest, UndoTakesBackMovesOneAtATimeDownToTheStart) {
   Click(1, 10);
   Click(1, 10);
   ASSERT_EQ(Grid(), BottomRow("334545454......"));
-  ASSERT_EQ(game.UndoTop, 4);
+  ASSERT_EQ(game.UndoTop(), 4);
 
   const Rows expected[] = {BottomRow("22334545454...."), BottomRow("1122334545454.."), start};
   for (const Rows& position : expected) {
@@ -48,8 +53,8 @@ TEST_F(GameTest, UndoTakesBackMovesOneAtATimeDownToTheStart) {
     EXPECT_EQ(Grid(), position);
     EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
   }
-  EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(game.UndoTop, 1);
+  EXPECT_EQ(game.Score(), 0);
+  EXPECT_EQ(game.UndoTop(), 1);
 
   view.calls.clear();
   game.Undo();
@@ -60,11 +65,11 @@ TEST_F(GameTest, UndoTakesBackMovesOneAtATimeDownToTheStart) {
 TEST_F(GameTest, UndoRestoresTheScoreOfTheEarlierPosition) {
   Play(BottomRow("000011111232355"));
   Click(1, 10);
-  EXPECT_EQ(game.Score, 4);
+  EXPECT_EQ(game.Score(), 4);
   Click(1, 10);
-  EXPECT_EQ(game.Score, 13);
+  EXPECT_EQ(game.Score(), 13);
   game.Undo();
-  EXPECT_EQ(game.Score, 4);
+  EXPECT_EQ(game.Score(), 4);
   EXPECT_EQ(Grid(), BottomRow("11111232355...."));
 }
 
@@ -79,39 +84,30 @@ TEST_F(GameTest, UndoBringsBackAnEmptiedColumnAndRedrawsEveryCell) {
       start[y - 1][x - 1] = ch;
     }
   }
-  // A highlight on the board when the start was pushed comes back as a normal box.
-  Load(start);
-  game.Board[2][10].State = kStateSelected;
-  game.GameOver = false;
-  game.StartGame();
+  Play(start);
   Click(4, 1);
   ASSERT_EQ(Grid()[0], "121.2121212121.");
-  ASSERT_EQ(game.UndoTop, 2);
+  ASSERT_EQ(game.UndoTop(), 2);
 
-  ClearDirty();
+  view.calls.clear();
   game.Undo();
   EXPECT_EQ(Grid(), start);
-  EXPECT_EQ(DirtyMap(), Rows(10, std::string(15, '!')));
-  EXPECT_EQ(game.Board[2][10].State, kStateNormal);
-  EXPECT_EQ(game.Score, 0);
+  EXPECT_EQ(view.calls, (Calls{"DrawBoard", "DrawScore"}));
+  EXPECT_EQ(game.Score(), 0);
   ExpectInvariants();
 }
 
-// The preview is the caller's to bring up to date after the undo; undo itself
-// leaves it, and the game-phase flags, exactly as they were.
-TEST_F(GameTest, UndoLeavesThePreviewAndTheFlagsAlone) {
+// The game goes on after an undo; what the pointer lit before belongs to
+// the old position (the window asks again).
+TEST_F(GameTest, UndoLeavesTheGameRunning) {
   Play(BottomRow("000112223434345"));
   Click(1, 10);
   Point(3, 10);  // the three 2s, now in columns 3..5: preview 1
-  ASSERT_EQ(game.SelectedCount, 3);
-  ASSERT_EQ(game.Bonus, 1);
+  ASSERT_EQ(lit.Count, 3);
   game.Undo();
   ASSERT_EQ(Grid(), BottomRow("000112223434345"));
-  EXPECT_EQ(CountSelected(), 0);
-  EXPECT_EQ(game.SelectedCount, 3);
-  EXPECT_EQ(game.Bonus, 1);
-  EXPECT_FALSE(game.GameOver);
-  EXPECT_FALSE(game.SplashShown);
+  EXPECT_EQ(game.GroupAt(4, 10).Count, 2);  // the 1s are back there
+  EXPECT_FALSE(game.GameOver());
 }
 
 TEST_F(GameTest, MoveAfterUndoReplacesTheTakenBackMove) {
@@ -120,7 +116,7 @@ TEST_F(GameTest, MoveAfterUndoReplacesTheTakenBackMove) {
   Click(1, 10);
   game.Undo();
   Click(3, 10);
-  EXPECT_EQ(game.UndoTop, 2);
+  EXPECT_EQ(game.UndoTop(), 2);
   EXPECT_EQ(UndoGrid(1), start);
   EXPECT_EQ(UndoGrid(2), Grid());
   EXPECT_EQ(Grid(), BottomRow("0022334545454.."));
@@ -128,37 +124,34 @@ TEST_F(GameTest, MoveAfterUndoReplacesTheTakenBackMove) {
 
 TEST_F(GameTest, FinishedGameCannotBeTakenBack) {
   Play(BottomRow("..........12100"));
-  game.Score = 10;
   Click(15, 10);
-  ASSERT_TRUE(game.GameOver);
-  ASSERT_EQ(game.Score, 7);
+  ASSERT_TRUE(game.GameOver());
+  ASSERT_EQ(game.Score(), -3);
   view.calls.clear();
   game.Undo();
   EXPECT_TRUE(view.calls.empty());
-  EXPECT_EQ(game.Score, 7);
-  EXPECT_EQ(game.UndoTop, 2);
+  EXPECT_EQ(game.Score(), -3);
+  EXPECT_EQ(game.UndoTop(), 2);
 }
 
 TEST_F(GameTest, OverfullHistoryIsReportedAndNeverWrittenPastTheStack) {
-  Play(BottomRow("001122334545454"));
-  game.UndoTop = kUndoCapacity;
-  game.Score = 31;
-  game.PushUndo();  // one more than a game can need
-  EXPECT_EQ(game.UndoTop, kUndoCapacity + 1);
-  EXPECT_EQ(game.UndoScores[kUndoCapacity], 0);  // entry 80 untouched, nothing beyond written
-  for (int i = 2; i <= kUndoCapacity; ++i) ASSERT_EQ(game.UndoScores[i], 0) << i;
+  // No game needs a full history; a continued one can claim it, each entry
+  // scoring 31 with a pair of 0s left to take.
+  const Rows position = BottomRow("001122334545454");
+  ResumeFullHistory(position);
+  const GameSnapshot full = game.Snapshot();
+  Click(1, 10);  // one entry more than the stack holds
+  EXPECT_EQ(game.UndoTop(), kUndoCapacity + 1);
+  EXPECT_EQ(UndoGrid(kUndoCapacity), position);  // entry 80 untouched, nothing beyond written
+  EXPECT_EQ(game.Snapshot().Boards, full.Boards);
 
   const Rows before = Grid();
-  // A finished game refuses undo before the count is even looked at.
-  game.GameOver = true;
-  game.Undo();
-  EXPECT_TRUE(view.calls.empty());
-  game.GameOver = false;
+  view.calls.clear();
   game.Undo();
   EXPECT_EQ(view.calls, (Calls{"ShowMessage(undo overloading... Please, report to e-mail|"
-                               "!!!!!!!It is impossible!!!!!!!!|MainWindow)"}));
-  EXPECT_EQ(game.UndoTop, kUndoCapacity + 1);
-  EXPECT_EQ(game.Score, 31);
+                               "!!!!!!!It is impossible!!!!!!!!)"}));
+  EXPECT_EQ(game.UndoTop(), kUndoCapacity + 1);
+  EXPECT_EQ(game.Score(), 31);
   EXPECT_EQ(Grid(), before);
 }
 
@@ -172,68 +165,56 @@ TEST_F(GameTest, RandomGamesKeepTheBoardSoundAndUndoToTheDeal) {
     SCOPED_TRACE(g);
     settings.AdvancedMode = g % 2 == 1;
     clock_ms = 1000u * static_cast<uint32_t>(g);
-    game.NewBoard("random", difficulties[g % 4]);
-    game.GameOver = false;
-    game.StartGame();
+    game.BeginGame({}, difficulties[g % 4]);
     const Rows dealt = Grid();
     int moves = 0;
-    while (!game.GameOver) {
+    while (!game.GameOver()) {
       std::vector<CellPos> playable;
       for (int x = 1; x <= kPlayCols; ++x) {
         for (int y = 1; y <= kPlayRows; ++y) {
-          const TCell& c = game.Board[x][y];
-          if (c.State == kStateEmpty) continue;
-          for (const TCell* n : {&game.Board[x][y - 1], &game.Board[x - 1][y],
-                                 &game.Board[x + 1][y], &game.Board[x][y + 1]}) {
-            if (n->State != kStateEmpty && n->Color == c.Color) {
-              playable.push_back({x, y});
-              break;
-            }
-          }
+          if (game.GroupAt(x, y).Count != 0) playable.push_back({x, y});
         }
       }
       ASSERT_EQ(playable.empty(), !game.AnyMoveLeft());
       if (playable.empty()) {
-        game.ResolveMove();  // the last click ends it
+        game.ResolveMove(Group{});  // the last click ends it
         break;
       }
       const CellPos p = playable[pick() % playable.size()];
-      const int32_t score = game.Score;
+      const int32_t score = game.Score();
       Point(p.column, p.row);
       const int n = CountSelected();
       ASSERT_GE(n, 2);
-      game.ResolveMove();
+      game.ResolveMove(lit);
       ++moves;
       ASSERT_NO_FATAL_FAILURE(ExpectInvariants());
-      ASSERT_EQ(game.UndoScores[game.UndoTop], score + (n - 2) * (n - 2));
+      ASSERT_EQ(game.UndoScore(game.UndoTop()), score + (n - 2) * (n - 2));
       // Packed: nothing hangs over a gap; normal mode leaves no empty column
       // before a filled one, advanced mode no gap before a box in any row.
       for (int x = 1; x <= kPlayCols; ++x) {
         for (int y = 1; y < kPlayRows; ++y) {
-          ASSERT_FALSE(game.Board[x][y].State != kStateEmpty &&
-                       game.Board[x][y + 1].State == kStateEmpty);
+          ASSERT_FALSE(IsBox(game.Cell(x, y)) && !IsBox(game.Cell(x, y + 1)));
         }
-        if (!settings.AdvancedMode && x > 1 && game.Board[x - 1][kPlayRows].State == kStateEmpty) {
-          ASSERT_EQ(game.Board[x][kPlayRows].State, kStateEmpty);
+        if (!settings.AdvancedMode && x > 1 && !IsBox(game.Cell(x - 1, kPlayRows))) {
+          ASSERT_FALSE(IsBox(game.Cell(x, kPlayRows)));
         }
         if (settings.AdvancedMode && x < kPlayCols) {
           for (int y = 1; y <= kPlayRows; ++y) {
-            ASSERT_FALSE(game.Board[x][y].State != kStateEmpty &&
-                         game.Board[x + 1][y].State == kStateEmpty);
+            ASSERT_FALSE(IsBox(game.Cell(x, y)) && !IsBox(game.Cell(x + 1, y)));
           }
         }
       }
     }
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_EQ(game.UndoTop, moves + 1);
-    EXPECT_LE(game.UndoTop, 76);
-    EXPECT_GE(game.Score, -150);
-    EXPECT_LE(game.Score, 22904);
+    EXPECT_TRUE(game.GameOver());
+    EXPECT_EQ(game.UndoTop(), moves + 1);
+    EXPECT_LE(game.UndoTop(), 76);
+    EXPECT_GE(game.Score(), -150);
+    EXPECT_LE(game.Score(), 22904);
 
-    game.GameOver = false;  // as if the game were still running
+    game.Resume(game.Snapshot());  // the same history, as if the game were still running
     for (int i = 0; i < moves; ++i) game.Undo();
-    EXPECT_EQ(game.UndoTop, 1);
-    EXPECT_EQ(game.Score, 0);
+    EXPECT_EQ(game.UndoTop(), 1);
+    EXPECT_EQ(game.Score(), 0);
     EXPECT_EQ(Grid(), dealt);
   }
 }

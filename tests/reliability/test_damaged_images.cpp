@@ -136,13 +136,13 @@ TEST_P(DamagedImageTest, EveryFile_ItsMessageThenTheGameOpensAndPlays) {
         form.FormMouseUp(x, y);
       };
       click(120, 350);  // New game
-      EXPECT_FALSE(game.GameOver);
+      EXPECT_FALSE(game.GameOver());
       int32_t before = 0;
-      for (int cell = 0; cell < kPlayCells && game.Score == before && !game.GameOver; ++cell) {
-        before = game.Score;
+      for (int cell = 0; cell < kPlayCells && game.Score() == before && !game.GameOver(); ++cell) {
+        before = game.Score();
         click(CellLeft(1 + cell % kPlayCols) + 10, CellTop(1 + cell / kPlayCols) + 10);
       }
-      EXPECT_TRUE(game.Score > 0 || game.GameOver) << "no group could be removed";
+      EXPECT_TRUE(game.Score() > 0 || game.GameOver()) << "no group could be removed";
       click(150, 350);  // Undo
       form.Timer1Timer();
       form.FormPaint();

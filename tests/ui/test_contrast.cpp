@@ -60,8 +60,7 @@ class ContrastTest : public ::testing::Test {
     draw.WindowDC = MakeSurface(kWindowSize, kWindowSize);
     draw.BackBufferDC = MakeSurface(kWindowSize, kWindowSize);
     draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
-    game.SplashShown = false;
-    game.GameOver = false;
+    draw.SplashShown = false;
     // Every colour under the tooltip's way.
     SetBoard(game, {"012345012345012", "123450123450123", "234501234501234", "345012345012345",
                     "450123450123450", "501234501234501", "012345012345012", "123450123450123",
@@ -81,12 +80,16 @@ class ContrastTest : public ::testing::Test {
 TEST_F(ContrastTest, ScoreAndBonusStandOutFromTheirPlates) {
   ASSERT_TRUE(loaded);
   for (int32_t score : {0, -150, 88888, 1234567}) {
-    game.Score = score;
-    game.Bonus = score < 0 ? 0 : score % 100000;
+    SetBoard(game,
+             {"012345012345012", "...............", "...............", "...............",
+              "...............", "...............", "...............", "...............",
+              "...............", "..............."},
+             score);
+    draw.Bonus = score < 0 ? 0 : score % 100000;
     draw.DrawScore();
     draw.DrawBonus();
     for (int left : {kScoreLeft, kBonusLeft}) {
-      if (left == kBonusLeft && game.Bonus == 0) continue;
+      if (left == kBonusLeft && draw.Bonus == 0) continue;
       const Measure m = AroundLetters(Window(), QRect(left, kFieldTop, kFieldWidth, kFieldHeight),
                                       kFieldText, kFieldShadow);
       EXPECT_GT(m.letterPixels, 10) << score;
@@ -105,7 +108,7 @@ TEST_F(ContrastTest, TheHighContrastTooltipStandsOutFromItsBoxAndItsShadow) {
   EXPECT_GE(ContrastRatio(kTipTextHigh.rgb(), kTipShadow.rgb()), kTextContrast);
   draw.HighContrast = true;
   for (int32_t bonus : {1, 16, 4624, 21904}) {
-    game.Bonus = bonus;
+    draw.Bonus = bonus;
     for (const QPoint at : {QPoint(40, 90), QPoint(170, 200), QPoint(300, 260)}) {
       draw.ShowBonusTip(at.x(), at.y());
       const Measure m =
@@ -125,7 +128,7 @@ TEST_F(ContrastTest, TheSplashNoteStandsOutFromItsBox) {
   const QString note = QStringLiteral("Continue the last game? Press Enter");
   const QRect band = QRect(kSplashOfferBand).translated(kSplashLeft, kSplashTop);
   const QRgb ink = kSplashCallInk;
-  game.SplashShown = true;
+  draw.SplashShown = true;
   draw.SplashNote = note;
   draw.ShowSplash();
   const QImage lettered = Window().copy();

@@ -63,8 +63,6 @@ class DailyWindow : public ::testing::Test {
   ~DailyWindow() override { Close(); }
 
   void Open(std::function<int(int)> pause = [](int) { return 0; }) {
-    f.game.GameOver = true;
-    f.game.SplashShown = true;
     form = std::make_unique<TGameForm>(
         f.game, f.settings,
         FormServices{f.platform,
@@ -111,21 +109,15 @@ class DailyWindow : public ::testing::Test {
   // Plays the running game to its end, always taking the first group in the
   // code's order, as a player's clicks would.
   void PlayOut() {
-    for (int moves = 0; !f.game.GameOver && moves < kPlayCells; ++moves) {
+    for (int moves = 0; !f.game.GameOver() && moves < kPlayCells; ++moves) {
       const std::optional<CellPos> cell = ResultMoveCell(f.game, f.settings.AdvancedMode, 0);
       ASSERT_TRUE(cell.has_value());
       Click(CellCentre(cell->column, cell->row));
     }
-    ASSERT_TRUE(f.game.GameOver);
+    ASSERT_TRUE(f.game.GameOver());
   }
   // How many boxes stand lit (the pointer's, the cursor's or a replay's group).
-  int LitBoxes() const {
-    int lit = 0;
-    for (int column = 1; column <= kPlayCols; ++column)
-      for (int row = 1; row <= kPlayRows; ++row)
-        lit += f.game.Cell(column, row).State == kStateSelected ? 1 : 0;
-    return lit;
-  }
+  int LitBoxes() const { return form->draw.Selection.Count; }
   // The queued look at a new deal, and any answer of the search, delivered.
   void Settle() { QCoreApplication::processEvents(); }
   bool WaitFor(const std::function<bool()>& condition) {
@@ -157,20 +149,20 @@ int32_t TodaysNumber(const CalendarDate& date) { return DailyBoardNumber(date, "
 
 TEST_F(DailyWindow, D_DealsTheBoardOfTheClocksDateAndAsksWhileAGameRuns) {
   Key(Qt::Key_D);  // over the splash too
-  EXPECT_FALSE(f.game.GameOver);
-  EXPECT_FALSE(f.game.SplashShown);
-  EXPECT_EQ(f.game.BoardNumber, TodaysNumber(today));
-  EXPECT_EQ(f.game.BoardDifficulty, "hard");
+  EXPECT_FALSE(f.game.GameOver());
+  EXPECT_FALSE(form->draw.SplashShown);
+  EXPECT_EQ(f.game.BoardNumber(), TodaysNumber(today));
+  EXPECT_EQ(f.game.BoardDifficulty(), "hard");
 
   today = {2026, 12, 16};
   f.platform.answerYes = false;
   f.log.clear();
   Key(Qt::Key_D);
   EXPECT_EQ(f.log.front(), "Ask New game: Are you sure? [owned]");
-  EXPECT_EQ(f.game.BoardNumber, TodaysNumber({2026, 12, 15})) << "No keeps the game";
+  EXPECT_EQ(f.game.BoardNumber(), TodaysNumber({2026, 12, 15})) << "No keeps the game";
   f.platform.answerYes = true;
   Key(Qt::Key_D);
-  EXPECT_EQ(f.game.BoardNumber, TodaysNumber({2026, 12, 16}));
+  EXPECT_EQ(f.game.BoardNumber(), TodaysNumber({2026, 12, 16}));
 }
 
 TEST_F(DailyWindow, TheSplashNamesTodaysBoardByThePlayersKey) {
@@ -205,7 +197,7 @@ TEST_F(DailyWindow, TheFirstFinishedGameOfTheDayCounts) {
 TEST_F(DailyWindow, ParIsShownOnceItsSearchFinishesAndIsKeptInParDat) {
   f.platform.answerYes = true;
   Key(Qt::Key_D);
-  const QString board = QStringLiteral("Board %1").arg(f.game.BoardNumber);
+  const QString board = QStringLiteral("Board %1").arg(f.game.BoardNumber());
   ASSERT_TRUE(WaitFor([&] { return searches == 1; }));
   // The board is played while par is worked out; the line stays calm.
   EXPECT_EQ(Line().board, board);
@@ -223,7 +215,7 @@ TEST_F(DailyWindow, ParIsShownOnceItsSearchFinishesAndIsKeptInParDat) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->text(QAccessible::Description), board + ", par 1234.");
-  EXPECT_NE(ParFile().find("hard normal " + std::to_string(f.game.BoardNumber) + " 1234\n"),
+  EXPECT_NE(ParFile().find("hard normal " + std::to_string(f.game.BoardNumber()) + " 1234\n"),
             std::string::npos)
       << ParFile();
 
@@ -246,7 +238,7 @@ TEST_F(DailyWindow, AtTheEndTheScoreStandsAgainstPar) {
   Key(Qt::Key_D);
   ASSERT_TRUE(WaitFor([&] { return form->Par().Par().has_value(); }));
   PlayOut();
-  const int32_t against = f.game.Score - kFoundPar;
+  const int32_t against = f.game.Score() - kFoundPar;
   const QString signedAgainst =
       against > 0 ? QStringLiteral("+%1").arg(against) : QString::number(against);
   EXPECT_EQ(Line().status, "par 1234: " + signedAgainst);
@@ -292,7 +284,7 @@ TEST_F(DailyWindow, ACopiedCodePlaysAgainToTheSameScoreAndCountsNowhere) {
   Key(Qt::Key_D);
   ASSERT_TRUE(WaitFor([&] { return form->Par().Par().has_value(); }));
   PlayOut();
-  const int32_t score = f.game.Score;
+  const int32_t score = f.game.Score();
   Key(Qt::Key_C, Qt::ControlModifier);
   const QString line = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(line.startsWith("Quorvale 2026-12-15 hard ")) << line.toStdString();
@@ -327,8 +319,8 @@ TEST_F(DailyWindow, ACopiedCodePlaysAgainToTheSameScoreAndCountsNowhere) {
   const int heardPositions = heard.positions, heardEnds = heard.ends;
   f.log.clear();
   ASSERT_TRUE(WaitFor([&] { return !form->Codes().Replaying(); }));
-  EXPECT_TRUE(f.game.GameOver);
-  EXPECT_EQ(f.game.Score, score);
+  EXPECT_TRUE(f.game.GameOver());
+  EXPECT_EQ(f.game.Score(), score);
   // Moves played by the window's own clicks: the removal sounds are heard.
   EXPECT_NE(std::find_if(f.log.begin(), f.log.end(),
                          [](const std::string& l) { return l.starts_with("PlayEffect"); }),
@@ -361,9 +353,9 @@ TEST_F(DailyWindow, AKeyShowsTheEndOfAReplayAtOnceAndNoClosedReplayIsKept) {
   EXPECT_EQ(LitBoxes(), lit);
   Key(Qt::Key_N);  // shows the end, and deals nothing
   EXPECT_FALSE(form->Codes().Replaying());
-  EXPECT_TRUE(f.game.GameOver);
-  EXPECT_EQ(f.game.Score, score);
-  EXPECT_EQ(f.game.BoardNumber, 4242);
+  EXPECT_TRUE(f.game.GameOver());
+  EXPECT_EQ(f.game.Score(), score);
+  EXPECT_EQ(f.game.BoardNumber(), 4242);
 
   // Closed half way: nothing of it is left to continue.
   ASSERT_TRUE(form->Codes().Play(QString::fromStdString(code)));
@@ -395,7 +387,7 @@ TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.log, Log{"Message Result code: " + std::string(c.told) + " [owned]"});
-    EXPECT_TRUE(f.game.SplashShown);
+    EXPECT_TRUE(form->draw.SplashShown);
     EXPECT_FALSE(form->Codes().Replaying());
   }
   // Nothing to copy yet.
@@ -427,7 +419,7 @@ TEST_F(DailyWindow, TheBoardNumberDialogTakesACode) {
   };
   Key(Qt::Key_G, Qt::ControlModifier);
   EXPECT_TRUE(form->Codes().Replaying());
-  EXPECT_EQ(f.game.BoardNumber, 5);
+  EXPECT_EQ(f.game.BoardNumber(), 5);
   EXPECT_EQ(f.settings.Difficulty, "easy");
 }
 

@@ -98,11 +98,11 @@ TEST(GameFormPointer, TheTimerTakesThePointerFromTheWindowsOwnEvents) {
                  "...............", "...............", "...............", "...............",
                  "...............", "000111222333444"});
     f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
-    ASSERT_EQ(f.game.Bonus, 1);
+    ASSERT_EQ(f.form().draw.Bonus, 1);
     c.event(f.form());
     f.form().Timer1Timer();
-    EXPECT_EQ(f.game.Bonus, c.cleared ? 0 : 1) << c.what;
-    EXPECT_EQ(f.game.Cell(2, 10).State, c.cleared ? kStateNormal : kStateSelected) << c.what;
+    EXPECT_EQ(f.form().draw.Bonus, c.cleared ? 0 : 1) << c.what;
+    EXPECT_EQ(f.form().draw.Selection.Contains(2, 10), !c.cleared) << c.what;
   }
 }
 
@@ -180,8 +180,7 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
            Case{"O key, exposed", &board, {}, false, true, Qt::Key_O},
        }) {
     FormFixture f;
-    f.StartGame(*c.rows);
-    f.game.Score = 4321;
+    f.StartGame(*c.rows, 4321);
     f.form().DrawScore();
     // The last tooltip stood over the score field.
     f.form().TrackPointer(CellCentre(2, 1).x(), CellCentre(2, 1).y());

@@ -28,8 +28,7 @@ class DrawingTest : public ::testing::Test {
     draw.WindowDC = MakeSurface(400, 400, QColor(kUnpainted));
     draw.BackBufferDC = MakeSurface(400, 400);
     draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
-    game.SplashShown = false;
-    game.GameOver = false;
+    draw.SplashShown = false;
     SetBoard(game, {"012345.........", "...............", "...............", "...............",
                     "...............", "...............", "...............", "...............",
                     "...............", "..............."});
@@ -54,10 +53,9 @@ class DrawingTest : public ::testing::Test {
   Drawing draw{game};
 };
 
-TEST_F(DrawingTest, DrawBoard_PaintsDirtyCellsByStateAndClearsTheirFlags) {
-  game.Cell(2, 1).State = kStateSelected;
-  game.Cell(8, 3) = {9, kStateNormal, 1};  // no sprite for that colour
-  game.Cell(9, 3) = {1, 7, 1};             // no such state
+TEST_F(DrawingTest, DrawBoard_PaintsEachCellByItsColourAndLight) {
+  draw.Selection.Rows[2] = 1u << 1;  // the box at (2, 1) lit
+  draw.Selection.Count = 1;
   draw.DrawBoard();
 
   // Every pixel of the cell's square, and none beyond it.
@@ -70,22 +68,47 @@ TEST_F(DrawingTest, DrawBoard_PaintsDirtyCellsByStateAndClearsTheirFlags) {
   const QPoint empty = CellCentre(7, 1);
   EXPECT_EQ(Window(empty.x(), empty.y()), SkinPixel(empty.x(), empty.y()));
   EXPECT_EQ(Window(CellLeft(15) + 19, CellTop(10) + 19), SkinPixel(349, 299));
-  // Cells without a picture stay undrawn, yet count as drawn.
-  EXPECT_EQ(Window(CellCentre(8, 3).x(), CellCentre(8, 3).y()), kUnpainted);
-  EXPECT_EQ(Window(CellCentre(9, 3).x(), CellCentre(9, 3).y()), kUnpainted);
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y) ASSERT_EQ(game.Cell(x, y).Dirty, 0) << x << "," << y;
+}
 
-  // A change without the Dirty flag keeps the old picture.
-  game.Cell(1, 1).Color = 4;
+// Only a cell whose look changed since it was last painted is painted again;
+// the rest of the picture is left as it is.
+TEST_F(DrawingTest, DrawBoard_PaintsOnlyWhatChangedSinceItLastPainted) {
   draw.DrawBoard();
-  EXPECT_EQ(Window(CellCentre(1, 1).x(), CellCentre(1, 1).y()), SpriteNormal(0));
+  const auto scribble = [&](int column, int row) {
+    draw.WindowDC.image.setPixel(CellCentre(column, row), kUnpainted);
+  };
+  const auto scribbled = [&](int column, int row) {
+    return Window(CellCentre(column, row).x(), CellCentre(column, row).y()) == kUnpainted;
+  };
+  for (int x = 1; x <= 3; ++x) scribble(x, 1);
+  scribble(1, 2);                    // an empty cell
+  draw.Selection.Rows[2] = 1u << 1;  // lights (2, 1)
+  draw.Selection.Count = 1;
+  draw.Cursor = {true, 3, 1};  // the cursor comes to (3, 1)
+  draw.DrawBoard();
+  EXPECT_TRUE(scribbled(1, 1));
+  EXPECT_EQ(Window(CellCentre(2, 1).x(), CellCentre(2, 1).y()), SpriteSelected(1));
+  EXPECT_FALSE(scribbled(3, 1));
+  EXPECT_TRUE(scribbled(1, 2));
+  // Light and cursor going are changes too; a full repaint paints every cell.
+  draw.Selection = {};
+  draw.Cursor.Shown = false;
+  draw.DrawBoard();
+  EXPECT_EQ(Window(CellCentre(2, 1).x(), CellCentre(2, 1).y()), SpriteNormal(1));
+  EXPECT_EQ(Window(CellLeft(3), CellTop(1)), SpriteNormal(2));
+  draw.RepaintAll();
+  EXPECT_FALSE(scribbled(1, 1));
+  EXPECT_FALSE(scribbled(1, 2));
 }
 
 TEST_F(DrawingTest, SplashBlocksBoardNumbersAndTooltip) {
-  game.SplashShown = true;
-  game.Score = 55;
-  game.Bonus = 9;
+  draw.SplashShown = true;
+  SetBoard(game,
+           {"012345.........", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "..............."},
+           55);
+  draw.Bonus = 9;
   const QImage before = draw.WindowDC.image.copy();
   draw.DrawBoard();
   draw.DrawScore();
@@ -93,11 +116,11 @@ TEST_F(DrawingTest, SplashBlocksBoardNumbersAndTooltip) {
   draw.ShowBonusTip(100, 150);
   EXPECT_EQ(draw.WindowDC.image, before);
   EXPECT_FALSE(draw.TipShown);
-  EXPECT_EQ(game.Cell(1, 1).Dirty, 1);
 }
 
 TEST_F(DrawingTest, GameOverTextWithShadowBelowRight) {
-  game.GameOver = true;
+  game.ResolveMove(Group{});  // no pair on the board: the click ends the game
+  ASSERT_TRUE(game.GameOver());
   draw.DrawBoard();
   const QRect area(140, 190, 160, 40);
   const QRect text = ColourBox(draw.WindowDC.image, area, kFieldText);
@@ -114,7 +137,11 @@ TEST_F(DrawingTest, GameOverTextWithShadowBelowRight) {
 TEST_F(DrawingTest, ScoreFieldShowsSignedNumberOnRestoredSkin) {
   draw.RepaintAll();
   for (int32_t score : {88888, -37, 0, 1}) {
-    game.Score = score;
+    SetBoard(game,
+             {"012345.........", "...............", "...............", "...............",
+              "...............", "...............", "...............", "...............",
+              "...............", "..............."},
+             score);
     draw.DrawScore();  // each over the previous one: the field is restored first
     EXPECT_EQ(Field(kScoreLeft), ExpectedField(kScoreLeft, QString::number(score))) << score;
   }
@@ -123,16 +150,16 @@ TEST_F(DrawingTest, ScoreFieldShowsSignedNumberOnRestoredSkin) {
 
 TEST_F(DrawingTest, BonusFieldShowsPlusNumberOrBareSkin) {
   draw.RepaintAll();
-  game.Bonus = 4;
+  draw.Bonus = 4;
   draw.DrawBonus();
   EXPECT_EQ(Field(kBonusLeft), ExpectedField(kBonusLeft, "+4"));
-  game.Bonus = 0;
+  draw.Bonus = 0;
   draw.DrawBonus();
   EXPECT_EQ(Field(kBonusLeft), ExpectedField(kBonusLeft, ""));
 }
 
 TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
-  game.Bonus = 4;
+  draw.Bonus = 4;
   struct Case {
     QPoint pointer;
     bool shown;
@@ -159,7 +186,7 @@ TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
 TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
-  game.Bonus = 21904;
+  draw.Bonus = 21904;
   const QString text = QStringLiteral("+21904");
   const QFontMetrics m(draw.Font);
   const int left = 200, top = 150, w = draw.TipWidth(), h = draw.TipHeight();
@@ -195,7 +222,7 @@ TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
 TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
-  game.Bonus = 0;
+  draw.Bonus = 0;
   draw.ShowBonusTip(120, 140);
   EXPECT_TRUE(draw.TipShown);
   EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
@@ -203,22 +230,27 @@ TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {
   EXPECT_EQ(draw.TipSaveDC.image.copy(0, 0, draw.TipWidth(), draw.TipHeight()),
             before.copy(120, 140, draw.TipWidth(), draw.TipHeight()));
   // A second show while one is up changes nothing.
-  game.Bonus = 9;
+  draw.Bonus = 9;
   draw.ShowBonusTip(200, 200);
   EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
   EXPECT_EQ(draw.WindowDC.image, before);
 }
 
 TEST_F(DrawingTest, RepaintDuringFreezeShowsTheFrozenPicture) {
-  game.Score = 12;
+  SetBoard(game,
+           {"012345.........", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "..............."},
+           12);
   draw.RepaintAll();
   draw.FreezeScreen();
   const QImage frozen = draw.WindowDC.image.copy();
 
-  game.Score = 99;
-  SetBoard(game, {"555555555555555", "...............", "...............", "...............",
-                  "...............", "...............", "...............", "...............",
-                  "...............", "..............."});
+  SetBoard(game,
+           {"555555555555555", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "..............."},
+           99);
   draw.DrawBoard();   // live drawing still reaches the window...
   draw.RepaintAll();  // ...but a full repaint shows the picture of the freeze
   EXPECT_EQ(draw.WindowDC.image, frozen);
@@ -231,14 +263,40 @@ TEST_F(DrawingTest, RepaintDuringFreezeShowsTheFrozenPicture) {
 }
 
 TEST_F(DrawingTest, RepaintWithSplashShowsSkinAndSplashButNoScore) {
-  game.SplashShown = true;
-  game.Score = 321;
+  draw.SplashShown = true;
+  SetBoard(game,
+           {"012345.........", "...............", "...............", "...............",
+            "...............", "...............", "...............", "...............",
+            "...............", "..............."},
+           321);
   draw.RepaintAll();
   EXPECT_EQ(Window(kSplashLeft, kSplashTop), kSplashPixel);
   EXPECT_EQ(Window(349, 299), kSplashPixel);
   EXPECT_EQ(Window(49, 299), SkinPixel(49, 299));
   EXPECT_EQ(Window(350, 150), SkinPixel(350, 150));
   EXPECT_EQ(Field(kScoreLeft), ExpectedField(kScoreLeft, ""));
+}
+
+TEST(CellAt, TruncatesTowardZeroAtTheEdges) {
+  struct Case {
+    int32_t x, y, column, row;
+  };
+  const Case cases[] = {
+      {49, 99, 0, 0},     {50, 100, 1, 1},    {69, 119, 1, 1}, {70, 120, 2, 2},
+      {349, 299, 15, 10}, {350, 300, 16, 11}, {0, 0, -1, -4},  {-32768, -32768, -1639, -1642},
+      {29, 79, 0, 0},     {10, 60, -1, -1},
+  };
+  for (const Case& c : cases) {
+    const CellPos p = CellAt(c.x, c.y);
+    EXPECT_EQ(p.column, c.column) << "x=" << c.x;
+    EXPECT_EQ(p.row, c.row) << "y=" << c.y;
+  }
+  // Negative quotients truncate toward zero, and still never reach the play area.
+  EXPECT_FALSE(IsPlayCell(CellAt(49, 150).column, CellAt(49, 150).row));
+  EXPECT_FALSE(IsPlayCell(CellAt(31, 81).column, CellAt(31, 81).row));
+  EXPECT_TRUE(IsPlayCell(CellAt(50, 100).column, CellAt(50, 100).row));
+  EXPECT_EQ(CellLeft(1), 50);
+  EXPECT_EQ(CellTop(10), 280);
 }
 
 }  // namespace

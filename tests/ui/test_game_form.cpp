@@ -44,9 +44,9 @@ TEST(GameFormCreate, StartsInSplashStateAtSavedPlaceAndStartsSoundOnlyWithHelp) 
     EXPECT_EQ(f.log, expected);
     EXPECT_EQ(f.form().pos(), QPoint(277, 128));
     EXPECT_EQ(f.form().size(), QSize(400, 400));
-    EXPECT_TRUE(f.game.GameOver);
-    EXPECT_TRUE(f.game.SplashShown);
-    EXPECT_EQ(f.game.UndoTop, 0);
+    EXPECT_TRUE(f.game.GameOver());
+    EXPECT_TRUE(f.form().draw.SplashShown);
+    EXPECT_EQ(f.game.UndoTop(), 0);
     EXPECT_LE(f.game.Cell(1, 1).Color, 2);  // dealt for "easy"
     // Only the circle belongs to the window.
     const QRegion mask = f.form().mask();
@@ -92,13 +92,12 @@ TEST(GameFormNewGame, FromSplashStartsAtOnceWithEffectNine) {
   for (bool soundOn : {true, false}) {
     FormFixture f;
     f.settings.SoundOn = soundOn;
-    f.game.Score = 77;
     f.log.clear();
     f.Click(kNewGameAt);
-    EXPECT_FALSE(f.game.SplashShown);
-    EXPECT_FALSE(f.game.GameOver);
-    EXPECT_EQ(f.game.Score, 0);
-    EXPECT_EQ(f.game.UndoTop, 1);
+    EXPECT_FALSE(f.form().draw.SplashShown);
+    EXPECT_FALSE(f.game.GameOver());
+    EXPECT_EQ(f.game.Score(), 0);
+    EXPECT_EQ(f.game.UndoTop(), 1);
     EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 9"} : Log{}) << soundOn;
     // The board now shows instead of the splash.
     const QPoint c = CellCentre(1, 1);
@@ -108,8 +107,7 @@ TEST(GameFormNewGame, FromSplashStartsAtOnceWithEffectNine) {
 
 TEST(GameFormNewGame, WhileRunningAnsweredNoLeavesEverythingAndButtonsWorkAtOnce) {
   FormFixture f;
-  f.StartGame(kBottomRow);
-  f.game.Score = 5;
+  f.StartGame(kBottomRow, 5);
   bool frozenWhileAsked = false;
   QRect unshownWhileAsked(0, 0, 1, 1);
   f.platform.onAsk = [&] {
@@ -121,8 +119,8 @@ TEST(GameFormNewGame, WhileRunningAnsweredNoLeavesEverythingAndButtonsWorkAtOnce
   EXPECT_TRUE(frozenWhileAsked);
   EXPECT_TRUE(unshownWhileAsked.isEmpty()) << "the pressed button is on screen under the question";
   EXPECT_FALSE(f.form().draw.Frozen);
-  EXPECT_EQ(f.game.Score, 5);
-  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_EQ(f.game.Score(), 5);
+  EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
   EXPECT_FALSE(f.AnyButtonLit());
 
@@ -132,15 +130,14 @@ TEST(GameFormNewGame, WhileRunningAnsweredNoLeavesEverythingAndButtonsWorkAtOnce
 
 TEST(GameFormNewGame, WhileRunningAnsweredYesDealsAFreshGame) {
   FormFixture f;
-  f.StartGame(kBottomRow);
-  f.game.Score = 5;
+  f.StartGame(kBottomRow, 5);
   f.platform.answerYes = true;
   f.Click(kNewGameAt);
   EXPECT_EQ(f.log, (Log{"Ask New game: Are you sure? [owned]", "PlayEffect 9"}));
-  EXPECT_EQ(f.game.Score, 0);
-  EXPECT_EQ(f.game.UndoTop, 1);
-  EXPECT_FALSE(f.game.GameOver);
-  EXPECT_NE(f.game.Cell(1, 1).State, kStateEmpty);
+  EXPECT_EQ(f.game.Score(), 0);
+  EXPECT_EQ(f.game.UndoTop(), 1);
+  EXPECT_FALSE(f.game.GameOver());
+  EXPECT_TRUE(IsBox(f.game.Cell(1, 1)));
 }
 
 TEST(GameFormRelease, EitherButtonOverAGroupRemovesIt) {
@@ -148,9 +145,9 @@ TEST(GameFormRelease, EitherButtonOverAGroupRemovesIt) {
     FormFixture f;
     f.StartGame(kBottomRow);
     f.Click(CellCentre(2, 10), button);
-    EXPECT_EQ(f.game.Score, 1) << button;
-    EXPECT_EQ(f.game.Cell(1, 10).State, kStateEmpty);
-    EXPECT_EQ(f.game.UndoTop, 2);
+    EXPECT_EQ(f.game.Score(), 1) << button;
+    EXPECT_FALSE(IsBox(f.game.Cell(1, 10)));
+    EXPECT_EQ(f.game.UndoTop(), 2);
     EXPECT_FALSE(f.AnyButtonLit());
   }
 }
@@ -170,19 +167,18 @@ TEST(GameFormRelease, RightButtonPressesNoSkinButtonAndItsReleaseRedrawsHover) {
 
 TEST(GameFormRelease, AfterGameOverNothingIsRemovedButTheHighlightFollows) {
   FormFixture f;
-  f.StartGame(kBottomRow);
-  f.game.GameOver = true;
+  f.ShowFinished(kBottomRow);
   f.Click(CellCentre(2, 10));
-  EXPECT_EQ(f.game.Score, 0);
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);
-  EXPECT_EQ(f.game.Bonus, 1);
+  EXPECT_EQ(f.game.Score(), 0);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));
+  EXPECT_EQ(f.form().draw.Bonus, 1);
   EXPECT_TRUE(f.form().draw.TipShown);
 }
 
 TEST(GameFormRelease, LastMoveEndsTheGameAndChecksTheRecordUnderAFreeze) {
   FormFixture f;
   f.StartGame(kLastPair);
-  f.game.IdleTicks = 17;
+  f.form().IdleTicks = 17;
   bool frozenDuringCheck = false;
   QRect unshownDuringCheck(0, 0, 1, 1);
   f.dialogs.whileShown = [&] {
@@ -190,8 +186,8 @@ TEST(GameFormRelease, LastMoveEndsTheGameAndChecksTheRecordUnderAFreeze) {
     unshownDuringCheck = f.form().draw.WindowDC.damage;
   };
   f.Click(CellCentre(11, 10));
-  EXPECT_TRUE(f.game.GameOver);
-  EXPECT_EQ(f.game.IdleTicks, 0);
+  EXPECT_TRUE(f.game.GameOver());
+  EXPECT_EQ(f.form().IdleTicks, 0);
   EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
   EXPECT_TRUE(frozenDuringCheck);
   // The emptied board, the score and GAME OVER went to the screen before the dialog.
@@ -217,7 +213,7 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
   FormFixture f;
   f.StartGame(kBottomRow);
   f.Click(CellCentre(2, 10));
-  ASSERT_EQ(f.game.UndoTop, 2);
+  ASSERT_EQ(f.game.UndoTop(), 2);
   std::vector<bool> frozen;
   std::vector<QRect> unshown;  // drawn but not yet presented while a dialog is up
   f.dialogs.whileShown = [&] {
@@ -234,7 +230,7 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
   EXPECT_EQ(frozen, (std::vector<bool>{true, true}));
   EXPECT_EQ(unshown, (std::vector<QRect>{QRect(), QRect()}));
   EXPECT_FALSE(f.form().draw.Frozen);
-  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
 }
 
@@ -243,19 +239,17 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
 TEST(GameFormButtons, OptionsDealingAnewLeavesThePictureOfTheNewGame) {
   for (bool fromSplash : {false, true}) {
     FormFixture f;
-    if (!fromSplash) f.StartGame(kBottomRow);
-    ASSERT_EQ(f.game.SplashShown, fromSplash);
-    f.game.Score = 77;
+    if (!fromSplash) f.StartGame(kBottomRow, 77);
+    ASSERT_EQ(f.form().draw.SplashShown, fromSplash);
     f.form().FormPaint();
     f.dialogs.whileShown = [&] {
+      // What Options does on "Ok" after a change of the rules.
       f.settings.Difficulty = "hard";
-      f.game.GameOver = false;
-      f.game.NewBoard(f.game.BoardSource, f.settings.Difficulty);
-      f.game.StartGame();
+      f.game.BeginGame({}, f.settings.Difficulty);
     };
     f.Click(kOptionsAt);
-    ASSERT_EQ(f.game.Score, 0);
-    ASSERT_FALSE(f.game.SplashShown);
+    ASSERT_EQ(f.game.Score(), 0);
+    ASSERT_FALSE(f.form().draw.SplashShown);
     const QImage shown = f.form().draw.WindowDC.image;
     f.form().FormPaint();
     const QRect score(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
@@ -274,7 +268,7 @@ TEST(GameFormTooltip, EveryHandlerPutsItAtThePointerLessTheOffset) {
   const QPoint hover = CellCentre(2, 10) + QPoint(3, -4);
   f.form().TrackPointer(hover.x(), hover.y());
   EXPECT_EQ(tipAt(), hover - offset);
-  ASSERT_EQ(f.game.Bonus, 1);
+  ASSERT_EQ(f.form().draw.Bonus, 1);
   EXPECT_EQ(draw.WindowDC.Pixel(draw.TipX, draw.TipY), kTipColor.rgb());  // drawn there
 
   const QPoint release = CellCentre(9, 10) + QPoint(-6, 7);
@@ -323,19 +317,18 @@ TEST(GameFormButtons, CloseButtonClosesTheWindow) {
 
 TEST(GameFormTimer, SplashReturnsOnTheThirtyFirstTickAndNotDuringAFreeze) {
   FormFixture f;
-  f.StartGame(kBottomRow);
-  f.game.GameOver = true;
-  f.game.IdleTicks = 0;
+  f.ShowFinished(kBottomRow);
+  f.form().IdleTicks = 0;
   for (int tick = 1; tick <= 30; ++tick) f.form().Timer1Timer();
-  EXPECT_FALSE(f.game.SplashShown);
+  EXPECT_FALSE(f.form().draw.SplashShown);
   f.form().FreezeScreen();
   f.form().Timer1Timer();
-  EXPECT_EQ(f.game.IdleTicks, 30);
-  EXPECT_FALSE(f.game.SplashShown);
+  EXPECT_EQ(f.form().IdleTicks, 30);
+  EXPECT_FALSE(f.form().draw.SplashShown);
   f.form().ThawScreen();
   f.form().Timer1Timer();
-  EXPECT_TRUE(f.game.SplashShown);
-  EXPECT_EQ(f.game.IdleTicks, 30);
+  EXPECT_TRUE(f.form().draw.SplashShown);
+  EXPECT_EQ(f.form().IdleTicks, 30);
   EXPECT_EQ(f.form().draw.WindowDC.Pixel(kSplashLeft, kSplashTop), kSplashPixel);
 }
 
@@ -343,28 +336,28 @@ TEST(GameFormTimer, NoIdleTicksWhileAGameRuns) {
   FormFixture f;
   f.StartGame(kBottomRow);
   for (int tick = 0; tick < 40; ++tick) f.form().Timer1Timer();
-  EXPECT_EQ(f.game.IdleTicks, 0);
-  EXPECT_FALSE(f.game.SplashShown);
+  EXPECT_EQ(f.form().IdleTicks, 0);
+  EXPECT_FALSE(f.form().draw.SplashShown);
 }
 
 TEST(GameFormTimer, PointerLeavingClearsHighlightBonusTooltipAndButtons) {
   FormFixture f;
   f.StartGame(kBottomRow);
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
-  ASSERT_EQ(f.game.Bonus, 1);
+  ASSERT_EQ(f.form().draw.Bonus, 1);
   ASSERT_TRUE(f.form().draw.TipShown);
   f.form().TrackPointer(kOptionsAt.x(), kOptionsAt.y());
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
   f.form().draw.Buttons[kOptionsButton]->MouseMove(kOptionsAt.x(), kOptionsAt.y());
 
   f.form().Timer1Timer();  // still over the window
-  EXPECT_EQ(f.game.Bonus, 1);
+  EXPECT_EQ(f.form().draw.Bonus, 1);
 
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&f.form(), &leave);
   f.form().Timer1Timer();
-  EXPECT_EQ(f.game.Bonus, 0);
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+  EXPECT_EQ(f.form().draw.Bonus, 0);
+  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
   EXPECT_FALSE(f.form().draw.TipShown);
   EXPECT_FALSE(f.AnyButtonLit());
 }
@@ -468,7 +461,7 @@ TEST_F(DragZoneTest, PressInTheZoneMovesTheWindowAndReachesNoButton) {
   Send(QEvent::MouseButtonRelease, {230, 114}, Qt::LeftButton, Qt::NoButton);
   // Without a window manager the window follows the pointer itself.
   EXPECT_EQ(f.form().pos(), start + QPoint(30, 20));
-  EXPECT_EQ(f.game.Score, 0);
+  EXPECT_EQ(f.game.Score(), 0);
 
   Send(QEvent::MouseMove, {120, 150}, Qt::NoButton, Qt::NoButton);
   EXPECT_TRUE(f.form().draw.TipShown);  // row 95 and below are tracked again
@@ -484,9 +477,9 @@ TEST_F(DragZoneTest, PressInTheZoneMovesTheWindowAndReachesNoButton) {
 TEST(GameFormMessages, BoxesAreOwnedOnceTheWindowShows) {
   FormFixture f;
   f.log.clear();
-  f.form().ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+  f.form().ShowMessage("File I/O error...", "Error!");
   f.form().show();
-  f.form().ShowMessage("File I/O error...", "Error!", GameView::Owner::None);
+  f.form().ShowMessage("File I/O error...", "Error!");
   EXPECT_EQ(Messages(f.log),
             (std::vector<std::string>{"Message Error!: File I/O error...",
                                       "Message Error!: File I/O error... [owned]"}));

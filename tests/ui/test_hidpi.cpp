@@ -56,9 +56,9 @@ TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
   FormFixture f;
   f.StartGame({"012345012345012", "...............", "...............", "...............",
                "...............", "...............", "...............", "543210543210543",
-               "543210543210543", "543210543210543"});
+               "543210543210543", "543210543210543"},
+              12345);
   f.form().TrackPointer(CellCentre(3, 10).x(), CellCentre(3, 10).y());
-  f.game.Score = 12345;
   f.form().DrawScore();
   const QImage& picture = f.form().draw.WindowDC.image;
 
@@ -67,7 +67,7 @@ TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
             Enlarged(MakeBoxes().copy(0, kCell, kCell, kCell), kScale));
   // The tooltip is up over the well; its text and the score are drawn fine.
   ASSERT_TRUE(f.form().draw.TipShown);
-  ASSERT_EQ(f.game.Bonus, 1);
+  ASSERT_EQ(f.form().draw.Bonus, 1);
   const QRect tip(f.form().draw.TipX, f.form().draw.TipY, f.form().draw.TipWidth(),
                   f.form().draw.TipHeight());
   EXPECT_GT(MixedBlocks(picture, tip, kScale), 0);
@@ -104,10 +104,10 @@ TEST(GameFormOnDenseScreen, HalfPixelPositionsBelongToThePixelTheyLieIn) {
 
   const double row10 = CellCentre(1, 10).y();
   move({49.5, row10});
-  EXPECT_EQ(f.game.Bonus, 0);
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+  EXPECT_EQ(f.form().draw.Bonus, 0);
+  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
   move({50.0, row10});
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));
 
   move({0, 200});  // out of the tooltip area: the tooltip goes
   ASSERT_FALSE(form.draw.TipShown);
@@ -141,8 +141,8 @@ TEST(GameFormOnDenseScreen, ClickOnTheHalfPixelBeforeAColumnRemovesNothing) {
     QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
     QApplication::sendEvent(form.windowHandle(), &event);
   }
-  EXPECT_EQ(f.game.Score, 0);
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+  EXPECT_EQ(f.game.Score(), 0);
+  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ std::string Picture(const Game& game) {
   std::string out;
   for (int x = 1; x <= kPlayCols; ++x)
     for (int y = 1; y <= kPlayRows; ++y)
-      out += game.Cell(x, y).State == kStateEmpty ? '.' : char('0' + game.Cell(x, y).Color);
+      out += !IsBox(game.Cell(x, y)) ? '.' : char('0' + game.Cell(x, y).Color);
   return out;
 }
 
@@ -156,7 +156,7 @@ TEST(KeyCommands, TheTableListsEveryCommandOnceByItsOwnIdGroupAndKeys) {
 TEST(KeyCommands, OverTheSplashOnlyTheGameAndWindowCommandsAreEnabled) {
   FormFixture f;
   Commands& commands = f.form().Actions();
-  ASSERT_TRUE(f.game.SplashShown);
+  ASSERT_TRUE(f.form().draw.SplashShown);
   commands.Refresh();
   for (const CommandInfo& info : CommandTable())
     EXPECT_EQ(commands.Action(info.command).isEnabled(), info.overSplash) << info.id;
@@ -175,7 +175,7 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   FormFixture f;
   f.platform.answerYes = true;
   Key(f.form(), Qt::Key_N);  // the player's new game from the splash
-  ASSERT_FALSE(f.game.SplashShown);
+  ASSERT_FALSE(f.form().draw.SplashShown);
   EXPECT_FALSE(f.form().draw.Cursor.Shown);
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
 
@@ -186,8 +186,8 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
   // The group under it is selected as under the pointer at the cell's middle.
-  EXPECT_EQ(f.game.Cell(3, 10).State, kStateSelected);
-  EXPECT_EQ(f.game.Bonus, 1);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(3, 10));
+  EXPECT_EQ(f.form().draw.Bonus, 1);
   EXPECT_TRUE(f.form().draw.TipShown);
   EXPECT_EQ(QPoint(f.form().draw.TipX, f.form().draw.TipY),
             CellCentre(1, 10) - QPoint(kTipOffsetX, kTipOffsetY));
@@ -199,8 +199,8 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 4, 10));
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
   EXPECT_EQ(f.form().draw.WindowDC.Pixel(CellLeft(1) + 10, CellTop(10)), SpriteNormal(0));
-  EXPECT_EQ(f.game.Cell(6, 10).State, kStateSelected);
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateNormal);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(6, 10));
+  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
 }
 
 TEST(KeyboardCursor, StaysInsideThePlayArea) {
@@ -230,14 +230,14 @@ TEST(KeyboardCursor, SpaceAndReturnRemoveThroughTheClickPathAndTheCursorKeepsIts
     CursorTo(f, 2, 10);
     f.log.clear();
     Key(f.form(), key);
-    EXPECT_EQ(f.game.Score, 1) << key;
-    EXPECT_EQ(f.game.UndoTop, 2);
+    EXPECT_EQ(f.game.Score(), 1) << key;
+    EXPECT_EQ(f.game.UndoTop(), 2);
     EXPECT_EQ(f.log.size(), 1u);  // the removal sound
     const CursorFrame& c = f.form().draw.Cursor;
     EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(2, 10));
     // The 1s closed up under it and are now the selected group.
     EXPECT_EQ(f.game.Cell(2, 10).Color, 1);
-    EXPECT_EQ(f.game.Cell(2, 10).State, kStateSelected);
+    EXPECT_TRUE(f.form().draw.Selection.Contains(2, 10));
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 2, 10));
   }
 }
@@ -247,10 +247,10 @@ TEST(KeyboardCursor, TheLastGroupTakenEndsTheGameWithTheRecordCheck) {
   f.StartGame(kLastPair);
   CursorTo(f, 11, 10);
   Key(f.form(), Qt::Key_Space);
-  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_TRUE(f.game.GameOver());
   EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
   Key(f.form(), Qt::Key_Space);  // nothing more is taken
-  EXPECT_EQ(f.game.Score, -1);
+  EXPECT_EQ(f.game.Score(), -1);
 }
 
 TEST(KeyboardCursor, FrameIsClearOnEveryLookOfTheRealArt) {
@@ -303,7 +303,7 @@ TEST(KeyboardCursor, FrameStaysOnTopOfTheHighlightAndOfEmptyCells) {
   // Taking the pair under it repaints the cell and the frame with it.
   CursorTo(f, 12, 10);
   Key(f.form(), Qt::Key_Space);
-  EXPECT_EQ(f.game.Cell(12, 10).State, kStateEmpty);
+  EXPECT_FALSE(IsBox(f.game.Cell(12, 10)));
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 12, 10));
 }
 
@@ -313,7 +313,7 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
   f.StartGame(kBottomRow);
   PointerTo(f.form(), CellCentre(14, 10));
   CursorTo(f, 5, 10);
-  ASSERT_EQ(f.game.Cell(4, 10).State, kStateSelected);
+  ASSERT_TRUE(f.form().draw.Selection.Contains(4, 10));
 
   // The pointer resting where it was, or away from the window: the keys keep the board.
   PointerTo(f.form(), CellCentre(14, 10));
@@ -321,19 +321,19 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
   QApplication::sendEvent(&f.form(), &leave);
   f.form().Timer1Timer();
   EXPECT_TRUE(f.form().draw.Cursor.Shown);
-  EXPECT_EQ(f.game.Cell(4, 10).State, kStateSelected);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(4, 10));
 
   // Moving it hands the board to the pointer.
   PointerTo(f.form(), CellCentre(8, 10));
   EXPECT_FALSE(f.form().draw.Cursor.Shown);
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
-  EXPECT_EQ(f.game.Cell(7, 10).State, kStateSelected);
-  EXPECT_EQ(f.game.Cell(4, 10).State, kStateNormal);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(7, 10));
+  EXPECT_FALSE(f.form().draw.Selection.Contains(4, 10));
 
   Key(f.form(), Qt::Key_Right);
   EXPECT_EQ(f.form().draw.Cursor.Column, 5);
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
-  EXPECT_EQ(f.game.Cell(4, 10).State, kStateSelected);
+  EXPECT_TRUE(f.form().draw.Selection.Contains(4, 10));
 
   // A click without a move is the pointer's too: it takes what lies under it.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(CellCentre(8, 10)),
@@ -345,7 +345,7 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&f.form(), &release);
   EXPECT_FALSE(f.form().draw.Cursor.Shown);
-  EXPECT_EQ(f.game.Cell(13, 10).State, kStateEmpty);  // the 2s went, the rest closed up
+  EXPECT_FALSE(IsBox(f.game.Cell(13, 10)));  // the 2s went, the rest closed up
   EXPECT_EQ(f.game.Cell(4, 10).Color, 1);
 }
 
@@ -401,11 +401,11 @@ TEST(KeyboardShortcuts, UndoKeysTakeBackAMoveAndCtrlQClosesTheWindow) {
   f.StartGame(kBottomRow);
   CursorTo(f, 1, 10);
   Key(f.form(), Qt::Key_Space);
-  ASSERT_EQ(f.game.UndoTop, 2);
+  ASSERT_EQ(f.game.UndoTop(), 2);
   Key(f.form(), Qt::Key_U);
-  EXPECT_EQ(f.game.UndoTop, 1);
+  EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
-  EXPECT_EQ(f.game.Cell(1, 10).State, kStateSelected);  // the cursor's group again
+  EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));  // the cursor's group again
 
   f.form().show();
   Key(f.form(), Qt::Key_Q, Qt::ControlModifier);
@@ -448,7 +448,7 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
     const bool acted = !f.log.empty() || asked || !f.form().isVisible();
     EXPECT_EQ(acted, c.acts) << c.key << " " << c.modifiers;
     if (!c.acts) {
-      EXPECT_TRUE(f.game.SplashShown);
+      EXPECT_TRUE(f.form().draw.SplashShown);
       EXPECT_EQ(f.form().draw.WindowDC.image, before);
     }
   }
@@ -468,14 +468,14 @@ TEST(KeyboardShortcuts, RedoKeysStepForwardWithTheUndoSound) {
     f.StartGame(kBottomRow);
     CursorTo(f, 1, 10);
     for (int i = 0; i < 3; ++i) Key(f.form(), Qt::Key_Space);
-    ASSERT_EQ(f.game.UndoTop, 4);
+    ASSERT_EQ(f.game.UndoTop(), 4);
     Key(f.form(), Qt::Key_Home);
-    EXPECT_EQ(f.game.UndoTop, 1);
+    EXPECT_EQ(f.game.UndoTop(), 1);
     EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
     f.settings.SoundOn = true;
     f.log.clear();
     Key(f.form(), c.key, c.modifiers);
-    EXPECT_EQ(f.game.UndoTop, c.undoTop) << c.key;
+    EXPECT_EQ(f.game.UndoTop(), c.undoTop) << c.key;
     EXPECT_EQ(f.log, Log{"PlayEffect 12"});
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
   }
@@ -495,14 +495,17 @@ TEST(KeyboardShortcuts, EveryHistoryStepPlaysTheUndoEffectOnceWhetherOrNotItMove
     for (bool soundOn : {true, false})
       for (bool gameOver : {false, true}) {
         FormFixture f;
-        f.StartGame(kBottomRow);  // at the deal: nothing to undo or redo
-        f.game.GameOver = gameOver;
+        // At the deal: nothing to undo or redo; or a game that is over.
+        if (gameOver)
+          f.ShowFinished(kBottomRow);
+        else
+          f.StartGame(kBottomRow);
         f.settings.SoundOn = soundOn;
         f.log.clear();
         Key(f.form(), key, modifiers);
         EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 12"} : Log{})
             << key << " sound " << soundOn << " over " << gameOver;
-        EXPECT_EQ(f.game.UndoTop, 1);
+        EXPECT_EQ(f.game.UndoTop(), gameOver ? 0 : 1);  // unmoved
       }
 }
 
@@ -517,24 +520,25 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
   for (const Case& c :
        {Case{false, true, true}, Case{false, false, false}, Case{true, false, true}}) {
     FormFixture f;
-    f.game.DealNumber(4242, "normal");
-    f.game.GameOver = false;
-    f.game.StartGame();
+    f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "normal");
     const std::string dealt = Picture(f.game);
-    const CellPos group = HintSearch().Recommend(f.game.Board, false, 0);
+    const CellPos group = HintSearch().Recommend(f.game.Board(), false, 0);
     CursorTo(f, group.column, group.row);
     Key(f.form(), Qt::Key_Space);
-    ASSERT_EQ(f.game.UndoTop, 2);
-    f.game.GameOver = c.gameOver;
+    ASSERT_EQ(f.game.UndoTop(), 2);
+    // A game over on the same board, its history gone.
+    if (c.gameOver)
+      f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242, .hidden = true},
+                       "normal");
     f.platform.answerYes = c.answerYes;
     f.log.clear();
     Key(f.form(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(Contains(f.log, "Ask New game: Are you sure? [owned]"), !c.gameOver);
-    EXPECT_EQ(f.game.UndoTop == 1, c.replayed) << c.gameOver << c.answerYes;
+    EXPECT_EQ(f.game.UndoTop() == 1, c.replayed) << c.gameOver << c.answerYes;
     EXPECT_EQ(Picture(f.game) == dealt, c.replayed);
     if (c.replayed) {
-      EXPECT_EQ(f.game.BoardNumber, 4242);
-      EXPECT_FALSE(f.game.GameOver);
+      EXPECT_EQ(f.game.BoardNumber(), 4242);
+      EXPECT_FALSE(f.game.GameOver());
     }
   }
 }
@@ -542,7 +546,7 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
 TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDifficulty) {
   FormFixture f;
   f.settings.Difficulty = "hard";
-  f.game.DealNumber(777, "easy");
+  f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 777, .hidden = true}, "easy");
   std::vector<int32_t> shown;
   std::optional<int32_t> answer = 86'399'999;
   f.form().Actions().AskBoardNumber = [&](int32_t current) {
@@ -551,15 +555,15 @@ TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDiffi
   };
   Key(f.form(), Qt::Key_G, Qt::ControlModifier);  // over the splash: no question
   EXPECT_EQ(shown, std::vector<int32_t>{777});
-  EXPECT_FALSE(f.game.SplashShown);
-  EXPECT_FALSE(f.game.GameOver);
-  EXPECT_EQ(f.game.BoardNumber, 86'399'999);
-  EXPECT_EQ(f.game.BoardDifficulty, "hard");
+  EXPECT_FALSE(f.form().draw.SplashShown);
+  EXPECT_FALSE(f.game.GameOver());
+  EXPECT_EQ(f.game.BoardNumber(), 86'399'999);
+  EXPECT_EQ(f.game.BoardDifficulty(), "hard");
   EXPECT_FALSE(Contains(f.log, "Ask New game: Are you sure? [owned]"));
 
   answer = std::nullopt;  // Cancel changes nothing
   Key(f.form(), Qt::Key_G, Qt::ControlModifier);
-  EXPECT_EQ(f.game.BoardNumber, 86'399'999);
+  EXPECT_EQ(f.game.BoardNumber(), 86'399'999);
   EXPECT_EQ(shown.back(), 86'399'999);
 }
 
@@ -643,25 +647,23 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
   for (bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
     FormFixture f;
-    f.game.DealNumber(31, "normal");
-    f.game.GameOver = false;
-    f.game.StartGame();
+    f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 31}, "normal");
     f.form().FormPaint();
     f.log.clear();
     f.platform.answerYes = yes;
     Key(f.form(), Qt::Key_H);
     EXPECT_EQ(f.log, Log{question});
-    EXPECT_EQ(f.game.HintUsed, yes);
+    EXPECT_EQ(f.game.HintUsed(), yes);
     EXPECT_EQ(f.form().Keys().HintRunning(), yes);
     if (!yes) continue;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     HintSearch search;
     const CellPos expected =
-        search.Recommend(f.game.Board, f.settings.AdvancedMode, f.game.HintSeed());
+        search.Recommend(f.game.Board(), f.settings.AdvancedMode, f.game.HintSeed());
     const CursorFrame& c = f.form().draw.Cursor;
     EXPECT_TRUE(c.Shown);
     EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
-    EXPECT_EQ(f.game.Cell(expected.column, expected.row).State, kStateSelected);
+    EXPECT_TRUE(f.form().draw.Selection.Contains(expected.column, expected.row));
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
 
     Key(f.form(), Qt::Key_H);
@@ -690,21 +692,18 @@ TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
     SCOPED_TRACE(c.name);
     FormFixture f;
     f.settings.Difficulty = "normal";
-    f.game.DealNumber(4242, "normal");
-    f.game.GameOver = false;
-    f.game.StartGame();
+    f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "normal");
     f.platform.answerYes = true;
     Key(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
-    ASSERT_TRUE(f.game.HintUsed);
+    ASSERT_TRUE(f.game.HintUsed());
     if (c.anotherBoardBetween) {
-      f.game.DealNumber(17, "normal");
-      f.game.StartGame();
-      ASSERT_FALSE(f.game.HintUsed);
+      f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 17}, "normal");
+      ASSERT_FALSE(f.game.HintUsed());
     }
     c.again(f);
-    ASSERT_EQ(f.game.BoardNumber, 4242);
-    EXPECT_TRUE(f.game.HintUsed);
+    ASSERT_EQ(f.game.BoardNumber(), 4242);
+    EXPECT_TRUE(f.game.HintUsed());
     f.log.clear();
     Key(f.form(), Qt::Key_H);
     EXPECT_TRUE(f.log.empty()) << f.log.front();
@@ -752,18 +751,18 @@ TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
     const std::string pair =
         CellsWhere([](int x, int y) { return y == 10 && (x == 11 || x == 12); });
     CursorTo(f, 11, 10);  // a cursor step onto the pair: selected, framed, no flag
-    ASSERT_EQ(f.game.Cell(12, 10).State, kStateSelected);
+    ASSERT_TRUE(f.form().draw.Selection.Contains(12, 10));
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
 
     f.platform.answerYes = true;
     Key(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
-    EXPECT_EQ(f.game.Bonus, 0);
+    EXPECT_EQ(f.form().draw.Bonus, 0);
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), pair);
     EXPECT_TRUE(FrameDrawnAt(dc, 11, 10));
 
     c.next(f);
-    EXPECT_EQ(f.game.Cell(11, 10).State == kStateSelected, c.pairStaysSelected);
+    EXPECT_EQ(f.form().draw.Selection.Contains(11, 10), c.pairStaysSelected);
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
   }
 }
@@ -792,8 +791,7 @@ TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
   int answers = 0;
   TBoard board{};
   for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y)
-      board[x][y] = TCell{static_cast<uint8_t>(x % 2), kStateNormal, 0};
+    for (int y = 1; y <= kPlayRows; ++y) board[x][y] = TCell{static_cast<uint8_t>(x % 2)};
   {
     HintRunner runner([&](CellPos) { ++answers; });
     EXPECT_TRUE(runner.Start(board, false, 1));
@@ -817,7 +815,7 @@ TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
   EXPECT_EQ(f.form().draw.Cursor.Column, 11);
   Key(f.form(), Qt::Key_Space);
-  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_TRUE(f.game.GameOver());
   for (const auto& line : f.log) EXPECT_EQ(line.rfind("CheckNewRecord", 0), std::string::npos);
 }
 

@@ -36,12 +36,7 @@ QKeySequence K(const char* text) {
   return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
 }
 
-int Boxes(const Game& game) {
-  int n = 0;
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y) n += game.Cell(x, y).State != kStateEmpty;
-  return n;
-}
+int Boxes(const Game& game) { return BoxCount(game.Position()); }
 
 // The window with the player's keys from a preferences file of its own.
 class PlayerKeysTest : public ::testing::Test {

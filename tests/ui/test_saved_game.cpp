@@ -53,8 +53,6 @@ class SavedGameWindow : public ::testing::Test {
 
   // A window as a fresh start of the program opens it.
   void Open() {
-    f.game.GameOver = true;
-    f.game.SplashShown = true;
     form = std::make_unique<CountingForm>(
         f.game, f.settings,
         FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, listeners, &notices});
@@ -83,9 +81,13 @@ class SavedGameWindow : public ::testing::Test {
       file << "\r\n";
     }
     file.close();
-    SetBoard(f.game, kThreePairs);  // the cells the file leaves as they were: empty
-    f.game.BoardSource = "pairs";
-    f.game.GameOver = true;
+    // The cells the file leaves as they were: empty. Put there unseen, so
+    // whatever game stood before goes without a word.
+    f.game.BeginGame({.from = Game::NewDeal::From::Position,
+                      .position = PositionOf(kThreePairs),
+                      .hidden = true},
+                     f.settings.Difficulty);
+    f.game.SetBoardSource("pairs");
     f.game.BeginGame({}, f.settings.Difficulty);
     form->FormPaint();
   }
@@ -96,7 +98,7 @@ class SavedGameWindow : public ::testing::Test {
   }
   GameSnapshot SavedGame() const {
     if (form) form->Keeper().Wait();
-    const auto s = LoadSavedGame(f.game.BoardSource, kSavedGameFile);
+    const auto s = LoadSavedGame(f.game.BoardSource(), kSavedGameFile);
     EXPECT_TRUE(s.has_value());
     return s.value_or(GameSnapshot{});
   }
@@ -153,7 +155,7 @@ TEST_F(SavedGameWindow, EachMoveUndoAndRedoIsSavedAndTheEndRemovesTheFile) {
   EXPECT_FALSE(Saved());
 
   Click(CellCentre(1, 10));  // the last pair: the board is cleared
-  ASSERT_TRUE(f.game.GameOver);
+  ASSERT_TRUE(f.game.GameOver());
   EXPECT_FALSE(Saved());
   ASSERT_EQ(form->outcomes.size(), 1u);
   EXPECT_EQ(form->outcomes[0].kind, GameOutcome::Kind::Finished);
@@ -181,11 +183,11 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     InstallAccessibility();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->text(QAccessible::Description), GameStatus(f.game) + QStringLiteral("\n") +
-                                                          form->Keeper().ContinueText() +
-                                                          QStringLiteral("\nD: today's board"));
+    EXPECT_EQ(window->text(QAccessible::Description),
+              GameStatus(*form) + QStringLiteral("\n") + form->Keeper().ContinueText() +
+                  QStringLiteral("\nD: today's board"));
     form->FormPaint();
-    EXPECT_TRUE(f.game.SplashShown);
+    EXPECT_TRUE(form->draw.SplashShown);
     // The offer is on the picture.
     const QImage shown =
         form->draw.WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
@@ -196,8 +198,8 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
       Key(Qt::Key_C);
     else
       Click(QPoint(200, 150));
-    EXPECT_FALSE(f.game.GameOver);
-    EXPECT_FALSE(f.game.SplashShown);
+    EXPECT_FALSE(f.game.GameOver());
+    EXPECT_FALSE(form->draw.SplashShown);
     EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
     EXPECT_EQ(window->text(QAccessible::Description), QString());  // a game runs
     EXPECT_EQ(f.game.Snapshot(), left);                            // board, history, hint mark
@@ -207,8 +209,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     Key(Qt::Key_C);
     EXPECT_EQ(f.game.Snapshot(), left);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(f.game.UndoTop, 2);
-    f.game.GameOver = true;  // the next round starts from a fresh board
+    EXPECT_EQ(f.game.UndoTop(), 2);
   }
 }
 
@@ -251,7 +252,7 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
       f.log.clear();
       f.platform.answerYes = yes;
       // A new game is a random deal, not the hinted board of the file again.
-      if (yes) f.game.BoardSource = "random";
+      if (yes) f.game.SetBoardSource("random");
 
       way.deal(*this);
       const std::string question = std::string("Ask ") + way.caption +
@@ -263,8 +264,8 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
                 1);
       if (!yes) {
         // Still on offer, with the rules it was dealt for, and still on disk.
-        EXPECT_TRUE(f.game.GameOver);
-        EXPECT_TRUE(f.game.SplashShown);
+        EXPECT_TRUE(f.game.GameOver());
+        EXPECT_TRUE(form->draw.SplashShown);
         ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
         EXPECT_EQ(*form->Keeper().OfferedGame(), left);
         EXPECT_TRUE(form->outcomes.empty());
@@ -272,12 +273,11 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
         EXPECT_FALSE(f.settings.AdvancedMode);
         EXPECT_EQ(SavedGame(), left);
         Key(Qt::Key_C);
-        EXPECT_FALSE(f.game.GameOver);
+        EXPECT_FALSE(f.game.GameOver());
         EXPECT_EQ(f.game.Snapshot(), left);
-        f.game.GameOver = true;
         continue;
       }
-      EXPECT_FALSE(f.game.GameOver);
+      EXPECT_FALSE(f.game.GameOver());
       EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
       ASSERT_EQ(form->outcomes.size(), 1u);
       const GameOutcome& o = form->outcomes[0];
@@ -286,8 +286,6 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
       EXPECT_EQ(o.score, 0);
       EXPECT_TRUE(o.hinted);
       EXPECT_FALSE(Saved());
-      f.game.GameOver = true;
-      f.game.BoardSource = "pairs";
       f.settings.Difficulty = "easy";
       f.settings.AdvancedMode = false;
     }
@@ -318,7 +316,7 @@ TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
   Key(Qt::Key_Y, Qt::ControlModifier);
   Click(CellCentre(1, 10));
   Click(CellCentre(1, 10));
-  ASSERT_TRUE(f.game.GameOver);
+  ASSERT_TRUE(f.game.GameOver());
   EXPECT_EQ(started(), 1);
   EXPECT_EQ(row().finished, 1);
   EXPECT_EQ(row().cleared, 1);
@@ -340,10 +338,10 @@ TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
   Close();
   Open();
   Key(Qt::Key_C);
-  ASSERT_FALSE(f.game.SplashShown);
+  ASSERT_FALSE(form->draw.SplashShown);
   Click(CellCentre(1, 10));
   Click(CellCentre(1, 10));
-  ASSERT_TRUE(f.game.GameOver);
+  ASSERT_TRUE(f.game.GameOver());
   EXPECT_EQ(started(), 4);
   EXPECT_EQ(row().finished, 2);
 
@@ -372,7 +370,7 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideToldOnceAndTheSplashStays
                          "game.sav.bad. [error] [owned]"}));
   EXPECT_TRUE(Told().empty());
   Key(Qt::Key_C);
-  EXPECT_TRUE(f.game.SplashShown);
+  EXPECT_TRUE(form->draw.SplashShown);
 }
 
 // A save that fails is told once over the game, which goes on; told again
@@ -391,7 +389,7 @@ TEST_F(SavedGameWindow, AFailedSaveIsToldOnceUntilTheFileSavesAgain) {
   Log told = Told();
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].starts_with(failed)) << told[0];
-  EXPECT_EQ(f.game.UndoTop, 2);  // play went on
+  EXPECT_EQ(f.game.UndoTop(), 2);  // play went on
   Key(Qt::Key_U);
   EXPECT_TRUE(Told().empty());  // failing again: nothing more
 

@@ -151,11 +151,15 @@ class DrawingScaleTest : public ::testing::Test {
     draw.BackBufferDC = MakeSurface(400, 400, QColor(0, 0, 0), kScale);
     draw.TipSaveDC =
         MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight(), QColor(0, 0, 0), kScale);
-    game.SplashShown = false;
-    game.GameOver = false;
-    SetBoard(game, {"012345.........", "...............", "...............", "...............",
-                    "...............", "...............", "...............", "...............",
-                    "...............", "543210012345..."});
+    draw.SplashShown = false;
+    Play(0);
+  }
+  void Play(int32_t score) {
+    SetBoard(game,
+             {"012345.........", "...............", "...............", "...............",
+              "...............", "...............", "...............", "...............",
+              "...............", "543210012345..."},
+             score);
   }
 
   Settings settings;
@@ -166,8 +170,8 @@ class DrawingScaleTest : public ::testing::Test {
 };
 
 TEST_F(DrawingScaleTest, BoardIsBlocksAndNumbersAreFine) {
-  game.Score = -4321;
-  game.Bonus = 21904;
+  Play(-4321);
+  draw.Bonus = 21904;
   draw.RepaintAll();
   const QRect well(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
   EXPECT_EQ(MixedBlocks(draw.WindowDC.image, well, kScale), 0);
@@ -180,7 +184,7 @@ TEST_F(DrawingScaleTest, BoardIsBlocksAndNumbersAreFine) {
 TEST_F(DrawingScaleTest, TooltipHideRestoresEveryDevicePixel) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
-  game.Bonus = 21904;
+  draw.Bonus = 21904;
   draw.ShowBonusTip(300, 250);
   ASSERT_TRUE(draw.TipShown);
   EXPECT_NE(draw.WindowDC.image, before);
@@ -190,7 +194,7 @@ TEST_F(DrawingScaleTest, TooltipHideRestoresEveryDevicePixel) {
 }
 
 TEST_F(DrawingScaleTest, MovingToAnotherScaleKeepsTheFrozenPicture) {
-  game.Score = 17;
+  Play(17);
   draw.RepaintAll();
   draw.FreezeScreen();
   const QImage frozen = draw.WindowDC.image.copy();

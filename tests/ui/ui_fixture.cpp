@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/ui_fixture.h"
 
+#include "game/snapshot.h"
+
 #include <QApplication>
+#include <algorithm>
+
 #include <QDir>
+#include "game/snapshot.h"
 
 namespace quorvale::test {
 
@@ -83,21 +88,26 @@ void WriteImages(const QString& dir) {
   for (int i = 0; i < 6; ++i) MakeStrip(i).save(images + strips[i] + ".bmp", "BMP");
 }
 
-void SetBoard(Game& game, const std::array<const char*, 10>& rows) {
-  game.InitWalls();
+PlayColors PositionOf(const std::array<const char*, 10>& rows) {
+  PlayColors position;
   for (int y = 1; y <= kPlayRows; ++y)
     for (int x = 1; x <= kPlayCols; ++x) {
       const char c = rows[y - 1][x - 1];
-      TCell& cell = game.Cell(x, y);
-      if (c == '.') {
-        cell.Color = kWallColor;
-        cell.State = kStateEmpty;
-      } else {
-        cell.Color = static_cast<uint8_t>(c - '0');
-        cell.State = kStateNormal;
-      }
-      cell.Dirty = 1;
+      position.At(x, y) = c == '.' ? kWallColor : static_cast<uint8_t>(c - '0');
     }
+  return position;
+}
+
+void SetBoard(Game& game, const std::array<const char*, 10>& rows, int32_t score) {
+  GameSnapshot s;
+  s.Difficulty = "easy";
+  // Numbered as the board it replaces, so that it can be saved; a replay
+  // deals that number.
+  s.BoardNumber = std::max(game.BoardNumber(), 0);
+  s.UndoTop = s.RedoTop = 1;
+  s.Boards.push_back(PositionOf(rows));
+  s.Scores.push_back(score);
+  game.Resume(s);
 }
 
 QPoint CellCentre(int column, int row) { return {CellLeft(column) + 10, CellTop(row) + 10}; }
@@ -184,12 +194,17 @@ FormFixture::~FormFixture() {
   QDir::setCurrent(oldCwd_);
 }
 
-void FormFixture::StartGame(const std::array<const char*, 10>& rows) {
-  SetBoard(game, rows);
-  game.SplashShown = false;
-  game.GameOver = false;
-  game.Score = 0;
-  game.StartGame();
+void FormFixture::StartGame(const std::array<const char*, 10>& rows, int32_t score) {
+  SetBoard(game, rows, score);
+  form_->FormPaint();
+  log.clear();
+}
+
+void FormFixture::ShowFinished(const std::array<const char*, 10>& rows) {
+  game.BeginGame(
+      {.from = Game::NewDeal::From::Position, .position = PositionOf(rows), .hidden = true},
+      settings.Difficulty);
+  form_->draw.SplashShown = false;
   form_->FormPaint();
   log.clear();
 }

@@ -44,8 +44,12 @@ QRect ColourBox(const QImage& img, QColor colour);
 // Writes every picture the window loads under dir/images/.
 void WriteImages(const QString& dir);
 
-// Ten rows of fifteen characters: '0'..'5' a box of that colour, '.' empty.
-void SetBoard(Game& game, const std::array<const char*, 10>& rows);
+// Ten rows of fifteen characters ('0'..'5' a box of that colour, '.' empty).
+PlayColors PositionOf(const std::array<const char*, 10>& rows);
+// A running game on ten rows of fifteen characters ('0'..'5' a box of that
+// colour, '.' empty) at `score`, as a continued game would stand; its
+// history holds that position alone.
+void SetBoard(Game& game, const std::array<const char*, 10>& rows, int32_t score = 0);
 QPoint CellCentre(int column, int row);
 
 // Everything the window asked of the outside, in order.
@@ -115,7 +119,10 @@ class FormFixture {
   TGameForm& form() { return *form_; }
   void DestroyForm() { form_.reset(); }
   // A running game on the given board; the undo history holds it.
-  void StartGame(const std::array<const char*, 10>& rows);
+  void StartGame(const std::array<const char*, 10>& rows, int32_t score = 0);
+  // The board as a game that is over leaves it, the splash not yet back:
+  // for a fresh window, whose first board is dealt under the splash.
+  void ShowFinished(const std::array<const char*, 10>& rows);
   // Left-button click (press and release) at a window position, as the handlers see it.
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton);
   bool AnyButtonLit() const;
