@@ -118,7 +118,9 @@ TEST_F(ParCacheTest, ADamagedFileIsSetAside) {
     EXPECT_EQ(cache.Load(), StoredLoad::SetAside);
     EXPECT_TRUE(cache.Table().entries.empty());
     EXPECT_EQ(ReadBytes(path + ".bad"), c.bytes);
+    EXPECT_EQ(cache.SetAsideAs(), path + ".bad") << "so the player can be told its name";
     EXPECT_TRUE(cache.Put({2, false, 817'530}, 1910));
+    EXPECT_EQ(cache.LastSave().error, 0);
     EXPECT_EQ(ReadBytes(path), valid);
     std::filesystem::remove(path + ".bad");
   }

@@ -185,8 +185,9 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     InstallAccessibility();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->text(QAccessible::Description),
-              GameStatus(*form) + QStringLiteral("\n") + form->Keeper().ContinueText());
+    EXPECT_EQ(window->text(QAccessible::Description), GameStatus(*form) + QStringLiteral("\n") +
+                                                          form->Keeper().ContinueText() +
+                                                          QStringLiteral("\nD: today's board"));
     form->FormPaint();
     EXPECT_TRUE(form->draw.SplashShown);
     // The offer is on the picture.
