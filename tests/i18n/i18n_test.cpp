@@ -389,8 +389,8 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     for (const int zoom : kZoomSteps) {
       SCOPED_TRACE(zoom);
       const double factor = zoom / 100.0;
-      for (QDialog* d : std::initializer_list<QDialog*>{&options, &records, &enter, &board,
-                                                       &statistics}) {
+      for (QDialog* d :
+           std::initializer_list<QDialog*>{&options, &records, &enter, &board, &statistics}) {
         ZoomWindow(*d, factor);
         EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
       }
