@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -29,31 +30,27 @@ class CountingView : public NullView {
   std::vector<int> exits;
 };
 
-// The lines as the platform's text rules split them: CR ends a line and eats
-// one LF after it, Ctrl-Z ends the file, a last line without CR counts when
-// it holds anything.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == 26) break;
-    if (c == '\r') {
-      lines.push_back(line);
-      line.clear();
-      open = false;
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      continue;
+// The first ten lines as the platform's text rules split them: CR ends a
+// line and eats one LF after it, Ctrl-Z ends the file, a last line without
+// CR counts when it holds anything.
+QUORVALE_FUZZ_ORACLE std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; lines.size() < static_cast<size_t>(kPlayRows); ++i) {
+    if (i == bytes.size() || bytes[i] == 26) {
+      if (i > start) lines.push_back(bytes.substr(start, i - start));
+      break;
     }
-    line.push_back(c);
-    open = true;
+    if (bytes[i] == '\r') {
+      lines.push_back(bytes.substr(start, i - start));
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
   }
-  if (open) lines.push_back(line);
   return lines;
 }
 
-void CheckWalls(const Game& g) {
+QUORVALE_FUZZ_ORACLE void CheckWalls(const Game& g) {
   for (int x = 0; x < kBoardCols; ++x)
     for (int y = 0; y < kBoardRows; ++y) {
       const TCell& c = g.Cell(x, y);
@@ -64,6 +61,21 @@ void CheckWalls(const Game& g) {
     }
 }
 
+// Every play cell is what its character says, or what it was.
+QUORVALE_FUZZ_ORACLE void CheckPlaced(const Game& game, const std::vector<std::string_view>& lines,
+                                      const TBoard& previous) {
+  for (int y = 1; y <= kPlayRows; ++y)
+    for (int x = 1; x <= kPlayCols; ++x) {
+      const std::string_view line = lines[static_cast<size_t>(y - 1)];
+      const char ch = x <= static_cast<int>(line.size()) ? line[static_cast<size_t>(x - 1)] : ' ';
+      const TCell& c = game.Cell(x, y);
+      if (ch >= '1' && ch <= '6')
+        fuzz::Check(c.Color == ch - '1', "a digit did not become its box");
+      else
+        fuzz::Check(c.Color == previous[x][y].Color, "a non-digit changed its cell");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -71,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool advanced = in.ConsumeBool();
   const std::vector<uint8_t> clicks =
       in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 100));
-  const std::string file = in.ConsumeRemainingBytesAsString();
+  // The rest is the file, where it lies: the provider takes bytes from the
+  // front and numbers from the back, so it starts right after the clicks.
+  const std::string_view file(reinterpret_cast<const char*>(data) + clicks.size(),
+                              in.remaining_bytes());
 
   Settings settings;
   settings.AdvancedMode = advanced;
@@ -94,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What NewBoard reads of a file (at most kBoardFileCap bytes of it), and
   // what it places: the file's colours over the board it replaces.
-  const std::string bytes = file.substr(0, kBoardFileCap);
+  const std::string_view bytes = file.substr(0, kBoardFileCap);
   const std::optional<PlayColors> colors = BoardFileColors(bytes);
-  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::vector<std::string_view> lines = SplitLines(bytes);
   if (lines.size() < static_cast<size_t>(kPlayRows)) {
     fuzz::Check(!colors.has_value(), "a short file was read as a board");
     return 0;
@@ -109,16 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.BeginGame({.from = Game::NewDeal::From::Position, .position = placed}, "easy");
   fuzz::Check(view.exits.empty() && view.messages.empty(), "a board was refused");
   fuzz::Check(game.Score() == 0, "score not reset");
-  for (int y = 1; y <= kPlayRows; ++y)
-    for (int x = 1; x <= kPlayCols; ++x) {
-      const std::string& line = lines[static_cast<size_t>(y - 1)];
-      const char ch = x <= static_cast<int>(line.size()) ? line[static_cast<size_t>(x - 1)] : ' ';
-      const TCell& c = game.Cell(x, y);
-      if (ch >= '1' && ch <= '6')
-        fuzz::Check(c.Color == ch - '1', "a digit did not become its box");
-      else
-        fuzz::Check(c.Color == previous[x][y].Color, "a non-digit changed its cell");
-    }
+  CheckPlaced(game, lines, previous);
   CheckWalls(game);
 
   // Play: each click byte picks a cell. Cells the file kept from the last game

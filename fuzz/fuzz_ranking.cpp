@@ -22,7 +22,7 @@ namespace {
 
 const char* const kWords[] = {"easy", "normal", "hard", "expert", "Easy", "", "hard "};
 
-bool InOrder(const RecordTable& t, int s) {
+QUORVALE_FUZZ_ORACLE bool InOrder(const RecordTable& t, int s) {
   for (int e = 1; e <= kEntries; ++e) {
     const auto p = ParseDecimal32(t.Points(s, e));
     if (!p) return false;
@@ -31,31 +31,15 @@ bool InOrder(const RecordTable& t, int s) {
   return true;
 }
 
-}  // namespace
+QUORVALE_FUZZ_ORACLE bool SameEntry(const RecordTable& a, int s, int e, const RecordTable& b,
+                                    int t, int f) {
+  return a.Name(s, e) == b.Name(t, f) && a.Points(s, e) == b.Points(t, f);
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzedDataProvider in(data, size);
-  const bool fromFile = in.ConsumeBool();
-  const std::string difficulty = in.PickValueInArray(kWords);
-  const int32_t score = in.ConsumeIntegral<int32_t>();
-  const std::string name = in.ConsumeRandomLengthString(64);
-
-  RecordTable recs;
-  if (fromFile) {
-    const std::string rest = in.ConsumeRemainingBytesAsString();
-    recs = RecordsFromBytes(rest);
-  } else {
-    // Points mostly numbers, so the comparisons get exercised; sometimes anything.
-    for (int s = 1; s <= kSections; ++s)
-      for (int e = 1; e <= kEntries; ++e) {
-        recs.Name(s, e) = in.ConsumeRandomLengthString(40);
-        recs.Points(s, e) = in.ConsumeBool() ? std::to_string(in.ConsumeIntegral<int32_t>())
-                                             : in.ConsumeRandomLengthString(12);
-      }
-  }
-  const RecordTable before = recs;
-
-  const RecordPlace place = RankScore(recs, difficulty, score);
+// What ranking promises: where the score goes, what moves, what stays.
+QUORVALE_FUZZ_ORACLE void CheckRanked(const RecordTable& before, const RecordTable& recs,
+                                      const std::string& difficulty, int32_t score,
+                                      const RecordPlace& place) {
   fuzz::Check(place.DiffNo == DifficultyNumber(difficulty), "wrong section");
   if (!place.IsRecord) {
     fuzz::Check(recs == before, "no record, yet the table changed");
@@ -68,19 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(recs.Name(s, place.Place) == before.Name(s, place.Place), "the name moved early");
     for (int e = 1; e <= kEntries; ++e) {
       if (e < place.Place)
-        fuzz::Check(
-            recs.Name(s, e) == before.Name(s, e) && recs.Points(s, e) == before.Points(s, e),
-            "an entry above the record changed");
+        fuzz::Check(SameEntry(recs, s, e, before, s, e), "an entry above the record changed");
       if (e > place.Place)
-        fuzz::Check(recs.Name(s, e) == before.Name(s, e - 1) &&
-                        recs.Points(s, e) == before.Points(s, e - 1),
+        fuzz::Check(SameEntry(recs, s, e, before, s, e - 1),
                     "an entry below the record did not move down by one");
     }
     for (int other = 1; other <= kSections; ++other)
       for (int e = 1; e <= kEntries && other != s; ++e)
-        fuzz::Check(recs.Name(other, e) == before.Name(other, e) &&
-                        recs.Points(other, e) == before.Points(other, e),
-                    "another section changed");
+        fuzz::Check(SameEntry(recs, other, e, before, other, e), "another section changed");
   }
   if (place.DiffNo != 0 && InOrder(before, place.DiffNo)) {
     const int s = place.DiffNo;
@@ -90,16 +69,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (place.IsRecord && place.Place > 1)
       fuzz::Check(*ParseDecimal32(recs.Points(s, place.Place - 1)) >= score, "a tie went above");
   }
+}
 
-  StoreName(recs, place, name);
-  if (place.IsRecord) {
-    const std::string& stored = recs.Name(place.DiffNo, place.Place);
-    fuzz::Check(stored == CleanName(name), "the stored name is not the cleaned one");
-    fuzz::Check(stored.size() <= static_cast<size_t>(kMaxNameLength),
-                "the stored name is too long");
-    for (const char c : stored)
-      fuzz::Check(static_cast<uint8_t>(c) >= 32, "a control character was stored");
+QUORVALE_FUZZ_ORACLE void CheckStoredName(const RecordTable& recs, const RecordPlace& place,
+                                          const std::string& name) {
+  if (!place.IsRecord) return;
+  const std::string& stored = recs.Name(place.DiffNo, place.Place);
+  fuzz::Check(stored == CleanName(name), "the stored name is not the cleaned one");
+  fuzz::Check(stored.size() <= static_cast<size_t>(kMaxNameLength), "the stored name is too long");
+  for (const char c : stored)
+    fuzz::Check(static_cast<uint8_t>(c) >= 32, "a control character was stored");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  const bool fromFile = in.ConsumeBool();
+  const std::string difficulty = in.PickValueInArray(kWords);
+  const int32_t score = in.ConsumeIntegral<int32_t>();
+  fuzz::FrontReader front(in, data);
+  const std::string name = front.Text(64);
+
+  RecordTable recs;
+  if (fromFile) {
+    recs = RecordsFromBytes(front.Rest());
+  } else {
+    // Points mostly numbers, so the comparisons get exercised; sometimes anything.
+    for (int s = 1; s <= kSections; ++s)
+      for (int e = 1; e <= kEntries; ++e) {
+        recs.Name(s, e) = front.Text(40);
+        recs.Points(s, e) = in.ConsumeBool() ? std::to_string(in.ConsumeIntegral<int32_t>())
+                                             : front.Text(12);
+      }
   }
+  const RecordTable before = recs;
+
+  const RecordPlace place = RankScore(recs, difficulty, score);
+  CheckRanked(before, recs, difficulty, score, place);
+  StoreName(recs, place, name);
+  CheckStoredName(recs, place, name);
 
   // What goes to disk, which only a record writes: a table from a file and a
   // fresh record need no cleaning; texts of unknown origin get the cleaning

@@ -3,6 +3,7 @@
 // checksum. Properties: nothing crashes; whatever is accepted is a whole game
 // that its moves play by the rules, with the score they prove, and writes
 // back as a code that reads as the same game.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ using namespace quorvale;
 
 namespace {
 
-void CheckAccepted(const ResultCheck& check) {
+QUORVALE_FUZZ_ORACLE void CheckAccepted(const ResultCheck& check) {
   if (check.error != ResultError::None) return;
   const std::optional<ResultGame> played = PlayResult(check.game.deal, check.game.moves);
   fuzz::Check(played == check.game, "an accepted code is not the game its moves play");
@@ -25,6 +26,18 @@ void CheckAccepted(const ResultCheck& check) {
               "an accepted game's code reads as another");
 }
 
+// The first 600 bits of the input, most significant first; at least the
+// bits of a deal. Not instrumented: cutting bytes into bits is not code
+// under test.
+QUORVALE_FUZZ_ORACLE std::vector<bool> BitsOf(const uint8_t* data, size_t size) {
+  constexpr size_t kMostBits = 600;
+  constexpr size_t kDealBits = 30;  // difficulty, mode and board number
+  std::vector<bool> bits(std::max(kDealBits, std::min(kMostBits, size * 8)), false);
+  for (size_t i = 0; i < std::min(size * 8, bits.size()); ++i)
+    bits[i] = ((data[i / 8] >> (7 - i % 8)) & 1) != 0;
+  return bits;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,12 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The same bytes as the bits of a code, so the checksum holds and the
   // deal and moves are what gets tested.
-  std::vector<bool> bits;
-  for (size_t i = 0; i < size && bits.size() < 600; ++i)
-    for (int b = 7; b >= 0; --b) bits.push_back(((data[i] >> b) & 1) != 0);
-  constexpr size_t kDealBits = 30;  // difficulty, mode and board number
-  if (bits.size() < kDealBits) bits.resize(kDealBits, false);
-  const ResultCheck sealed = VerifyResult(SealResultBits(bits));
+  const ResultCheck sealed = VerifyResult(SealResultBits(BitsOf(data, size)));
   fuzz::Check(sealed.error == ResultError::None || sealed.error == ResultError::Altered,
               "a sealed code was not read as sealed");
   CheckAccepted(sealed);

@@ -30,6 +30,10 @@ class ParSearch {
   // The second pass's budget, in the hint's unit of work: about 8 s of CPU on
   // the development machine, on top of the hint's game (1 to 3 s).
   static constexpr int64_t kDefaultWork = 4'000'000'000;
+  // Which search found a par, as par.dat keeps it (records/par_cache.h): one
+  // more whenever a change to this search or to the hint's would find other
+  // figures, so a cache of the old figures is started afresh.
+  static constexpr int64_t kRevision = 1;
 
   // work: the second pass's budget. hint_work, hint_fresh: the hint's budget
   // for the first pass (as HintSearch takes them).

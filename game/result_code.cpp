@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory>
+#include <optional>
 
 #include "game/daily.h"
 #include "game/game.h"
@@ -57,28 +57,40 @@ class BitReader {
   size_t at_ = 0;
 };
 
-uint32_t Crc32(const std::vector<uint8_t>& bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (uint8_t byte : bytes) {
-    crc ^= byte;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+// A CRC-32, fed one byte at a time.
+class Crc32 {
+ public:
+  void Put(uint8_t byte) {
+    crc_ ^= byte;
+    for (int k = 0; k < 8; ++k) crc_ = (crc_ >> 1) ^ (0xEDB88320u & (0u - (crc_ & 1u)));
   }
-  return ~crc;
-}
+  uint32_t Value() const { return ~crc_; }
 
-// The checksum of the first `count` bits.
+ private:
+  uint32_t crc_ = 0xFFFFFFFFu;
+};
+
+// The checksum of the first `count` bits: the CRC-32 of the prefix, the
+// version, the bits eight to a byte (the last byte filled up with zeros) and
+// the count in two bytes. Fed as it goes, with one pass over the bits: it runs
+// twice for every code read or made.
 uint32_t Checksum(const std::vector<bool>& bits, size_t count) {
-  std::vector<uint8_t> bytes(kCodePrefix.begin(), kCodePrefix.end());
-  bytes.insert(bytes.end(), kCodeVersion.begin(), kCodeVersion.end());
-  for (size_t i = 0; i < count; i += 8) {
-    uint8_t byte = 0;
-    for (size_t b = 0; b < 8; ++b)
-      byte = static_cast<uint8_t>(byte << 1 | (i + b < count && bits[i + b] ? 1 : 0));
-    bytes.push_back(byte);
+  Crc32 crc;
+  for (const char c : kCodePrefix) crc.Put(static_cast<uint8_t>(c));
+  for (const char c : kCodeVersion) crc.Put(static_cast<uint8_t>(c));
+  uint8_t byte = 0;
+  size_t i = 0;
+  for (auto bit = bits.begin(); i < count; ++bit) {
+    byte = static_cast<uint8_t>(byte << 1 | (*bit ? 1 : 0));
+    if (++i % 8 == 0) {
+      crc.Put(byte);
+      byte = 0;
+    }
   }
-  bytes.push_back(static_cast<uint8_t>(count >> 8));
-  bytes.push_back(static_cast<uint8_t>(count));
-  return Crc32(bytes);
+  if (i % 8 != 0) crc.Put(static_cast<uint8_t>(byte << (8 - i % 8)));
+  crc.Put(static_cast<uint8_t>(count >> 8));
+  crc.Put(static_cast<uint8_t>(count));
+  return crc.Value();
 }
 
 // Bits to tell one of `count` groups apart.
@@ -184,7 +196,7 @@ size_t CodeDash(std::string_view word) {
 
 std::optional<ResultGame> PlayResult(const ResultDeal& deal, const std::vector<int>& moves) {
   if (!IsValidDeal(deal)) return std::nullopt;
-  auto replay = std::make_unique<Replay>(deal);
+  std::optional<Replay> replay(std::in_place, deal);
   SearchBoard::Group groups[kMaxGroups];
   for (int move : moves) {
     const int count = replay->Groups(groups);
@@ -209,7 +221,7 @@ std::optional<std::string> EncodeResult(const ResultDeal& deal, const std::vecto
   bits.Put(static_cast<uint32_t>(deal.difficultyIndex), kDifficultyBits);
   bits.Put(deal.advanced ? 1u : 0u, kModeBits);
   bits.Put(static_cast<uint32_t>(deal.number), kNumberBits);
-  auto replay = std::make_unique<Replay>(deal);
+  std::optional<Replay> replay(std::in_place, deal);
   SearchBoard::Group groups[kMaxGroups];
   for (int move : moves) {
     const int count = replay->Groups(groups);
@@ -237,7 +249,7 @@ std::optional<std::string> EncodeGame(const Game& game) {
     return std::nullopt;
   const ResultDeal deal{difficulty, game.BoardAdvanced(), game.BoardNumber()};
   // Each step of the history is the removal of one group: find which.
-  auto replay = std::make_unique<Replay>(deal);
+  std::optional<Replay> replay(std::in_place, deal);
   if (replay->game().Position() != game.UndoBoard(1)) return std::nullopt;
   std::vector<int> moves;
   SearchBoard::Group groups[kMaxGroups];
@@ -318,7 +330,7 @@ ResultCheck VerifyResult(std::string_view text) {
   deal.advanced = reader.Take(kModeBits) != 0;
   deal.number = static_cast<int32_t>(reader.Take(kNumberBits));
   if (!IsValidDeal(deal)) return check;
-  auto replay = std::make_unique<Replay>(deal);
+  std::optional<Replay> replay(std::in_place, deal);
   SearchBoard::Group groups[kMaxGroups];
   std::vector<int> moves;
   for (int count; (count = replay->Groups(groups)) > 0;) {

@@ -2,6 +2,7 @@
 #include "records/daily_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "records/stored_lines.h"
 #include "settings/text_file.h"
@@ -91,15 +92,20 @@ std::optional<DailyStats> ParseDailyStats(const std::string& bytes) {
 
 StoredLoad DailyStore::Load() {
   std::optional<DailyStats> read;
-  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseDailyStats, read);
+  StoredLoadDetail detail;
+  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseDailyStats, read, &detail);
+  setAsideAs_ = std::move(detail.setAsideAs);
   stats_ = read.value_or(DailyStats{});
   mayWrite_ = loaded != StoredLoad::Kept;
   return loaded;
 }
 
 bool DailyStore::Record(const CalendarDate& day, const GameOutcome& outcome) {
-  return stats_.Record(day, outcome) && mayWrite_ &&
-         WriteFileReplacing(path_, FormatDailyStats(stats_));
+  if (!stats_.Record(day, outcome)) return false;
+  // A file of the game's own: replaced whole, never rewritten in place.
+  lastSave_ = mayWrite_ ? WriteFileReplacing(path_, FormatDailyStats(stats_), InPlace::Never)
+                        : WriteResult{};
+  return mayWrite_ && lastSave_.ok();
 }
 
 }  // namespace quorvale

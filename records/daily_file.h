@@ -31,6 +31,7 @@
 #include "game/daily.h"
 #include "game/game.h"
 #include "settings/stored_file.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -87,11 +88,16 @@ class DailyStore {
 
   const DailyStats& Figures() const { return stats_; }
   const std::string& Path() const { return path_; }
+  // What the last Load set aside (empty: nothing), and how the last save went.
+  const std::string& SetAsideAs() const { return setAsideAs_; }
+  const WriteResult& LastSave() const { return lastSave_; }
 
  private:
   std::string path_;
   DailyStats stats_;
   bool mayWrite_ = true;
+  std::string setAsideAs_;
+  WriteResult lastSave_;
 };
 
 }  // namespace quorvale

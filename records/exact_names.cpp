@@ -2,10 +2,9 @@
 #include "records/exact_names.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "records/transliteration.h"
-#include "settings/set_aside.h"
+#include "settings/stored_file.h"
 #include "settings/text_file.h"
 
 namespace quorvale {
@@ -152,20 +151,11 @@ std::optional<ExactNames> ParseExactNames(std::string_view bytes) {
 }
 
 ExactNames LoadExactNames(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return {};
-  std::string bytes;
-  char buffer[4096];
-  size_t got;
-  while (bytes.size() <= kLargestFile && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return {};  // unreadable: left as it is
-  if (std::optional<ExactNames> names = ParseExactNames(bytes)) return *names;
   // Damaged: kept aside for the player; the stored names show meanwhile.
-  SetAside(path);
-  return {};
+  // Unreadable: left as it is.
+  std::optional<ExactNames> names;
+  LoadStoredFile(path, kLargestFile, ParseExactNames, names);
+  return names.value_or(ExactNames{});
 }
 
 bool SaveExactNames(const ExactNames& names, const std::string& path) {

@@ -2,6 +2,7 @@
 #include "records/par_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/game.h"
 #include "records/statistics_file.h"
@@ -90,7 +91,9 @@ std::optional<ParTable> ParseParTable(const std::string& bytes) {
 
 StoredLoad ParCache::Load() {
   std::optional<ParTable> read;
-  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseParTable, read);
+  StoredLoadDetail detail;
+  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseParTable, read, &detail);
+  setAsideAs_ = std::move(detail.setAsideAs);
   mayWrite_ = loaded != StoredLoad::Kept;
   table_ = read && read->revision == revision_ ? *read : ParTable{};
   table_.revision = revision_;
@@ -98,7 +101,11 @@ StoredLoad ParCache::Load() {
 }
 
 bool ParCache::Put(const ParKey& key, int32_t par) {
-  return table_.Put(key, par) && mayWrite_ && WriteFileReplacing(path_, FormatParTable(table_));
+  if (!table_.Put(key, par)) return false;
+  // A file of the game's own: replaced whole, never rewritten in place.
+  lastSave_ =
+      mayWrite_ ? WriteFileReplacing(path_, FormatParTable(table_), InPlace::Never) : WriteResult{};
+  return mayWrite_ && lastSave_.ok();
 }
 
 }  // namespace quorvale

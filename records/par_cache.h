@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "settings/stored_file.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -86,12 +87,17 @@ class ParCache {
 
   const ParTable& Table() const { return table_; }
   const std::string& Path() const { return path_; }
+  // What the last Load set aside (empty: nothing), and how the last save went.
+  const std::string& SetAsideAs() const { return setAsideAs_; }
+  const WriteResult& LastSave() const { return lastSave_; }
 
  private:
   std::string path_;
   int64_t revision_;
   ParTable table_;
   bool mayWrite_ = true;
+  std::string setAsideAs_;
+  WriteResult lastSave_;
 };
 
 }  // namespace quorvale

@@ -62,8 +62,7 @@ void StoreName(RecordTable& recs, const RecordPlace& place, const std::string& n
 }
 
 std::string CleanName(const std::string& cp1251) {
-  std::string name;
-  name.reserve(kMaxNameLength);
+  std::string name;  // most names fit without an allocation of their own
   for (const char c : cp1251) {
     if (name.size() == static_cast<size_t>(kMaxNameLength)) break;
     if (static_cast<uint8_t>(c) >= 32) name.push_back(c);

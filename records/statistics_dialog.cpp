@@ -55,6 +55,17 @@ const char* const kHeadings[StatisticsDialog::kColumns] = {
     QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Hinted"),
 };
 
+const char* const kDailyNames[StatisticsDialog::kDailyFigures] = {
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "days played"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "current daily run"),
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "longest daily run"),
+};
+const char* const kDailyTitle =
+    QT_TRANSLATE_NOOP("quorvale::StatisticsDialog", "Today's board, %1:");
+constexpr int kDailyFigureGap = 4;  // between a daily name and its figure
+// Days from 1970 to 9999 take seven digits.
+constexpr const char* kWidestDailyFigure = "9999999";
+
 constexpr const char16_t* kNone = u"\u2013";  // an en dash: no figure yet
 
 int RowTop(int firstRowTop, int row) {
@@ -127,6 +138,17 @@ StatisticsDialog::StatisticsDialog(StatisticsStore& store, QWidget* centreOver)
     }
   }
 
+  dailyTitle = PlainLabel(this, QStringLiteral("dailyTitle"));
+  for (int i = 0; i < kDailyFigures; ++i) {
+    QLabel* name = PlainLabel(this, QStringLiteral("dailyName%1").arg(i + 1));
+    name->setText(tr(kDailyNames[i]));
+    name->setAccessibleName(tr(kDailyNames[i]));
+    dailyName[static_cast<size_t>(i)] = name;
+    QLabel* f = PlainLabel(this, QStringLiteral("dailyFigure%1").arg(i + 1));
+    f->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dailyFigure[static_cast<size_t>(i)] = f;
+  }
+
   note = PlainLabel(this, QStringLiteral("note"));
   note->setText(tr("A game with a hint counts only under \"Hinted\"."));
   note->setAccessibleName(note->text());
@@ -185,9 +207,31 @@ void StatisticsDialog::LayOut() {
   for (int r = 0; r < kStatisticsRows; ++r)
     rowName[r]->setGeometry(kMargin, RowTop(firstRowTop, r), nameWidth, kLabelHeight);
 
+  // Today's runs under the table: a title as wide as the widest row's, then
+  // each name with its figure.
+  const int dailyTop = RowTop(firstRowTop, kStatisticsRows - 1) + kLabelHeight + 7;
+  int titleWidth = 0;
+  for (const char* row : kRowNames)
+    titleWidth = std::max(titleWidth, TextWidth(metrics, tr(kDailyTitle).arg(tr(row))) + 2);
+  dailyTitle->setGeometry(kMargin, dailyTop, titleWidth, kLabelHeight);
+  int dailyLeft = kMargin;
+  const int figuresTop = dailyTop + kRowPitch;
+  const int dailyFigureWidth = metrics.horizontalAdvance(QString::fromLatin1(kWidestDailyFigure));
+  for (int i = 0; i < kDailyFigures; ++i) {
+    QLabel* name = dailyName[static_cast<size_t>(i)];
+    const int nameWidth = TextWidth(metrics, name->text()) + 2;
+    name->setGeometry(dailyLeft, figuresTop, nameWidth, kLabelHeight);
+    dailyLeft += nameWidth + kDailyFigureGap;
+    dailyFigure[static_cast<size_t>(i)]->setGeometry(dailyLeft, figuresTop, dailyFigureWidth,
+                                                     kLabelHeight);
+    dailyLeft += dailyFigureWidth + 2 * kColumnGap;
+  }
+  const int dailyRight = std::max(kMargin + titleWidth, dailyLeft - 2 * kColumnGap);
+
   const int noteWidth = TextWidth(metrics, note->text()) + 2;
-  const int width = std::max({kClientWidth, left + kMargin, noteWidth + 2 * kMargin});
-  const int noteTop = RowTop(firstRowTop, kStatisticsRows - 1) + kLabelHeight + 7;
+  const int width =
+      std::max({kClientWidth, left + kMargin, noteWidth + 2 * kMargin, dailyRight + kMargin});
+  const int noteTop = figuresTop + kLabelHeight + 7;
   const int bevelTop = noteTop + kLabelHeight + 7;
   const int buttonTop = bevelTop + 10;
   rule->setGeometry(kMargin, ruleTop, width - 2 * kMargin, 2);
@@ -207,6 +251,22 @@ void StatisticsDialog::FormShow() {
 }
 
 void StatisticsDialog::ShowFigures() {
+  const std::optional<DailyFigures> daily = Daily ? Daily() : std::nullopt;
+  const QString rowWords = daily && daily->row >= 0 && daily->row < kStatisticsRows
+                               ? tr(kRowNames[daily->row])
+                               : QString();
+  dailyTitle->setText(tr(kDailyTitle).arg(rowWords));
+  dailyTitle->setAccessibleName(dailyTitle->text());
+  const std::array<int64_t, kDailyFigures> dailyValues =
+      daily ? std::array<int64_t, kDailyFigures>{daily->daysPlayed, daily->currentRun,
+                                                 daily->longestRun}
+            : std::array<int64_t, kDailyFigures>{};
+  for (size_t i = 0; i < dailyValues.size(); ++i) {
+    const QString text = daily ? QString::number(dailyValues[i]) : QString::fromUtf16(kNone);
+    dailyFigure[i]->setText(text);
+    dailyFigure[i]->setAccessibleName(
+        tr("%1: %2").arg(tr(kDailyNames[i]), daily ? text : tr("none")));
+  }
   for (int r = 0; r < kStatisticsRows; ++r) {
     const std::array<QString, kColumns> texts =
         FigureTexts(store_.Figures().rows[static_cast<size_t>(r)]);
@@ -228,12 +288,17 @@ QString StatisticsDialog::TableText() const {
     for (int c = 0; c < kColumns; ++c) text += QLatin1Char('\t') + figure[r][c]->text();
     text += QLatin1Char('\n');
   }
+  text += dailyTitle->text();
+  for (size_t i = 0; i < dailyName.size(); ++i)
+    text += QLatin1Char('\t') + dailyName[i]->text() + QLatin1Char('\t') + dailyFigure[i]->text();
+  text += QLatin1Char('\n');
   return text;
 }
 
 void StatisticsDialog::BResetClick() {
   if (!AskReset || !AskReset()) return;
   store_.Reset();
+  if (ResetSaved) ResetSaved(store_.LastSave());
   ShowFigures();
 }
 

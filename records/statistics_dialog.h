@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Statistics" dialog: the figures of every difficulty and mode in one
-// table, read from the statistics store at every showing. "Reset" sets them
-// all back to 0 after asking; Ctrl+C copies the table as text.
+// table, read from the statistics store at every showing, and below it the
+// runs of today's boards at the player's difficulty and mode. "Reset" sets
+// the table's figures back to 0 after asking; Ctrl+C copies all as text.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "records/statistics_file.h"
 #include "settings/fixed_dialog.h"
@@ -36,10 +39,24 @@ class StatisticsDialog : public TFixedDialog {
   // Asks whether to reset; production asks with a Yes/No message box over
   // the dialog, tests answer themselves.
   std::function<bool()> AskReset;
+  // Hears how the save of a reset went (the window tells a failure).
+  std::function<void(const WriteResult&)> ResetSaved;
+
+  // The runs of today's boards for the player's difficulty and mode, read at
+  // every showing; unset (or nothing): the figures show a dash.
+  struct DailyFigures {
+    int row = 0;  // the table's row of that difficulty and mode, 0..kStatisticsRows-1
+    int64_t daysPlayed = 0, currentRun = 0, longestRun = 0;
+  };
+  static constexpr int kDailyFigures = 3;
+  std::function<std::optional<DailyFigures>()> Daily;
 
   std::array<QLabel*, kColumns> heading{};
   std::array<QLabel*, kStatisticsRows> rowName{};
   std::array<std::array<QLabel*, kColumns>, kStatisticsRows> figure{};
+  QLabel* dailyTitle = nullptr;
+  std::array<QLabel*, kDailyFigures> dailyName{};
+  std::array<QLabel*, kDailyFigures> dailyFigure{};
   QLabel* note = nullptr;
   QFrame* rule = nullptr;
   QFrame* gl = nullptr;

@@ -2,54 +2,25 @@
 #include "records/statistics_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "game/safe_read.h"
-#include "settings/set_aside.h"
+#include "records/stored_lines.h"
 #include "settings/settings.h"
+#include "settings/stored_file.h"
 #include "settings/text_file.h"
 
 namespace quorvale {
 
 namespace {
 
-constexpr const char* kModeWords[2] = {"normal", "advanced"};
 constexpr int kFigures = 8;  // numbers on a row after the two words
 // Far above a real file (under 1 KB); anything larger is not ours.
 constexpr size_t kLargestFile = 64 * 1024;
-constexpr size_t kLongestNumber = 12;  // digits; every figure has far fewer
 
-// A whole number as std::to_string writes it: an optional '-', then digits
-// without a leading zero ("0" alone, never "-0").
-std::optional<int64_t> ParseFigure(std::string_view text) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > kLongestNumber) return std::nullopt;
-  if (digits[0] == '0' && (digits.size() > 1 || negative)) return std::nullopt;
-  int64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return negative ? -value : value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-    pieces.push_back(text.substr(start, at - start));
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
-
-std::string RowWords(int index) {
-  return std::string(kDifficultyWords[static_cast<size_t>(index / 2)]) + " " +
-         kModeWords[index % 2];
-}
+// The row words of row `index`: the difficulties in order, each normal then advanced.
+std::string RowWordsOf(int index) { return RowWords(index / 2, index % 2 == 1); }
 
 }  // namespace
 
@@ -125,7 +96,7 @@ std::string FormatStatistics(const Statistics& statistics) {
   text += '\n';
   for (int i = 0; i < kStatisticsRows; ++i) {
     const StatisticsRow& r = statistics.rows[static_cast<size_t>(i)];
-    text += RowWords(i);
+    text += RowWordsOf(i);
     for (int64_t figure : {r.started, r.finished, r.cleared, r.scoreSum, int64_t{r.best},
                            r.currentRun, r.longestRun, r.hinted}) {
       text += ' ';
@@ -137,21 +108,19 @@ std::string FormatStatistics(const Statistics& statistics) {
 }
 
 std::optional<Statistics> ParseStatistics(const std::string& bytes) {
-  std::vector<std::string_view> lines = Split(bytes, '\n');
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the last line's end
+  const std::vector<std::string_view> lines = FileLines(bytes);
   if (lines.size() != 1 + kStatisticsRows) return std::nullopt;
-  for (std::string_view& line : lines)
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (lines[0] != kStatisticsVersionLine) return std::nullopt;
 
   Statistics statistics;
   for (int i = 0; i < kStatisticsRows; ++i) {
-    const std::vector<std::string_view> words = Split(lines[static_cast<size_t>(i) + 1], ' ');
+    const std::vector<std::string_view> words = SplitText(lines[static_cast<size_t>(i) + 1], ' ');
     if (words.size() != 2 + kFigures) return std::nullopt;
-    if (std::string(words[0]) + " " + std::string(words[1]) != RowWords(i)) return std::nullopt;
+    const std::optional<RowKey> key = ParseRowWords(words[0], words[1]);
+    if (!key || Statistics::RowIndex(key->difficultyIndex, key->advanced) != i) return std::nullopt;
     int64_t figures[kFigures];
     for (int f = 0; f < kFigures; ++f) {
-      const std::optional<int64_t> value = ParseFigure(words[static_cast<size_t>(f) + 2]);
+      const std::optional<int64_t> value = ParseWholeNumber(words[static_cast<size_t>(f) + 2]);
       if (!value) return std::nullopt;
       figures[f] = *value;
     }
@@ -166,34 +135,17 @@ std::optional<Statistics> ParseStatistics(const std::string& bytes) {
 }
 
 StatisticsStore::Loaded StatisticsStore::Load() {
-  statistics_ = Statistics{};
-  mayWrite_ = true;
-  keptError_ = 0;
-  setAsideAs_.clear();
-  const FileBytes file = ReadFileCapped(path_, kLargestFile);
-  switch (file.status) {
-    case FileBytes::Status::Missing: return Loaded::Missing;
-    case FileBytes::Status::Unreadable:
-      // There but unreadable: the player's file stays untouched.
-      mayWrite_ = false;
-      keptError_ = file.error;
-      return Loaded::Kept;
-    case FileBytes::Status::Read:
-      if (std::optional<Statistics> read = ParseStatistics(file.bytes)) {
-        statistics_ = *read;
-        return Loaded::Read;
-      }
-      break;
-    case FileBytes::Status::Damaged: break;  // a pipe, a device, far too large
-  }
-  // Damaged: counting starts again from zero, and the old file is kept aside.
-  setAsideAs_ = SetAside(path_);
-  if (setAsideAs_.empty()) {
-    mayWrite_ = false;
-    keptError_ = errno != 0 ? errno : EACCES;
-    return Loaded::Kept;
-  }
-  return Loaded::SetAside;
+  // A damaged file (a pipe, a device, far too large, not ours): counting
+  // starts again from zero, and the old file is kept aside. One that cannot
+  // be read is left untouched, and nothing is saved over it this run.
+  std::optional<Statistics> read;
+  StoredLoadDetail detail;
+  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseStatistics, read, &detail);
+  statistics_ = read.value_or(Statistics{});
+  mayWrite_ = loaded != StoredLoad::Kept;
+  keptError_ = detail.error;
+  setAsideAs_ = std::move(detail.setAsideAs);
+  return loaded;
 }
 
 bool StatisticsStore::Count(const GameOutcome& outcome) {

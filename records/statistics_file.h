@@ -27,6 +27,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "settings/stored_file.h"
 #include "settings/text_file.h"
 
 namespace quorvale {
@@ -92,13 +93,11 @@ class StatisticsStore {
  public:
   explicit StatisticsStore(std::string path = kStatisticsFile) : path_(std::move(path)) {}
 
-  enum class Loaded {
-    Missing,   // no file yet: every figure 0
-    Read,      // the file's figures
-    SetAside,  // a damaged file was renamed aside: every figure 0
-    Kept,      // the file could not be read or set aside: every figure 0, and
-               // nothing is saved this run, so the file stays as it is
-  };
+  // Missing: no file yet, every figure 0. Read: the file's figures.
+  // SetAside: a damaged file was renamed aside, every figure 0. Kept: the
+  // file could not be read or set aside: every figure 0, and nothing is saved
+  // this run, so the file stays as it is.
+  using Loaded = StoredLoad;
   Loaded Load();
   // Counts the game and saves; false when nothing was counted or the save failed.
   bool Count(const GameOutcome& outcome);

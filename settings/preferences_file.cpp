@@ -2,11 +2,9 @@
 #include "settings/preferences_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <set>
 
-#include "settings/set_aside.h"
+#include "settings/stored_file.h"
 #include "settings/text_file.h"
 
 namespace quorvale {
@@ -195,37 +193,15 @@ bool ApplyFirstStart(Preferences& preferences, Settings& settings,
 }
 
 PreferencesStore::Loaded PreferencesStore::Load() {
-  preferences_ = Preferences{};
-  mayWrite_ = true;
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (file == nullptr) {
-    if (errno == ENOENT) return Loaded::Missing;
-    // There but unreadable: the player's file stays untouched.
-    mayWrite_ = false;
-    preferences_.FirstStartDone = true;
-    return Loaded::Kept;
-  }
-  std::string bytes(kLargestFile + 1, '\0');
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  bytes.resize(got);
+  std::optional<Preferences> read;
+  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParsePreferences, read);
+  preferences_ = read.value_or(Preferences{});
   // A file was there, so the game has started here before: its first start is
   // over whatever became of the file.
-  preferences_.FirstStartDone = true;
-  if (failed) {
-    mayWrite_ = false;
-    return Loaded::Kept;
-  }
-  if (std::optional<Preferences> read = ParsePreferences(bytes)) {
-    preferences_ = std::move(*read);
-    return Loaded::Read;
-  }
-  if (SetAside(path_).empty()) {
-    mayWrite_ = false;
-    return Loaded::Kept;
-  }
-  return Loaded::SetAside;
+  if (loaded == StoredLoad::SetAside || loaded == StoredLoad::Kept)
+    preferences_.FirstStartDone = true;
+  mayWrite_ = loaded != StoredLoad::Kept;
+  return loaded;
 }
 
 bool PreferencesStore::Save() {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "settings/settings.h"
+#include "settings/stored_file.h"
 
 namespace quorvale {
 
@@ -97,13 +98,12 @@ class PreferencesStore {
  public:
   explicit PreferencesStore(std::string path = kPreferencesFile) : path_(std::move(path)) {}
 
-  enum class Loaded {
-    Missing,   // no file yet: the defaults, and a first start
-    Read,      // the file's preferences
-    SetAside,  // a damaged file was renamed aside: the defaults, but no first start
-    Kept,      // the file could not be read or set aside: the defaults, no first
-               // start, and nothing is saved this run, so the file stays as it is
-  };
+  // Missing: no file yet, the defaults, and a first start. Read: the file's
+  // preferences. SetAside: a damaged file was renamed aside, the defaults,
+  // but no first start. Kept: the file could not be read or set aside: the
+  // defaults, no first start, and nothing is saved this run, so the file
+  // stays as it is.
+  using Loaded = StoredLoad;
   Loaded Load();
   // Writes Values() crash-safely; false when that failed or the file is kept.
   bool Save();

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Loading one of the small files of the player's own state (the daily runs,
-// the par cache): read whole and bounded, parsed from its bytes, and set aside
-// when damaged, so the game starts that file afresh and the player's old one
-// is kept beside it.
+// Loading one of the small files of the player's own state (statistics.dat,
+// the daily runs, the par cache, preferences.cfg, names.dat): read whole and
+// bounded (ReadFileCapped), parsed from its bytes, and set aside when damaged,
+// so the game starts that file afresh and the player's old one is kept
+// beside it.
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
 
+#include "game/safe_read.h"
 #include "settings/set_aside.h"
 
 namespace quorvale {
@@ -20,31 +23,39 @@ enum class StoredLoad {
              // nothing this run, so the file stays as it is
 };
 
-// The bytes of `path` when it holds at most `largest` of them; otherwise why
-// not (no such file, unreadable, or larger).
-struct StoredBytes {
-  enum class Kind { Missing, Unreadable, TooLarge, Read } kind = Kind::Missing;
-  std::string bytes;
+// What became of a file beyond the outcome, for a store that tells the player.
+struct StoredLoadDetail {
+  std::string setAsideAs;  // SetAside: the name the damaged file now has
+  int error = 0;           // Kept: the system's error number that kept it
 };
-StoredBytes ReadStoredBytes(const std::string& path, size_t largest);
 
-// Reads `path` and parses it with `parse` (bytes -> std::optional<T>); a file
-// larger than `largest` or refused by `parse` is set aside.
+// Reads `path` and parses it with `parse` (bytes -> std::optional<T>). What is
+// no regular file (a pipe, a device), is larger than `largest` bytes or is
+// refused by `parse` is damaged, and set aside.
 template <class T, class Parse>
 StoredLoad LoadStoredFile(const std::string& path, size_t largest, Parse parse,
-                          std::optional<T>& out) {
+                          std::optional<T>& out, StoredLoadDetail* detail = nullptr) {
   out.reset();
-  StoredBytes read = ReadStoredBytes(path, largest);
-  switch (read.kind) {
-    case StoredBytes::Kind::Missing: return StoredLoad::Missing;
-    case StoredBytes::Kind::Unreadable: return StoredLoad::Kept;
-    case StoredBytes::Kind::Read:
-      out = parse(read.bytes);
+  const FileBytes file = ReadFileCapped(path, largest);
+  switch (file.status) {
+    case FileBytes::Status::Missing: return StoredLoad::Missing;
+    case FileBytes::Status::Unreadable:
+      if (detail) detail->error = file.error;
+      return StoredLoad::Kept;
+    case FileBytes::Status::Read:
+      out = parse(file.bytes);
       if (out) return StoredLoad::Read;
       break;
-    case StoredBytes::Kind::TooLarge: break;
+    case FileBytes::Status::Damaged: break;
   }
-  return SetAside(path).empty() ? StoredLoad::Kept : StoredLoad::SetAside;
+  errno = 0;
+  std::string aside = SetAside(path);
+  if (aside.empty()) {
+    if (detail) detail->error = errno != 0 ? errno : EACCES;
+    return StoredLoad::Kept;
+  }
+  if (detail) detail->setAsideAs = std::move(aside);
+  return StoredLoad::SetAside;
 }
 
 }  // namespace quorvale

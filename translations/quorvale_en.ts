@@ -178,6 +178,22 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Normal size</translation>
     </message>
+<message>
+        <source>Today's board</source>
+        <translation>Today's board</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copy the result</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Play a result code</translation>
+    </message>
+    <message>
+        <source>%1: today's board</source>
+        <translation>%1: today's board</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -245,6 +261,10 @@ Open it in a web browser yourself:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>%1 could not be saved: %2. Play goes on; the next save tries again.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>%1 could not be saved as the game closed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -268,8 +288,8 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to &quot;%1&quot;.</source>
-        <translation>This key already belongs to &quot;%1&quot;.</translation>
+        <source>This key already belongs to "%1".</source>
+        <translation>This key already belongs to "%1".</translation>
     </message>
     <message>
         <source>A command has two keys at most.</source>
@@ -400,8 +420,8 @@ Open it in a web browser yourself:
         <translation>Key cleared.</translation>
     </message>
     <message>
-        <source>The game&apos;s own keys are back.</source>
-        <translation>The game&apos;s own keys are back.</translation>
+        <source>The game's own keys are back.</source>
+        <translation>The game's own keys are back.</translation>
     </message>
 </context>
 <context>
@@ -419,10 +439,10 @@ Check that it is yours and that the disk has room.</source>
 Check that it is yours and that the disk has room.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
-        <translation>The game&apos;s pictures and sounds are missing from:
+        <translation>The game's pictures and sounds are missing from:
 %1
 Install the game again.</translation>
     </message>
@@ -690,8 +710,8 @@ run</translation>
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
-        <translation>A game with a hint counts only under &quot;Hinted&quot;.</translation>
+        <source>A game with a hint counts only under "Hinted".</source>
+        <translation>A game with a hint counts only under "Hinted".</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -712,6 +732,26 @@ run</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+<message>
+        <source>days played</source>
+        <translation>days played</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>current daily run</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>longest daily run</translation>
+    </message>
+    <message>
+        <source>Today's board, %1:</source>
+        <translation>Today's board, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -832,6 +872,72 @@ run</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulty</translation>
+    </message>
+</context>
+<context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>proven %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Board %1, played again from a result code, which proves %2 points.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Board %1, par %2. Your score against par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Board %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Board %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>This is not a Quorvale result code.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>This code is from another version of Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>This code is damaged.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>This code has been altered: it is not a game the rules allow.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>There is no finished game to copy.</translation>
     </message>
 </context>
 </TS>

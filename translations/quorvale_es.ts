@@ -178,6 +178,22 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Tamaño normal</translation>
     </message>
+<message>
+        <source>Today's board</source>
+        <translation>Tablero del día</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copiar el resultado</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Reproducir un código de resultado</translation>
+    </message>
+    <message>
+        <source>%1: today's board</source>
+        <translation>%1: tablero del día</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -245,6 +261,10 @@ Open it in a web browser yourself:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>No se pudo guardar %1: %2. El juego continúa; el próximo guardado lo intentará de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>No se pudo guardar %1 al cerrar el juego: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -268,7 +288,7 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to &quot;%1&quot;.</source>
+        <source>This key already belongs to "%1".</source>
         <translation>Esta tecla ya pertenece a «%1».</translation>
     </message>
     <message>
@@ -400,7 +420,7 @@ Open it in a web browser yourself:
         <translation>Tecla quitada.</translation>
     </message>
     <message>
-        <source>The game&apos;s own keys are back.</source>
+        <source>The game's own keys are back.</source>
         <translation>Vuelven las teclas propias del juego.</translation>
     </message>
 </context>
@@ -419,7 +439,7 @@ Check that it is yours and that the disk has room.</source>
 Compruebe que es suya y que queda espacio en el disco.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Faltan las imágenes y los sonidos del juego en:
@@ -691,7 +711,7 @@ pista</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <source>A game with a hint counts only under "Hinted".</source>
         <translation>Una partida con pista solo cuenta en «Con pista».</translation>
     </message>
     <message>
@@ -713,6 +733,26 @@ pista</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+<message>
+        <source>days played</source>
+        <translation>días jugados</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>racha diaria actual</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>racha diaria más larga</translation>
+    </message>
+    <message>
+        <source>Today's board, %1:</source>
+        <translation>Tablero del día, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +873,72 @@ pista</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificultad</translation>
+    </message>
+</context>
+<context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tablero %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>probado: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Tablero %1, jugado de nuevo desde un código de resultado que prueba %2 puntos.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Tablero %1, par %2. Su puntuación frente al par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Tablero %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Tablero %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Esto no es un código de resultado de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Este código es de otra versión de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Este código está dañado.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Este código fue alterado: las reglas no permiten esa partida.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Código de resultado</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>No hay ninguna partida terminada que copiar.</translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@
         <source>The help page could not be opened: no program to show it was found.
 Open it in a web browser yourself:
 %1</source>
-        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher n&apos;a été trouvé.
+        <translation>La page d'aide n'a pas pu être ouverte : aucun programme pour l'afficher n'a été trouvé.
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
@@ -177,6 +177,22 @@ Ouvrez-la vous-même dans un navigateur web :
     <message>
         <source>Normal size</source>
         <translation>Taille normale</translation>
+    </message>
+<message>
+        <source>Today's board</source>
+        <translation>Plateau du jour</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Rejouer un code de résultat</translation>
+    </message>
+    <message>
+        <source>%1: today's board</source>
+        <translation>%1 : plateau du jour</translation>
     </message>
 </context>
 <context>
@@ -245,6 +261,10 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>%1 n’a pas pu être enregistré : %2. La partie continue ; le prochain enregistrement réessaiera.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>%1 n’a pas pu être enregistré à la fermeture du jeu : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -258,17 +278,17 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
     <message>
         <source>undo overloading... Please, report to e-mail</source>
-        <translation>dépassement de l&apos;annulation... Merci de le signaler par e-mail</translation>
+        <translation>dépassement de l'annulation... Merci de le signaler par e-mail</translation>
     </message>
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
-        <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
+        <translation>!!!!!!!C'est impossible!!!!!!!!</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to &quot;%1&quot;.</source>
+        <source>This key already belongs to "%1".</source>
         <translation>Cette touche appartient déjà à « %1 ».</translation>
     </message>
     <message>
@@ -400,7 +420,7 @@ Ouvrez-la vous-même dans un navigateur web :
         <translation>Touche retirée.</translation>
     </message>
     <message>
-        <source>The game&apos;s own keys are back.</source>
+        <source>The game's own keys are back.</source>
         <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
 </context>
@@ -408,7 +428,7 @@ Ouvrez-la vous-même dans un navigateur web :
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
-        <translation>Ni HOME ni XDG_DATA_HOME n&apos;indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
+        <translation>Ni HOME ni XDG_DATA_HOME n'indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
     </message>
     <message>
         <source>The folder where the game keeps your options and records cannot be created or written to:
@@ -416,10 +436,10 @@ Ouvrez-la vous-même dans un navigateur web :
 Check that it is yours and that the disk has room.</source>
         <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
 %1
-Vérifiez qu&apos;il vous appartient et qu&apos;il reste de la place sur le disque.</translation>
+Vérifiez qu'il vous appartient et qu'il reste de la place sur le disque.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Les images et les sons du jeu manquent dans :
@@ -428,7 +448,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The game could not be prepared to start.</source>
-        <translation>Le jeu n&apos;a pas pu être préparé au démarrage.</translation>
+        <translation>Le jeu n'a pas pu être préparé au démarrage.</translation>
     </message>
     <message>
         <source>Quorvale cannot start</source>
@@ -457,15 +477,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
+        <translation>commande impossible après FSOUND_Init.  Appelez d'abord FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>la commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
+        <translation>la commande a échoué car FSOUND_Init n'a pas été appelé</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>erreur d&apos;initialisation du périphérique de sortie</translation>
+        <translation>erreur d'initialisation du périphérique de sortie</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
@@ -477,7 +497,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>la carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
+        <translation>la carte son ne gère pas ce qu'il faut ici (sortie stéréo 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
@@ -505,7 +525,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>cette version du format de fichier n&apos;est pas prise en charge</translation>
+        <translation>cette version du format de fichier n'est pas prise en charge</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
@@ -517,15 +537,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>impossible d&apos;allouer un nouveau canal</translation>
+        <translation>impossible d'allouer un nouveau canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>l&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
+        <translation>l'enregistrement n'est pas pris en charge sur cette machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>le codec Mediaplayer requis n&apos;est pas installé</translation>
+        <translation>le codec Mediaplayer requis n'est pas installé</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -559,7 +579,7 @@ Réinstallez le jeu.</translation>
     <name>TButton</name>
     <message>
         <source>Не могу загрузить скин кнопки из </source>
-        <translation>Impossible de charger l&apos;image du bouton depuis </translation>
+        <translation>Impossible de charger l'image du bouton depuis </translation>
     </message>
     <message>
         <source>Ошибка</source>
@@ -578,7 +598,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>There is no such board: numbers go </source>
-        <translation>Ce plateau n&apos;existe pas : les numéros vont </translation>
+        <translation>Ce plateau n'existe pas : les numéros vont </translation>
     </message>
     <message>
         <source>Board number</source>
@@ -691,7 +711,7 @@ indice</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <source>A game with a hint counts only under "Hinted".</source>
         <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
     </message>
     <message>
@@ -714,6 +734,26 @@ indice</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2 : %3</translation>
     </message>
+<message>
+        <source>days played</source>
+        <translation>jours joués</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>série quotidienne actuelle</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>plus longue série quotidienne</translation>
+    </message>
+    <message>
+        <source>Today's board, %1:</source>
+        <translation>Plateau du jour, %1 :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::TGameForm</name>
@@ -727,11 +767,11 @@ indice</translation>
     </message>
     <message>
         <source>Не могу загрузить сплеш</source>
-        <translation>Impossible de charger l&apos;écran d&apos;accueil</translation>
+        <translation>Impossible de charger l'écran d'accueil</translation>
     </message>
     <message>
         <source>Не могу загрузить скин</source>
-        <translation>Impossible de charger l&apos;habillage</translation>
+        <translation>Impossible de charger l'habillage</translation>
     </message>
 </context>
 <context>
@@ -833,6 +873,72 @@ indice</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
+    </message>
+</context>
+<context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plateau %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>prouvé : %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Plateau %1, rejoué d'après un code de résultat qui prouve %2 points.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1 : %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Plateau %1, par %2. Votre score par rapport au par : %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Plateau %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Plateau %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Ce n'est pas un code de résultat Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Ce code vient d'une autre version de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Ce code est abîmé.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Ce code a été modifié : les règles n'autorisent pas cette partie.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Code de résultat</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Aucune partie terminée à copier.</translation>
     </message>
 </context>
 </TS>

@@ -178,6 +178,22 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>Normal size</source>
         <translation>Zwykły rozmiar</translation>
     </message>
+<message>
+        <source>Today's board</source>
+        <translation>Plansza dnia</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Kopiuj wynik</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Odtwórz kod wyniku</translation>
+    </message>
+    <message>
+        <source>%1: today's board</source>
+        <translation>%1: plansza dnia</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -245,6 +261,10 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>Nie udało się zapisać %1: %2. Gra toczy się dalej; następny zapis spróbuje ponownie.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>Nie udało się zapisać %1 przy zamykaniu gry: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -268,7 +288,7 @@ Otwórz ją samodzielnie w przeglądarce:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to &quot;%1&quot;.</source>
+        <source>This key already belongs to "%1".</source>
         <translation>Ten klawisz należy już do „%1”.</translation>
     </message>
     <message>
@@ -400,7 +420,7 @@ Otwórz ją samodzielnie w przeglądarce:
         <translation>Klawisz usunięty.</translation>
     </message>
     <message>
-        <source>The game&apos;s own keys are back.</source>
+        <source>The game's own keys are back.</source>
         <translation>Przywrócono domyślne klawisze gry.</translation>
     </message>
 </context>
@@ -419,7 +439,7 @@ Check that it is yours and that the disk has room.</source>
 Sprawdź, czy należy do ciebie i czy na dysku jest miejsce.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Brakuje obrazków i dźwięków gry w folderze:
@@ -691,7 +711,7 @@ podpowiedzią</translation>
         <translation>Statystyki</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <source>A game with a hint counts only under "Hinted".</source>
         <translation>Gra z podpowiedzią liczy się tylko w kolumnie „Z podpowiedzią”.</translation>
     </message>
     <message>
@@ -713,6 +733,26 @@ podpowiedzią</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+<message>
+        <source>days played</source>
+        <translation>rozegrane dni</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>obecna seria dzienna</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>najdłuższa seria dzienna</translation>
+    </message>
+    <message>
+        <source>Today's board, %1:</source>
+        <translation>Plansza dnia, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +873,72 @@ podpowiedzią</translation>
     <message>
         <source>Difficulty</source>
         <translation>Poziom trudności</translation>
+    </message>
+</context>
+<context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plansza %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>dowiedzione: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Plansza %1 odtworzona z kodu wyniku, który dowodzi %2 punktów.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Plansza %1, par %2. Twój wynik względem paru: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Plansza %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Plansza %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>To nie jest kod wyniku Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Ten kod pochodzi z innej wersji Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Ten kod jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Ten kod zmieniono: zasady nie pozwalają na taką grę.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Kod wyniku</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Nie ma ukończonej gry do skopiowania.</translation>
     </message>
 </context>
 </TS>

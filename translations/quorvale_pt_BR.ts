@@ -178,6 +178,22 @@ Abra-a você mesmo em um navegador:
         <source>Normal size</source>
         <translation>Tamanho normal</translation>
     </message>
+<message>
+        <source>Today's board</source>
+        <translation>Tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Copiar o resultado</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Reproduzir um código de resultado</translation>
+    </message>
+    <message>
+        <source>%1: today's board</source>
+        <translation>%1: tabuleiro do dia</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -245,6 +261,10 @@ Abra-a você mesmo em um navegador:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>Não foi possível salvar %1: %2. O jogo continua; o próximo salvamento tentará de novo.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>Não foi possível salvar %1 ao fechar o jogo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -268,7 +288,7 @@ Abra-a você mesmo em um navegador:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to &quot;%1&quot;.</source>
+        <source>This key already belongs to "%1".</source>
         <translation>Esta tecla já pertence a “%1”.</translation>
     </message>
     <message>
@@ -400,7 +420,7 @@ Abra-a você mesmo em um navegador:
         <translation>Tecla removida.</translation>
     </message>
     <message>
-        <source>The game&apos;s own keys are back.</source>
+        <source>The game's own keys are back.</source>
         <translation>As teclas originais do jogo voltaram.</translation>
     </message>
 </context>
@@ -419,7 +439,7 @@ Check that it is yours and that the disk has room.</source>
 Verifique se ela é sua e se há espaço no disco.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>As imagens e os sons do jogo estão faltando em:
@@ -691,7 +711,7 @@ dica</translation>
         <translation>Estatísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <source>A game with a hint counts only under "Hinted".</source>
         <translation>Um jogo com dica só conta em “Com dica”.</translation>
     </message>
     <message>
@@ -713,6 +733,26 @@ dica</translation>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+<message>
+        <source>days played</source>
+        <translation>dias jogados</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>sequência diária atual</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>maior sequência diária</translation>
+    </message>
+    <message>
+        <source>Today's board, %1:</source>
+        <translation>Tabuleiro do dia, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +873,72 @@ dica</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificuldade</translation>
+    </message>
+</context>
+<context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tabuleiro %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>comprovado: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Tabuleiro %1, jogado de novo a partir de um código de resultado que comprova %2 pontos.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Tabuleiro %1, par %2. Sua pontuação em relação ao par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Tabuleiro %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Tabuleiro %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Isto não é um código de resultado do Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Este código é de outra versão do Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Este código está danificado.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Este código foi alterado: as regras não permitem essa partida.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Código de resultado</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Não há partida terminada para copiar.</translation>
     </message>
 </context>
 </TS>

@@ -178,6 +178,22 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Обычный размер</translation>
     </message>
+<message>
+        <source>Today's board</source>
+        <translation>Доска дня</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Копировать результат</translation>
+    </message>
+    <message>
+        <source>Play a result code</source>
+        <translation>Воспроизвести код результата</translation>
+    </message>
+    <message>
+        <source>%1: today's board</source>
+        <translation>%1: доска дня</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -245,6 +261,10 @@ Open it in a web browser yourself:
         <source>%1 could not be saved: %2. Play goes on; the next save tries again.</source>
         <translation>Не удалось сохранить %1: %2. Игра продолжается; следующее сохранение попробует снова.</translation>
     </message>
+    <message>
+        <source>%1 could not be saved as the game closed: %2.</source>
+        <translation>Не удалось сохранить %1 при закрытии игры: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -268,7 +288,7 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to &quot;%1&quot;.</source>
+        <source>This key already belongs to "%1".</source>
         <translation>Эта клавиша уже занята командой «%1».</translation>
     </message>
     <message>
@@ -400,7 +420,7 @@ Open it in a web browser yourself:
         <translation>Клавиша убрана.</translation>
     </message>
     <message>
-        <source>The game&apos;s own keys are back.</source>
+        <source>The game's own keys are back.</source>
         <translation>Исходные клавиши игры возвращены.</translation>
     </message>
 </context>
@@ -419,7 +439,7 @@ Check that it is yours and that the disk has room.</source>
 Проверьте, что она ваша и что на диске есть место.</translation>
     </message>
     <message>
-        <source>The game&apos;s pictures and sounds are missing from:
+        <source>The game's pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Картинки и звуки игры отсутствуют в папке:
@@ -691,7 +711,7 @@ run</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <source>A game with a hint counts only under "Hinted".</source>
         <translation>Игра с подсказкой учитывается только в графе «С подсказкой».</translation>
     </message>
     <message>
@@ -713,6 +733,26 @@ run</source>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+<message>
+        <source>days played</source>
+        <translation>дней сыграно</translation>
+    </message>
+    <message>
+        <source>current daily run</source>
+        <translation>текущая серия дней</translation>
+    </message>
+    <message>
+        <source>longest daily run</source>
+        <translation>самая длинная серия дней</translation>
+    </message>
+    <message>
+        <source>Today's board, %1:</source>
+        <translation>Доска дня, %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +873,72 @@ run</source>
     <message>
         <source>Difficulty</source>
         <translation>Сложность</translation>
+    </message>
+</context>
+<context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Доска %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>доказано: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Доска %1, повтор по коду результата, который доказывает %2 очков.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>пар %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Доска %1, пар %2. Ваш счёт относительно пара: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>пар %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Доска %1, пар %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>пар …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Доска %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Это не код результата Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Этот код из другой версии Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Этот код повреждён.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Этот код изменён: правила не допускают такой игры.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Код результата</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Нет законченной игры для копирования.</translation>
     </message>
 </context>
 </TS>

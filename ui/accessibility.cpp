@@ -61,12 +61,16 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 }
 
 // What the window says of itself: the game's phase and, over the splash,
-// the saved game on offer, as the splash shows it.
+// the saved game on offer and today's board's key, as the splash shows them;
+// over the board, the line under it (its par).
 QString WindowStatus(const TGameForm& form) {
-  QString status = GameStatus(form);
-  const QString offer = form.Keeper().ContinueText();
-  if (form.draw.SplashShown && !offer.isEmpty()) status += QLatin1Char('\n') + offer;
-  return status;
+  QStringList lines{GameStatus(form)};
+  if (form.draw.SplashShown)
+    lines << form.Keeper().ContinueText() << form.draw.SplashDaily;
+  else
+    lines << form.draw.BoardLine.spoken;
+  lines.removeAll(QString());
+  return lines.join(QLatin1Char('\n'));
 }
 
 // A rectangle of game pixels on the screen, at the window's zoom, where a

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "game/game.h"
+#include "game/result_code.h"
+#include "ui/result_codes.h"
 
 namespace quorvale {
 
@@ -43,7 +45,8 @@ BoardNumberDialog::BoardNumberDialog(int32_t current, const std::string& difficu
   // a line of its own above the field, so no text length can make them meet.
   Label->setGeometry(12, 10, 216, 16);
   Field->setGeometry(12, 28, 216, 21);
-  Field->setMaxLength(16);
+  // Room for a whole result line pasted in.
+  Field->setMaxLength(kLongestText);
   if (current >= 0) Field->setText(QString::number(current));
   Field->selectAll();
   const QString word = QCoreApplication::translate("Difficulty", difficulty.c_str());
@@ -68,6 +71,14 @@ void BoardNumberDialog::OkClick() {
   QString problem;
   const std::optional<int32_t> number = ParseBoardNumber(Field->text(), &problem);
   if (!number) {
+    // Not a number: perhaps a result code.
+    const ResultCheck check = VerifyResult(Field->text().toStdString());
+    if (check.error == ResultError::None) {
+      code_ = Field->text();
+      accept();
+      return;
+    }
+    if (check.error != ResultError::NotACode) problem = ResultRefusal(check.error);
     Problem->setText(problem);
     Field->setFocus();
     Field->selectAll();

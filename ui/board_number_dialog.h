@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Board number": shows the current board's number, selected so it can be
-// copied, and takes another to deal. It says at which difficulty and in
-// which mode that board will be dealt. A text that is no board number gets a
-// message inside the dialog, which then stays open.
+// copied, and takes another to deal, or a result code to play again. It says
+// at which difficulty and in which mode that board will be dealt. A text that
+// is no board number, and a code that is refused, get a message inside the
+// dialog, which then stays open.
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -25,14 +26,17 @@ class BoardNumberDialog : public TFixedDialog {
   Q_OBJECT
  public:
   static constexpr int kWidth = 240, kHeight = 150;
+  static constexpr int kLongestText = 1000;  // a result line of the longest game fits
 
   // current: the number to show, or -1 for a board without one (an empty field).
   // difficulty and advanced: what the new board will be dealt for and played in.
   BoardNumberDialog(int32_t current, const std::string& difficulty, bool advanced,
                     QWidget* centreOver);
 
-  // After Ok: the number to deal.
+  // After Ok: the number to deal, or the result code to play again
+  // (checked: VerifyResult accepts it); empty for a number.
   int32_t Number() const { return number_; }
+  const QString& Code() const { return code_; }
 
   QLabel* Label;
   QLineEdit* Field;
@@ -44,6 +48,7 @@ class BoardNumberDialog : public TFixedDialog {
  private:
   void OkClick();
   int32_t number_ = -1;
+  QString code_;
 };
 
 }  // namespace quorvale

@@ -7,12 +7,15 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "game/daily.h"
 #include "platform/platform.h"
 #include "settings/preferences_file.h"
 #include "ui/board_number_dialog.h"
+#include "ui/board_par.h"
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
+#include "ui/result_codes.h"
 #include "ui/saved_game_keeper.h"
 
 namespace quorvale {
@@ -45,9 +48,12 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
       {Command::UndoAll, "undo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo all"), {K(Qt::Key_Home)}, false, false},
       {Command::RedoAll, "redo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo all"), {K(Qt::Key_End)}, false, false},
       {Command::NewGame, "new_game", G::Game, QT_TRANSLATE_NOOP("Commands", "New game"), {K(Qt::Key_N)}, true, false},
+      {Command::TodaysBoard, "todays_board", G::Game, QT_TRANSLATE_NOOP("Commands", "Today's board"), {K(Qt::Key_D)}, true, false},
       {Command::Continue, "continue", G::Game, QT_TRANSLATE_NOOP("Commands", "Continue the saved game"), {K(Qt::Key_C)}, true, false},
       {Command::Replay, "replay", G::Game, QT_TRANSLATE_NOOP("Commands", "Play this board again"), {K(Qt::CTRL | Qt::Key_R)}, false, false},
       {Command::BoardNumber, "board_number", G::Game, QT_TRANSLATE_NOOP("Commands", "Board number"), {K(Qt::CTRL | Qt::Key_G)}, true, false},
+      {Command::CopyResult, "copy_result", G::Game, QT_TRANSLATE_NOOP("Commands", "Copy the result"), {K(Qt::CTRL | Qt::Key_C)}, true, false},
+      {Command::PasteResult, "paste_result", G::Game, QT_TRANSLATE_NOOP("Commands", "Play a result code"), {K(Qt::CTRL | Qt::Key_V)}, true, false},
       {Command::Close, "close", G::Game, QT_TRANSLATE_NOOP("Commands", "Close"), {K(Qt::CTRL | Qt::Key_Q)}, true, false},
       {Command::Options, "options", G::Windows, QT_TRANSLATE_NOOP("Commands", "Options"), {K(Qt::Key_O)}, true, false},
       {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false},
@@ -65,6 +71,13 @@ const std::array<CommandInfo, kCommandCount>& CommandTable() {
 
 const CommandInfo& InfoOf(Command command) { return CommandTable()[static_cast<size_t>(command)]; }
 
+QString TodaysBoardLine(const QAction& action) {
+  const QList<QKeySequence> keys = action.shortcuts();
+  if (keys.isEmpty() || keys.first().isEmpty()) return {};
+  return QCoreApplication::translate("Commands", "%1: today's board")
+      .arg(keys.first().toString(QKeySequence::NativeText));
+}
+
 Commands::Commands(TGameForm& form, KeyboardPlay& keys) : form_(form), keys_(keys) {
   for (const CommandInfo& info : CommandTable()) {
     auto* action = new QAction(Tr(info.text), this);
@@ -77,10 +90,11 @@ Commands::Commands(TGameForm& form, KeyboardPlay& keys) : form_(form), keys_(key
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
     actions_[static_cast<size_t>(command)] = action;
   }
-  AskBoardNumber = [this](int32_t current) -> std::optional<int32_t> {
+  AskBoardNumber = [this](int32_t current) -> std::optional<BoardRequest> {
     BoardNumberDialog dialog(current, form_.settings.Difficulty, form_.settings.AdvancedMode,
                              &form_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (!dialog.Code().isEmpty()) return BoardRequest(dialog.Code());
     return dialog.Number();
   };
 }
@@ -127,6 +141,9 @@ void Commands::Refresh() {
 }
 
 bool Commands::Run(Command command) {
+  // A result code being played again ends at once: no command acts on it
+  // half way, nor on the position it was about to leave.
+  form_.Codes().SkipToEnd();
   // Inside a release the release itself reselects, saves and presents as
   // its last step; the button chain goes on after the command.
   const QScopedValueRollback<bool> release(inRelease_, form_.TipHeldDown());
@@ -157,6 +174,7 @@ bool Commands::Body(Command command) {
     case Command::UndoAll: History([&] { game.UndoAll(); }); return true;
     case Command::RedoAll: History([&] { game.RedoAll(); }); return true;
     case Command::NewGame: return NewGame({});
+    case Command::TodaysBoard: return TodaysBoard();
     case Command::Continue:
       if (!form_.draw.SplashShown || !form_.Keeper().Continue()) return false;
       form_.draw.SplashNote.clear();
@@ -166,6 +184,8 @@ bool Commands::Body(Command command) {
       return true;
     case Command::Replay: return NewGame({.from = Game::NewDeal::From::SameBoard});
     case Command::BoardNumber: BoardNumber(); return true;
+    case Command::CopyResult: return form_.Codes().Copy();
+    case Command::PasteResult: return form_.Codes().Paste();
     case Command::Close: form_.close(); return true;  // settings are saved as the window goes
     case Command::Options:
       ShowDialog(
@@ -224,7 +244,7 @@ bool Commands::MayEndOfferedGame(const QString& caption) {
       caption, &form_);
 }
 
-bool Commands::NewGame(const Game::NewDeal& deal) {
+bool Commands::NewGame(const Game::NewDeal& deal, const std::function<void()>& beforeDeal) {
   Game& game = form_.game;
   form_.draw.HideBonusTip();
   const QString caption = QCoreApplication::translate("Commands", "New game");
@@ -242,6 +262,7 @@ bool Commands::NewGame(const Game::NewDeal& deal) {
     Reselect();
     return false;
   }
+  if (beforeDeal) beforeDeal();
   game.BeginGame(deal, form_.settings.Difficulty);
   form_.draw.DrawBoard();
   form_.draw.DrawScore();
@@ -270,14 +291,28 @@ void Commands::History(const std::function<void()>& step) {
 void Commands::BoardNumber() {
   form_.draw.HideBonusTip();
   form_.FreezeScreen();
-  const std::optional<int32_t> number =
+  const std::optional<BoardRequest> asked =
       AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
   form_.ThawAfterDialog();
-  if (!number) {
+  if (!asked) {
     Reselect();
     return;
   }
-  NewGame({.from = Game::NewDeal::From::Number, .number = *number});
+  if (!asked->code.isEmpty()) {
+    form_.Codes().Play(asked->code);
+    return;
+  }
+  // A board asked for by its number gets its par.
+  if (NewGame({.from = Game::NewDeal::From::Number, .number = asked->number})) form_.Par().Track();
+}
+
+bool Commands::TodaysBoard() {
+  const DateClock& today = form_.Services().today;
+  const int32_t number = DailyBoardNumber(today ? today() : TodayLocal(), form_.settings.Difficulty,
+                                          form_.settings.AdvancedMode);
+  if (!NewGame({.from = Game::NewDeal::From::Number, .number = number})) return false;
+  form_.Par().Track();
+  return true;
 }
 
 void Commands::Hint() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "game/game.h"
 #include "ui/command_group.h"
@@ -38,9 +39,12 @@ enum class Command {
   UndoAll,
   RedoAll,
   NewGame,
-  Continue,  // the game saved last time, from the splash
+  TodaysBoard,  // the board of the local date (game/daily.h)
+  Continue,     // the game saved last time, from the splash
   Replay,
   BoardNumber,
+  CopyResult,   // the finished game's result line, with its code
+  PasteResult,  // a result code, checked and played again
   Close,
   Options,
   Records,
@@ -72,6 +76,19 @@ struct CommandInfo {
 const std::array<CommandInfo, kCommandCount>& CommandTable();
 const CommandInfo& InfoOf(Command command);
 
+// What the Board number dialog answers: a board number to deal, or a result
+// code to play again.
+struct BoardRequest {
+  BoardRequest(int32_t n) : number(n) {}  // NOLINT: a number is the usual answer
+  explicit BoardRequest(QString c) : code(std::move(c)) {}
+  int32_t number = -1;
+  QString code;  // empty: the number
+};
+
+// The splash's line for today's board: "D: today's board" with the
+// command's first key as the player has it; empty when it has none.
+QString TodaysBoardLine(const QAction& action);
+
 class Commands : public QObject {
  public:
   // The window and its keyboard play, both living at least as long as this.
@@ -94,10 +111,15 @@ class Commands : public QObject {
   // question, or there is no help to open, or no game on offer to continue.
   bool Run(Command command);
 
-  // Asks for a board number to deal, showing `current` (-1: none); nothing
-  // when the player cancels. Production runs the "Board number" dialog
-  // modally; tests answer it themselves.
-  std::function<std::optional<int32_t>(int32_t current)> AskBoardNumber;
+  // Asks for a board number to deal (or a result code to play again),
+  // showing `current` (-1: none); nothing when the player cancels. Production
+  // runs the "Board number" dialog modally; tests answer it themselves.
+  std::function<std::optional<BoardRequest>(int32_t current)> AskBoardNumber;
+
+  // A new game on the board `deal` names, asking first while a game runs or
+  // one is on offer; after a Yes (or with no question) `beforeDeal` runs just
+  // before the deal. false: the player said No and the game goes on.
+  bool NewGame(const Game::NewDeal& deal, const std::function<void()>& beforeDeal = {});
   // Open the shortcuts window and the Keys dialog, modally; unset: the
   // commands do nothing.
   std::function<void()> ShowShortcuts, ShowKeys;
@@ -112,10 +134,7 @@ class Commands : public QObject {
   // Asks, No the default, whether a new deal may give up the game the splash
   // offers, over the frozen picture; true when none is on offer.
   bool MayEndOfferedGame(const QString& caption);
-  // A new game on the board `deal` names, asking first while a game runs or
-  // one is on offer;
-  // false: the player said No and the game goes on.
-  bool NewGame(const Game::NewDeal& deal);
+  bool TodaysBoard();
   void ShowDialog(const std::function<void()>& show, int effect = 0);
   void History(const std::function<void()>& step);
   void BoardNumber();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/splash_design.h"
 #include "ui/splash_offer.h"
 
 namespace quorvale {
@@ -17,9 +18,17 @@ constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's sec
 Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) {
   ForgetBoard();
   SetFont(QApplication::font());
+  BoardLineFont = MakeBoardLineFont();
 }
 
 void Drawing::ForgetBoard() { std::memset(painted_, kUnknown, sizeof painted_); }
+
+QFont MakeBoardLineFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
 
 void Drawing::SetFont(const QFont& font) {
   Font = font;
@@ -178,8 +187,32 @@ void Drawing::ThawScreen() { Frozen = false; }
 void Drawing::ShowSplash() {
   ForgetBoard();
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
-  // Laid into the picture's own band, in its style.
+  // Laid into the picture's own bands, in its style.
   DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
+  DrawSplashLine(WindowDC, kSplashLeft, kSplashTop, kSplashDailyBand, SplashDaily);
+}
+
+void Drawing::DrawBoardLine() {
+  if (Frozen) return;
+  const QRect& area = kBoardLineArea;
+  Restore(area.x(), area.y(), area.width(), area.height());
+  // Like the score: not drawn again while the splash covers the game.
+  if (SplashShown) return;
+  const QFontMetrics metrics(BoardLineFont);
+  const int top = area.top() + (area.height() - metrics.height()) / 2;
+  // Each text in its half (a shadow pixel to spare), cut with "…" should a
+  // translation run long.
+  const QRect left(area.left(), area.top(), kBoardLineRoom + 1, area.height());
+  const QRect right(area.right() - kBoardLineRoom, area.top(), kBoardLineRoom + 1, area.height());
+  const auto shadowed = [&](const QRect& room, const QString& text, bool alignRight) {
+    if (text.isEmpty()) return;
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, kBoardLineRoom);
+    const int x = alignRight ? room.right() - metrics.horizontalAdvance(shown) : room.left();
+    TextOut(WindowDC, x + 1, top + 1, shown, kGameOverShadow, BoardLineFont, metrics, room);
+    TextOut(WindowDC, x, top, shown, kFieldText, BoardLineFont, metrics, room);
+  };
+  shadowed(left, BoardLine.board, false);
+  shadowed(right, BoardLine.status, true);
 }
 
 void Drawing::Rescale(int scale) {
@@ -199,6 +232,7 @@ void Drawing::RepaintAll() {
     if (button) button->Draw();
   DrawScore();
   DrawBonus();
+  DrawBoardLine();
   if (SplashShown) {
     ShowSplash();
     return;

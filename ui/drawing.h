@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "platform/surface.h"
 #include "ui/board_geometry.h"
+#include "ui/board_line.h"
 #include "ui/button.h"
 #include "ui/cursor_frame.h"
 #include "ui/hint_mark.h"
@@ -26,6 +27,14 @@ inline constexpr int kFieldWidth = 42, kFieldHeight = 15;
 inline constexpr int kScoreLeft = 90, kBonusLeft = 180, kFieldTop = 80;
 inline constexpr int kBoxesWidth = 40, kBoxesHeight = 120;
 inline constexpr int kGameOverLeft = 155, kGameOverTop = 200;
+// The strip of skin between the board and the buttons, where the line under
+// the board goes: its board left of the middle screw, its status right of it.
+inline constexpr QRect kBoardLineArea{56, 306, 288, 14};
+inline constexpr int kBoardLineScrewGap = 8;  // each half ends this far from the middle
+// The pixels each half has for its text.
+inline constexpr int kBoardLineRoom = kBoardLineArea.width() / 2 - kBoardLineScrewGap - 1;
+// Its letters: small enough for the strip, crisp like the fields.
+QFont MakeBoardLineFont();
 // The tooltip follows the pointer only inside this rectangle (inclusive).
 inline constexpr int kTipAreaLeft = 30, kTipAreaTop = 80, kTipAreaRight = 350, kTipAreaBottom = 300;
 // The tooltip's top left lies this far left of and above the pointer, clear of the cursor.
@@ -101,6 +110,14 @@ class Drawing {
   // A line the splash picture carries while it is up (the offer of a saved
   // game); empty: the picture alone.
   QString SplashNote;
+  // The line above the title on the splash picture (today's board's key);
+  // empty: none.
+  QString SplashDaily;
+  // The line under the board (par, see ui/board_par.h), drawn whole; empty
+  // texts leave the skin there.
+  void DrawBoardLine();
+  BoardLineTexts BoardLine;
+  QFont BoardLineFont;
   // Holds every surface, the buttons' strips included, at another number of
   // device pixels per game pixel; the pictures are kept, block for block.
   void Rescale(int scale);

@@ -30,12 +30,16 @@ QString Reason(int error) {
 
 }  // namespace
 
-QString FileNoticeText(const FileNotice& notice) {
+QString FileNoticeText(const FileNotice& notice, NoticeTime when) {
   const QString file = QString::fromStdString(notice.file);
   if (notice.kind == FileNotice::Kind::SetAside) {
     return Translate(
                QT_TRANSLATE_NOOP("FileNotices", "%1 was damaged and has been set aside as %2."))
         .arg(file, QString::fromStdString(notice.newName));
+  }
+  if (when == NoticeTime::AtClose) {
+    return Translate(QT_TRANSLATE_NOOP("FileNotices", "%1 could not be saved as the game closed: %2."))
+        .arg(file, Reason(notice.error));
   }
   if (notice.file == kRecordsFile) {
     return Translate(
@@ -49,14 +53,14 @@ QString FileNoticeText(const FileNotice& notice) {
       .arg(file, Reason(notice.error));
 }
 
-void TellFileNotices(SaveNotices& notices, Platform& platform, QWidget* window) {
+void TellFileNotices(SaveNotices& notices, Platform& platform, QWidget* window, NoticeTime when) {
   // A message runs a loop of its own, in which the window's timer calls again.
   static bool telling = false;
   if (telling) return;
   const QScopedValueRollback guard(telling, true);
   for (const FileNotice& notice : notices.Take())
-    platform.ShowMessage(FileNoticeText(notice), QStringLiteral("Quorvale"), Platform::Icon::Error,
-                         window);
+    platform.ShowMessage(FileNoticeText(notice, when), QStringLiteral("Quorvale"),
+                         Platform::Icon::Error, window);
 }
 
 }  // namespace quorvale

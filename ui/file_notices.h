@@ -12,12 +12,18 @@ namespace quorvale {
 
 class Platform;
 
-// The text of one notice in the player's language.
-QString FileNoticeText(const FileNotice& notice);
+// When the player hears of a file: while the game goes on, or as it closes,
+// when what could not be saved (config.cfg with the window's place, the
+// unfinished game) is not tried again.
+enum class NoticeTime { DuringPlay, AtClose };
 
-// Shows every notice that is due, one message each, over `window`. Safe to
-// call from anywhere, often: while its messages are up, a further call returns
-// at once and the notices wait for the next.
-void TellFileNotices(SaveNotices& notices, Platform& platform, QWidget* window);
+// The text of one notice in the player's language.
+QString FileNoticeText(const FileNotice& notice, NoticeTime when = NoticeTime::DuringPlay);
+
+// Shows every notice that is due, one message each, over `window` (none: the
+// window is gone). Safe to call from anywhere, often: while its messages are
+// up, a further call returns at once and the notices wait for the next.
+void TellFileNotices(SaveNotices& notices, Platform& platform, QWidget* window,
+                     NoticeTime when = NoticeTime::DuringPlay);
 
 }  // namespace quorvale

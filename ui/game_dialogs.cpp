@@ -35,6 +35,17 @@ void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t window
     notices->Saved(kRecordsFile, written.saved.error);
   };
   statistics = std::make_unique<StatisticsDialog>(statistics_, &mainWindow);
+  statistics->ResetSaved = [this](const WriteResult& saved) {
+    if (notices) notices->Saved(statistics_.Path(), saved.error);
+  };
+  statistics->Daily = [this]() -> std::optional<StatisticsDialog::DailyFigures> {
+    const int difficulty = DifficultyIndex(settings_.Difficulty);
+    if (daily == nullptr || difficulty < 0) return std::nullopt;
+    const DailyRow& row = daily->Figures().Row(difficulty, settings_.AdvancedMode);
+    return StatisticsDialog::DailyFigures{
+        DailyStats::RowIndex(difficulty, settings_.AdvancedMode), row.daysPlayed,
+        row.CurrentRun(today ? today() : TodayLocal()), row.longestRun};
+  };
 }
 
 bool GameDialogs::ShowOptions() {

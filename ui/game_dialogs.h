@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/daily.h"
+#include "records/daily_file.h"
 #include "records/statistics_file.h"
 #include "ui/game_form.h"
 
@@ -46,8 +48,12 @@ class GameDialogs : public Dialogs {
   std::unique_ptr<Trecords> records;
   std::unique_ptr<Tenter> enter;
   std::unique_ptr<StatisticsDialog> statistics;
-  // Where the records report their saves; none: untold.
+  // Where the records and a reset of the statistics report their saves; none: untold.
   SaveNotices* notices = nullptr;
+  // The runs of today's boards the statistics show, and today's date (unset:
+  // the local date now); none: the statistics show dashes there.
+  const DailyStore* daily = nullptr;
+  DateClock today;
 
  private:
   Settings& settings_;

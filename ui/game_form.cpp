@@ -19,11 +19,13 @@
 #include "platform/platform.h"
 #include "settings/preferences_file.h"
 #include "ui/accessibility.h"
+#include "ui/board_par.h"
 #include "ui/commands.h"
 #include "ui/error_text.h"
 #include "ui/file_notices.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
+#include "ui/result_codes.h"
 #include "ui/saved_game_keeper.h"
 #include "ui/window_zoom.h"
 
@@ -67,6 +69,23 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       keys_(std::make_unique<KeyboardPlay>(*this)),
       commands_(std::make_unique<Commands>(*this, *keys_)) {
   listeners_.push_back(keeper_.get());
+  // The par of the board, and the line under it, as the game changes.
+  par_ = std::make_unique<BoardPar>(
+      game, services_.parCache, services_.today,
+      services_.parSearch ? services_.parSearch : ParRunner::Search(ParRunner::RunParSearch));
+  par_->notices = services_.notices;
+  par_->changed = [this] {
+    draw.BoardLine = par_->Line();
+    draw.DrawBoardLine();
+    Present();
+  };
+  listeners_.push_back(par_.get());
+  codes_ = std::make_unique<ResultCodes>(*this);
+  // The splash names today's board's key as the player has it.
+  QAction& todaysBoard = commands_->Action(Command::TodaysBoard);
+  const auto dailyLine = [this, &todaysBoard] { draw.SplashDaily = TodaysBoardLine(todaysBoard); };
+  connect(&todaysBoard, &QAction::changed, this, dailyLine);
+  dailyLine();
   keeper_->notices = services_.notices;
   keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
     Settings& current = this->settings;
@@ -188,6 +207,8 @@ void TGameForm::FormCreate() {
 }
 
 void TGameForm::FormDestroy() {
+  // A code played again is never kept as an unfinished game.
+  codes_->SkipToEnd();
   keeper_->SaveAtClose();
   services_.sound.ShutdownSound();
   HelpAvailable = false;
@@ -368,6 +389,7 @@ void TGameForm::Pause(int ms) {
 }
 
 void TGameForm::CheckNewRecord(int32_t score) {
+  if (codes_->ReplayGame()) return;  // a code played again is nobody's record
   FreezeScreen();
   services_.dialogs.CheckNewRecord(score);
   TakeKeyboardFocus();
@@ -392,13 +414,17 @@ void TGameForm::PositionChanged(bool newDeal) {
   draw.Selection = {};
   if (!game.GameOver()) draw.SplashShown = false;
   keys_->PositionChanged(newDeal);
-  for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
+  if (newDeal) codes_->NewDeal();
+  // A code played again counts nowhere and is kept by no one.
+  if (!codes_->ReplayGame())
+    for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
   // A new deal gives up the game on offer, and the splash's line with it.
   if (newDeal) draw.SplashNote = keeper_->ContinueText();
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {
   if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;
+  if (codes_->ReplayGame()) return;
   for (GameListener* listener : listeners_) listener->GameEnded(outcome);
 }
 
@@ -496,7 +522,8 @@ void TGameForm::FormPaint() {
 
 void TGameForm::Timer1Timer() {
   if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
-  if (!pointerOver_) TrackPointer(0, 0);
+  // A replay lights each group it is about to take, wherever the pointer is.
+  if (!pointerOver_ && !codes_->Replaying()) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver() || draw.Frozen) {
     Present();

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "game/daily.h"
 #include "game/game.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
 #include "ui/game_listener.h"
+#include "ui/par_runner.h"
 
 namespace quorvale {
 
@@ -29,6 +31,9 @@ class Commands;
 class SavedGameKeeper;
 class SaveNotices;
 class ZoomFollower;
+class BoardPar;
+class ResultCodes;
+class ParCache;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -94,6 +99,12 @@ struct FormServices {
   std::function<int(int ms)> motionPause = {};
   // The size the window opens at, in percent (one of kZoomSteps); see SetZoom.
   int zoomPercent = 100;
+  // Where the pars found are kept (par.dat); none: searched again each time.
+  ParCache* parCache = nullptr;
+  // Today's date, for today's board; unset: the local date now.
+  DateClock today = {};
+  // The par search; unset: ParSearch with its fixed budget.
+  ParRunner::Search parSearch = {};
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -172,6 +183,10 @@ class TGameForm : public QWidget, public GameView {
   // The unfinished game: saved after each command, offered at start.
   SavedGameKeeper& Keeper() { return *keeper_; }
   const SavedGameKeeper& Keeper() const { return *keeper_; }
+  // The par of the board on the window and the line under the board.
+  BoardPar& Par() { return *par_; }
+  // Result codes copied, and pasted ones played again.
+  ResultCodes& Codes() { return *codes_; }
 
   // The selection and the bonus for the pointer at window pixel (x, y); the
   // tooltip beside it.
@@ -248,6 +263,8 @@ class TGameForm : public QWidget, public GameView {
   // Keyboard play: the cell cursor and the hint.
   std::unique_ptr<KeyboardPlay> keys_;
   std::unique_ptr<Commands> commands_;
+  std::unique_ptr<BoardPar> par_;
+  std::unique_ptr<ResultCodes> codes_;
   void TakeKeyboardFocus();   // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)

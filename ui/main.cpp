@@ -11,9 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "game/daily.h"
 #include "game/game.h"
+#include "game/par.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "records/daily_file.h"
+#include "records/par_cache.h"
 #include "settings/preferences_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
@@ -23,7 +27,9 @@
 #include "sound/mymusic.h"
 #include "sound/sdl_sound_library.h"
 #include "ui/accessibility.h"
+#include "ui/daily_counter.h"
 #include "ui/error_text.h"
+#include "ui/file_notices.h"
 #include "ui/folder_lock.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
@@ -113,6 +119,18 @@ QIcon GameIcon() {
   return icon;
 }
 
+// Today's date. A build with the test suites (BUILD_TESTING) takes it from
+// QUORVALE_TEST_TODAY ("2026-12-15") when that is set and a valid date, so
+// the end-to-end tests can fix the day; a player's build has no such door
+// and always reads the clock.
+quorvale::DateClock TodayClock() {
+#ifdef QUORVALE_TEST_TODAY_VARIABLE
+  const QByteArray fixed = qgetenv("QUORVALE_TEST_TODAY");
+  if (const auto date = quorvale::ParseDate(fixed.toStdString())) return [d = *date] { return d; };
+#endif
+  return quorvale::TodayLocal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,8 +193,19 @@ int main(int argc, char** argv) {
   statistics.Load();
   notices.SetAside(statistics.Path(), statistics.SetAsideAs());
   StatisticsCounter countGames(statistics, game, &notices);
+  // The runs of today's boards (daily.dat) and the pars found (par.dat).
+  const DateClock today = TodayClock();
+  DailyStore daily;
+  daily.Load();
+  notices.SetAside(daily.Path(), daily.SetAsideAs());
+  DailyCounter countDays(daily, game, today, &notices);
+  ParCache pars(ParSearch::kRevision);
+  pars.Load();
+  notices.SetAside(pars.Path(), pars.SetAsideAs());
   GameDialogs dialogs(settings, game, random, sound, statistics);
   dialogs.notices = &notices;
+  dialogs.daily = &daily;
+  dialogs.today = today;
 
   // The player's keys, animation speed and contrast, in a file of their own.
   PreferencesStore preferences;
@@ -211,15 +240,20 @@ int main(int argc, char** argv) {
                                                     SaveSettings(s, left, top).error);
                                     },
                                     kSavedGameFile,
-                                    {&countGames},
+                                    {&countGames, &countDays},
                                     &notices,
                                     {},
-                                    preferences.Values().ZoomPercent});
+                                    preferences.Values().ZoomPercent,
+                                    &pars,
+                                    today});
     WirePlayerPreferences(GameForm, keyMap, preferences);
     GameForm.show();
     sound.Begin(GameForm.windowHandle());
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go
+  // What the close could not save (config.cfg with the window's place, the
+  // unfinished game) is told now: the window is gone, and nothing is tried again.
+  TellFileNotices(notices, platform, nullptr, NoticeTime::AtClose);
   game.AttachView(noView);
   return result;
 }

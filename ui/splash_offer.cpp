@@ -25,23 +25,41 @@ QFont OfferFont(int pixelSize) {
   return font;
 }
 
-double Room() { return kSplashOfferBand.width() - 2 * kPadding; }
+double Room(const QRect& band) { return band.width() - 2 * kPadding; }
+
+// The largest letters whose plate stays inside the band's height.
+int LargestLetters(const QRect& band) {
+  int size = kLargestLetters;
+  while (size > kSmallestLetters &&
+         QFontMetricsF(OfferFont(size)).height() + kPadding > band.height())
+    --size;
+  return size;
+}
 
 }  // namespace
 
-int SplashOfferLetterSize(const QString& text) {
-  for (int size = kLargestLetters; size >= kSmallestLetters; --size)
-    if (QFontMetricsF(OfferFont(size)).horizontalAdvance(text) <= Room()) return size;
+int SplashLineLetterSize(const QString& text, const QRect& band) {
+  for (int size = LargestLetters(band); size >= kSmallestLetters; --size)
+    if (QFontMetricsF(OfferFont(size)).horizontalAdvance(text) <= Room(band)) return size;
   return 0;
 }
 
+int SplashOfferLetterSize(const QString& text) {
+  return SplashLineLetterSize(text, kSplashOfferBand);
+}
+
 QRect DrawSplashOffer(Surface& target, int pictureLeft, int pictureTop, const QString& text) {
+  return DrawSplashLine(target, pictureLeft, pictureTop, kSplashOfferBand, text);
+}
+
+QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRect& bandInPicture,
+                     const QString& text) {
   if (target.isNull() || text.isEmpty()) return {};
-  const QRectF band = QRectF(kSplashOfferBand).translated(pictureLeft, pictureTop);
-  const int size = SplashOfferLetterSize(text);
+  const QRectF band = QRectF(bandInPicture).translated(pictureLeft, pictureTop);
+  const int size = SplashLineLetterSize(text, bandInPicture);
   const QFont font = OfferFont(size != 0 ? size : kSmallestLetters);
   const QFontMetricsF metrics(font);
-  const QString shown = metrics.elidedText(text, Qt::ElideRight, Room());
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, Room(bandInPicture));
   const double textWidth = metrics.horizontalAdvance(shown);
   const double plateWidth = textWidth + 2 * kPadding;
   const double plateHeight = metrics.height() + kPadding;

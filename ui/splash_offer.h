@@ -15,9 +15,14 @@ namespace quorvale {
 // at `pictureLeft`, `pictureTop` of `target`. The words shrink to fit the band
 // (down to a least size, then cut with "…"). Returns the area drawn.
 QRect DrawSplashOffer(Surface& target, int pictureLeft, int pictureTop, const QString& text);
+// The same for any band of the picture (in the picture's pixels): the plate
+// and its letters as high as the band lets them be.
+QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRect& band,
+                     const QString& text);
 
-// The pixel size of the offer's letters for `text`; 0 when even the least
-// size does not fit the band whole and the words are cut.
+// The pixel size of the offer's letters for `text` (in `band`); 0 when even
+// the least size does not fit the band whole and the words are cut.
 int SplashOfferLetterSize(const QString& text);
+int SplashLineLetterSize(const QString& text, const QRect& band);
 
 }  // namespace quorvale

@@ -13,13 +13,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
+#include "game/daily.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "records/daily_file.h"
 #include "records/statistics_dialog.h"
 #include "records/statistics_file.h"
+#include "settings/save_notices.h"
 #include "settings/settings.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_listener.h"
@@ -33,6 +37,14 @@ std::string FileBytes(const std::string& path) {
   all << in.rdbuf();
   return all.str();
 }
+
+struct QuietSound : SoundControl {
+  void InitSound() override {}
+  void PlayEffect(int) override {}
+  void StartBackgroundSound() override {}
+  void StopBackgroundSound() override {}
+  void ShutdownSound() override {}
+};
 
 GameOutcome Finished(int32_t score, const char* difficulty, bool advanced) {
   return {GameOutcome::Kind::Finished, difficulty, advanced, score, score >= kClearBonus, false};
@@ -79,10 +91,22 @@ TEST_F(StatisticsDialogTest, ShowsEveryRowsFigures) {
             "normal, advanced, Best score: 1500");
   EXPECT_EQ(dialog.figure[0][4]->accessibleName(), "easy, Average score: none");
 
-  // Ctrl+C: the table as text, headings first.
+  // Today's runs, at the player's difficulty and mode.
+  dialog.Daily = [] {
+    return StatisticsDialog::DailyFigures{Statistics::RowIndex(2, true), 12, 3, 7};
+  };
+  dialog.ShowFigures();
+  EXPECT_EQ(dialog.dailyTitle->text(), "Today's board, hard, advanced:");
+  EXPECT_EQ(dialog.dailyFigure[1]->text(), "3");
+  EXPECT_EQ(dialog.dailyFigure[2]->accessibleName(), "longest daily run: 7");
+
+  // Ctrl+C: the table as text, headings first, today's runs last.
   QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier);
   const QStringList lines = QApplication::clipboard()->text().split('\n');
-  ASSERT_EQ(lines.size(), 1 + kStatisticsRows + 1);  // and the last line's end
+  ASSERT_EQ(lines.size(), 1 + kStatisticsRows + 1 + 1);  // and the last line's end
+  EXPECT_EQ(lines[1 + kStatisticsRows],
+            "Today's board, hard, advanced:\tdays played\t12\tcurrent daily run\t3\t"
+            "longest daily run\t7");
   EXPECT_EQ(lines[0],
             "\tStarted\tFinished\tCleared\tCleared share\tAverage score\tBest score\t"
             "Current run\tLongest run\tHinted");
@@ -115,6 +139,10 @@ TEST_F(StatisticsDialogTest, TheWidestTableFitsWithoutScrolling) {
                0};
   for (const StatisticsRow& row : s.rows) ASSERT_TRUE(row.Consistent());
   StatisticsDialog dialog(StoreWith(s), &mainWindow_);
+  // Today's runs as long as the calendar allows, under the longest row name.
+  dialog.Daily = [] {
+    return StatisticsDialog::DailyFigures{kStatisticsRows - 1, 2'932'896, 2'932'896, 2'932'896};
+  };
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   EXPECT_GE(dialog.width(), StatisticsDialog::kClientWidth);
@@ -169,6 +197,28 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndSavesTheZeros) {
   }
 }
 
+// A reset whose save fails reaches the player as any failed save does: the
+// main window's dialogs report it to the notices, which the window tells.
+TEST_F(StatisticsDialogTest, AResetThatCannotBeSavedIsTold) {
+  std::ofstream(dir_.filePath("plain").toStdString()) << "a file, so no folder";
+  StatisticsStore store(dir_.filePath("plain/statistics.dat").toStdString());
+  store.Load();
+  Settings settings;
+  Random random([] { return 99u; });
+  NullView view;
+  Game game(settings, random, view);
+  QuietSound sound;
+  GameDialogs dialogs(settings, game, random, sound, store);
+  SaveNotices notices;
+  dialogs.notices = &notices;
+  dialogs.Create(mainWindow_, 277, 128);
+  dialogs.statistics->AskReset = [] { return true; };
+  QTest::mouseClick(dialogs.statistics->BReset, Qt::LeftButton);
+  EXPECT_EQ(notices.Take(),
+            (std::vector<FileNotice>{{FileNotice::Kind::NotSaved, "statistics.dat", ENOTDIR, {}}}));
+  dialogs.Free();
+}
+
 // The statistics listener counts a finished game into statistics.dat in the
 // working folder, and the next showing of the window's dialog has it.
 TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
@@ -178,13 +228,7 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
   Random random([] { return 99u; });
   NullView view;
   Game game(settings, random, view);
-  struct : SoundControl {
-    void InitSound() override {}
-    void PlayEffect(int) override {}
-    void StartBackgroundSound() override {}
-    void StopBackgroundSound() override {}
-    void ShutdownSound() override {}
-  } sound;
+  QuietSound sound;
   {
     StatisticsStore store;
     store.Load();
@@ -196,16 +240,24 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
     one.Count(Finished(-12, "easy", true));
     EXPECT_EQ(ParseStatistics(FileBytes(path_)), one);
 
-    QString shown;
+    // Today's board of the 15th finished: on the 16th the run goes on.
+    DailyStore days;
+    days.Record({2026, 12, 15}, Finished(-12, "easy", true));
+    dialogs.daily = &days;
+    dialogs.today = [] { return CalendarDate{2026, 12, 16}; };
+
+    QString shown, daily;
     QPoint place;
     QTimer::singleShot(0, dialogs.statistics.get(), [&] {
       shown =
           dialogs.statistics->figure[1][0]->text() + " " + dialogs.statistics->figure[1][1]->text();
+      for (QLabel* figure : dialogs.statistics->dailyFigure) daily += figure->text() + " ";
       place = dialogs.statistics->pos();
       dialogs.statistics->BClose->click();
     });
     dialogs.ShowStatistics();
     EXPECT_EQ(shown, "1 1");
+    EXPECT_EQ(daily, "1 1 1 ");
     // Centred over the main window at its first showing.
     EXPECT_EQ(place, TFixedDialog::CentredPlace(mainWindow_.frameGeometry(),
                                                 dialogs.statistics->frameGeometry().size()));

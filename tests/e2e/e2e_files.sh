@@ -78,35 +78,72 @@ quorvale_windows() { xdotool search --onlyvisible --name '^Quorvale$' 2>/dev/nul
 message_up() { [ "$(quorvale_windows)" -ge 2 ]; }
 board=
 painted() { e2e_shot "$1" && [ "$(e2e_diff_pixels empty.png "$1" "$board")" -gt 1000 ]; }
-settled() { e2e_shot "$1" && sleep 0.15 && e2e_shot settled.png && e2e_same "$1" settled.png "$board"; }
 open_window() {
   e2e_main_window "$1" "$2" "$3"
   board=$(e2e_board_area)
   e2e_wait_for 100 painted shown.png || e2e_fail "the window never painted"
   e2e_wait_for 50 e2e_settled shown.png || e2e_fail "the splash never settled"
 }
-# N, then $1 moves found by clicking cells until the board changes.
-moves=0
-play() {
-  local want=$((moves + $1)) x y
-  for x in $(seq 1 15); do
-    for y in $(seq 10 -1 1); do
-      [ "$moves" -lt "$want" ] || return 0
-      e2e_point_cell "$x" "$y" click 1
-      e2e_rest
-      e2e_wait_for 50 settled next.png || e2e_fail "the board never settled after a click"
-      if ! e2e_same shown.png next.png "$board"; then
-        moves=$((moves + 1))
-        cp next.png shown.png
-      fi
-    done
-  done
-  [ "$moves" -ge "$want" ] || e2e_fail "only $moves moves were found on the board"
+# The 150 cells as the screen shows them, a line each, row by row from the
+# top: the cell's average colour, or "-" for an empty one (the well's dark
+# blue). A box's picture is the same wherever it stands, so equal colours are
+# equal boxes; a lit (selected) group is lit all over.
+cells() {
+  e2e_shot cells.png "$board" || return 1
+  convert cells.png -scale '15x10!' -depth 8 txt:- | awk 'NR > 1 {
+    v = $2; gsub(/[()]/, "", v); split(v, c, ",")
+    m = c[1]; if (c[2] > m) m = c[2]; if (c[3] > m) m = c[3]
+    print (m > 100 ? $3 : "-") }'
 }
+empties() { grep -c -- '^-$' || true; }
+# Of the cells on stdin, the first (by columns from the left, each from the
+# bottom up) with a neighbour of its colour to the right or above: a group,
+# which a click surely takes. Prints "column row"; fails when there is none.
+group_of() {
+  awk '{ c[NR - 1] = $1 } END {
+    for (x = 0; x < 15; ++x)
+      for (y = 9; y >= 0; --y) {
+        i = y * 15 + x
+        if (c[i] == "-") continue
+        if ((x < 14 && c[i + 1] == c[i]) || (y > 0 && c[i - 15] == c[i])) { print x + 1, y + 1; exit 0 }
+      }
+    exit 1 }'
+}
+# Clicks a group the screen shows, with no message over the board; the
+# board's cells as they were before are left in taken.txt.
+moves=0
+take_group() {
+  local cell
+  ! message_up || e2e_fail "a message is over the board"
+  e2e_rest
+  cells >taken.txt || e2e_fail "no picture of the board"
+  cell=$(group_of <taken.txt) || e2e_fail "no group left on the board after $moves moves"
+  # shellcheck disable=SC2086  # "column row" are two arguments
+  e2e_point_cell $cell click 1
+  e2e_rest
+  moves=$((moves + 1))
+}
+# A click took boxes: the board shows more empty cells than before it.
+took_boxes() { [ "$(cells | empties)" -gt "$(empties <taken.txt)" ]; }
+# $1 moves, each a click on a group; each is waited for: its boxes gone from
+# the screen and, while saves can be made ($saving is 1), the game saved with
+# it, which is also after its last animation step.
+saving=1
+play() {
+  for _ in $(seq "$1"); do
+    take_group
+    e2e_wait_for 100 took_boxes || e2e_fail "move $moves took no boxes"
+    [ "$saving" = 0 ] || e2e_wait_for 300 saved_undo $((moves + 1)) ||
+      e2e_fail "move $moves was not saved: $(head -6 $P/game.sav 2>&1)"
+  done
+}
+# A deal on the board: no empty cell, and no more than six colours (the
+# splash, or the picture before it, has far more).
+dealt() { cells >dealt.txt && [ "$(empties <dealt.txt)" = 0 ] && [ "$(sort -u dealt.txt | wc -l)" -le 6 ]; }
 new_game() {
   e2e_press_skin new
   e2e_rest
-  e2e_wait_for 50 settled shown.png || e2e_fail "the new game never settled"
+  e2e_wait_for 100 dealt || e2e_fail "the new game dealt no board"
 }
 saved_undo() { grep -qx "undo $1 of $1" $P/game.sav 2>/dev/null; }
 # Answers the message in window $1 with Return, once it has the keyboard.
@@ -135,7 +172,8 @@ case $case_name in
     e2e_same plain.png shown.png "$board" && e2e_fail "the splash does not offer the saved game"
     ! ls $P/*.bad* >/dev/null 2>&1 || e2e_fail "something was set aside: $(ls $P/*.bad*)"
     e2e_keys c
-    e2e_wait_for 50 settled back.png || e2e_fail "C never settled"
+    continued() { [ "$(cells | empties)" -gt 0 ]; }  # the three moves' holes are back
+    e2e_wait_for 100 continued || e2e_fail "C did not bring the game back"
     e2e_keys ctrl+q
     e2e_expect_exit 100 "Ctrl+Q did not end the program"
     saved_undo 4 || e2e_fail "the continued game was not kept: $(head -6 $P/game.sav)"
@@ -174,7 +212,9 @@ case $case_name in
     open_window 300 110 "config.cfg"
     new_game
     dd if=/dev/zero of=$P/filler bs=4k 2>/dev/null || true  # until the disk is full
-    play 1
+    saving=0
+    # The first move: it cannot be saved, and that is told over the board.
+    take_group
     e2e_wait_for 100 message_up || e2e_fail "a save on a full disk was not told"
     [ ! -e $P/game.sav ] || e2e_fail "a saved game on a full disk"
     # Each file that could not be saved is told once: the statistics (the game
@@ -190,6 +230,7 @@ case $case_name in
     e2e_wait_for 50 message_gone || e2e_fail "a third message came"
     play 1  # play goes on
     rm -f $P/filler
+    saving=1
     play 1
     e2e_wait_for 300 saved_undo 4 ||
       e2e_fail "the game was not kept once there was room: $moves moves; $(ls -A $P); $(head -6 $P/game.sav 2>&1)"

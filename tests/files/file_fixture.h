@@ -48,6 +48,12 @@ class FileTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
+  // Puts at `path` a file no one can read, whoever runs the test (root
+  // included): a link to itself, which cannot be opened.
+  void MakeUnreadable(const std::string& path) const {
+    std::filesystem::create_symlink(std::filesystem::path(path).filename(), path);
+  }
+
   std::vector<std::string> DirEntries() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir_))

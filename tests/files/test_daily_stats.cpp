@@ -178,8 +178,10 @@ TEST_F(DailyStatsTest, ADamagedFileIsSetAsideAndCountingStartsAgain) {
     EXPECT_EQ(store.Figures(), DailyStats{});
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(ReadBytes(path + ".bad"), c.bytes);
+    EXPECT_EQ(store.SetAsideAs(), path + ".bad") << "so the player can be told its name";
 
     EXPECT_TRUE(store.Record(kDec15, Finished()));
+    EXPECT_EQ(store.LastSave().error, 0);
     DailyStats one;
     one.Record(kDec15, Finished());
     EXPECT_EQ(ParseDailyStats(ReadBytes(path)), one);
@@ -207,11 +209,11 @@ TEST_F(DailyStatsTest, TheStoreKeepsEveryCountedDayAndOnlyThose) {
 
 TEST_F(DailyStatsTest, AnUnreadableFileIsKeptAndNeverWritten) {
   const std::string path = Path(kDailyFile);
-  std::filesystem::create_directory(path);
+  MakeUnreadable(path);
   DailyStore store(path);
   EXPECT_EQ(store.Load(), StoredLoad::Kept);
   EXPECT_FALSE(store.Record(kDec15, Finished()));
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(DirEntries(), std::vector<std::string>{kDailyFile});
 }
 

@@ -118,7 +118,9 @@ TEST_F(ParCacheTest, ADamagedFileIsSetAside) {
     EXPECT_EQ(cache.Load(), StoredLoad::SetAside);
     EXPECT_TRUE(cache.Table().entries.empty());
     EXPECT_EQ(ReadBytes(path + ".bad"), c.bytes);
+    EXPECT_EQ(cache.SetAsideAs(), path + ".bad") << "so the player can be told its name";
     EXPECT_TRUE(cache.Put({2, false, 817'530}, 1910));
+    EXPECT_EQ(cache.LastSave().error, 0);
     EXPECT_EQ(ReadBytes(path), valid);
     std::filesystem::remove(path + ".bad");
   }
@@ -126,12 +128,12 @@ TEST_F(ParCacheTest, ADamagedFileIsSetAside) {
 
 TEST_F(ParCacheTest, AnUnreadableFileIsKeptAndNeverWritten) {
   const std::string path = Path(kParFile);
-  std::filesystem::create_directory(path);
+  MakeUnreadable(path);
   ParCache cache(kRevision, path);
   EXPECT_EQ(cache.Load(), StoredLoad::Kept);
   EXPECT_FALSE(cache.Put({0, false, 1}, 5));
   EXPECT_EQ(cache.Find({0, false, 1}), 5);  // still of use for this run
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 }  // namespace

@@ -203,13 +203,12 @@ TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAndTheDefaultsUsed) {
 }
 
 TEST_F(PreferencesStoreTest, UnreadableFileIsKeptAndNeverWritten) {
-  // A folder in the file's place reads as an error.
-  std::filesystem::create_directory(Path("preferences.cfg"));
+  MakeUnreadable(Path("preferences.cfg"));
   PreferencesStore store(Path("preferences.cfg"));
   EXPECT_EQ(store.Load(), PreferencesStore::Loaded::Kept);
   EXPECT_TRUE(store.Values().FirstStartDone);
   EXPECT_FALSE(store.Save());
-  EXPECT_TRUE(std::filesystem::is_directory(Path("preferences.cfg")));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("preferences.cfg")));
 }
 
 }  // namespace

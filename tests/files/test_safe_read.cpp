@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/safe_read.h"
+#include "settings/stored_file.h"
 #include "tests/files/file_fixture.h"
 
 namespace quorvale {
@@ -26,6 +29,7 @@ TEST_F(SafeReadTest, EveryKindOfFile) {
   std::filesystem::create_symlink("/dev/zero", Path("zero"));
   std::filesystem::create_symlink("small", Path("link"));
   std::filesystem::create_directory(Path("folder"));
+  MakeUnreadable(Path("loop"));
   const struct {
     const char* name;
     size_t cap;
@@ -44,14 +48,57 @@ TEST_F(SafeReadTest, EveryKindOfFile) {
       {"folder", 4096, OverCap::Damaged, Status::Damaged, ""},
       {"missing", 4096, OverCap::Damaged, Status::Missing, ""},
       {"small/below", 4096, OverCap::Damaged, Status::Missing, ""},
+      {"loop", 4096, OverCap::Damaged, Status::Unreadable, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const FileBytes read = ReadFileCapped(Path(c.name), c.cap, c.overCap);
     EXPECT_EQ(read.status, c.status);
     EXPECT_EQ(read.bytes, c.bytes);
+    EXPECT_EQ(read.error, c.status == Status::Unreadable ? ELOOP : 0);
     EXPECT_LE(read.bytes.capacity(), std::max<size_t>(c.cap + 1, 64));
   }
+}
+
+// The newer files of the player's (statistics, daily runs, par cache,
+// preferences, names) all load this one way: what is not a file of its kind
+// is set aside without being waited on, what cannot be read is left alone.
+TEST_F(SafeReadTest, StoredFile_SetsAsideWhatIsNotOurs_KeepsWhatCannotBeRead) {
+  const auto parse = [](const std::string& bytes) -> std::optional<std::string> {
+    if (bytes.starts_with("ours")) return bytes;
+    return std::nullopt;
+  };
+  WriteBytes(Path("good"), "ours 1");
+  WriteBytes(Path("refused"), "theirs");
+  WriteBytes(Path("large"), "ours" + std::string(64, 'x'));
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+  std::filesystem::create_directory(Path("folder"));
+  MakeUnreadable(Path("loop"));
+  const struct {
+    const char* name;
+    StoredLoad load;
+    std::optional<std::string> value;
+    int error;
+  } cases[] = {
+      {"good", StoredLoad::Read, "ours 1", 0},
+      {"refused", StoredLoad::SetAside, std::nullopt, 0},
+      {"large", StoredLoad::SetAside, std::nullopt, 0},
+      {"pipe", StoredLoad::SetAside, std::nullopt, 0},
+      {"folder", StoredLoad::SetAside, std::nullopt, 0},
+      {"missing", StoredLoad::Missing, std::nullopt, 0},
+      {"loop", StoredLoad::Kept, std::nullopt, ELOOP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::string> value = "stale";
+    StoredLoadDetail detail;
+    EXPECT_EQ(LoadStoredFile(Path(c.name), 64, parse, value, &detail), c.load);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(detail.error, c.error);
+    EXPECT_EQ(detail.setAsideAs, c.load == StoredLoad::SetAside ? Path(c.name) + ".bad" : "");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("loop")));
+  EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.bad")));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "ui/keys_windows.h"
 #include "ui/language.h"
 #include "ui/player_keys.h"
+#include "ui/result_codes.h"
 #include "ui/splash_design.h"
 #include "ui/splash_offer.h"
 #include "ui/window_zoom.h"
@@ -401,10 +402,18 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
         EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
         d->hide();
       }
-      // The board-number dialog's complaints share one two-line label.
+      // The board-number dialog's complaints share one two-line label, a
+      // refused result code's among them.
+      QStringList problems;
       for (const char* typed : {"x", "999999999"}) {
         QString problem;
         ParseBoardNumber(QString::fromLatin1(typed), &problem);
+        problems << problem;
+      }
+      for (ResultError error : {ResultError::NotACode, ResultError::UnsupportedVersion,
+                                ResultError::Damaged, ResultError::Altered})
+        problems << ResultRefusal(error);
+      for (const QString& problem : problems) {
         QLabel* shown = nullptr;
         for (QLabel* l : board.findChildren<QLabel*>())
           if (l->wordWrap()) shown = l;
@@ -471,6 +480,40 @@ TEST(Fit, TheContinueOfferFitsTheSplashWhole) {
       EXPECT_TRUE(kSplashOfferBand.adjusted(-1, -1, 1, 2).contains(drawn)) << scale;
       EXPECT_NE(picture.image.pixel(kSplashOfferBand.center() * scale), qRgb(0, 0, 0));
     }
+  }
+}
+
+// Today's board's line fits the band above the title whole, with the
+// game's key or a longer one a player may give it.
+TEST(Fit, TodaysBoardLineFitsAboveTheTitleWhole) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    for (const char* key : {"D", "Ctrl+Shift+D"}) {
+      const QString line = Tr("Commands", "%1: today's board").arg(QString::fromLatin1(key));
+      EXPECT_GT(SplashLineLetterSize(line, kSplashDailyBand), 0) << line.toStdString();
+      for (const int scale : {1, 2}) {
+        Surface picture = MakeSurface(kSplashWidth, kSplashHeight, Qt::black, scale);
+        const QRect drawn = DrawSplashLine(picture, 0, 0, kSplashDailyBand, line);
+        EXPECT_TRUE(kSplashDailyBand.adjusted(-1, -1, 1, 2).contains(drawn)) << scale;
+      }
+    }
+  }
+}
+
+// Each half of the line under the board holds its longest texts whole: the
+// highest board number, and a par, a score against it or a proven score as
+// long as a game can make them.
+TEST(Fit, TheLineUnderTheBoardHoldsItsTextsWhole) {
+  const QFontMetrics metrics(MakeBoardLineFont());
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    Catalogue catalogue(language);
+    for (const QString& text :
+         {Tr("BoardLine", "Board %1").arg(kLastBoardNumber),
+          Tr("BoardLine", "par %1: %2").arg(9999).arg(QStringLiteral("-19999")),
+          Tr("BoardLine", "proven %1").arg(22504), Tr("BoardLine", "par …")})
+      EXPECT_LE(metrics.horizontalAdvance(text), kBoardLineRoom) << text.toStdString();
   }
 }
 

@@ -122,8 +122,10 @@ class AccessibilityTest : public ::testing::Test {
 TEST_F(AccessibilityTest, TheWindowShowsItsFieldsBoardAndButtonsInReadingOrder) {
   EXPECT_EQ(window_->role(), QAccessible::Window);
   EXPECT_EQ(window_->text(QAccessible::Name), "Quorvale");
+  // The splash's words, then its line for today's board.
   EXPECT_EQ(window_->text(QAccessible::Description),
-            "Quorvale: clear the board, one colour at a time. Click New game to start");
+            "Quorvale: clear the board, one colour at a time. Click New game to start\n"
+            "D: today's board");
 
   const std::vector<std::pair<QAccessible::Role, QString>> expected = {
       {QAccessible::StaticText, "Score: 0"}, {QAccessible::StaticText, "Bonus: 0"},

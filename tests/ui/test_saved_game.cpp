@@ -16,9 +16,11 @@
 #include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
+#include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/file_notices.h"
 #include "ui/game_listener.h"
 #include "ui/keyboard.h"
 #include "ui/saved_game_keeper.h"
@@ -183,8 +185,9 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     InstallAccessibility();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->text(QAccessible::Description),
-              GameStatus(*form) + QStringLiteral("\n") + form->Keeper().ContinueText());
+    EXPECT_EQ(window->text(QAccessible::Description), GameStatus(*form) + QStringLiteral("\n") +
+                                                          form->Keeper().ContinueText() +
+                                                          QStringLiteral("\nD: today's board"));
     form->FormPaint();
     EXPECT_TRUE(form->draw.SplashShown);
     // The offer is on the picture.
@@ -402,6 +405,31 @@ TEST_F(SavedGameWindow, AFailedSaveIsToldOnceUntilTheFileSavesAgain) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].starts_with(failed)) << told[0];
   unblock();
+}
+
+// config.cfg is written as the window goes, with the window's place. When
+// that fails, the player hears of it once the window is gone (the program
+// tells what is due then), in words that promise no further try.
+TEST_F(SavedGameWindow, ASettingsFileTheCloseCouldNotWriteIsToldAsTheGameCloses) {
+  Close();
+  std::filesystem::create_directories(std::string(kSettingsFile) + "/x");  // nothing replaces it
+  form = std::make_unique<CountingForm>(
+      f.game, f.settings,
+      FormServices{f.platform, f.sound, f.dialogs, {},
+                   [this](const Settings& s, int32_t left, int32_t top) {
+                     notices.Saved(kSettingsFile, SaveSettings(s, left, top).error);
+                   },
+                   kSavedGameFile, listeners, &notices});
+  form->Timer1.stop();
+  Close();
+  f.log.clear();
+  TellFileNotices(notices, f.platform, nullptr, NoticeTime::AtClose);
+  ASSERT_EQ(f.log.size(), 1u);
+  EXPECT_TRUE(f.log[0].starts_with("Message Quorvale: config.cfg could not be saved as the game "
+                                   "closed: "))
+      << f.log[0];
+  EXPECT_TRUE(f.log[0].ends_with(". [error]")) << f.log[0];  // no window owns it
+  std::filesystem::remove_all(kSettingsFile);
 }
 
 }  // namespace

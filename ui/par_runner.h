@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Runs the par search off the GUI thread, at the lowest priority the system
+// gives a thread (nice 19 on Linux): par takes seconds of CPU, and a move or
+// a hint must never wait for it. Its answer comes back through the GUI
+// thread's event queue. Cancelling is quick: the search looks at its flag
+// every few microseconds, so a new board or the window's closing never waits
+// long for the thread to let go.
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "game/game.h"
+#include "records/par_cache.h"
+
+namespace quorvale {
+
+class ParRunner {
+ public:
+  // done runs on the GUI thread with the board searched and its par
+  // (nothing when the search gave none: it is then not tried again).
+  using Done = std::function<void(const ParKey& key, std::optional<int32_t> par)>;
+  // The search itself: par of the deal, or nothing when *cancel turned true
+  // first. Runs on the worker thread. Production: ParSearch with its fixed
+  // budget (RunParSearch); tests give a smaller or a scripted one.
+  using Search = std::function<std::optional<int32_t>(
+      const PlayColors& deal, bool advanced, uint32_t seed, const std::atomic<bool>* cancel)>;
+
+  explicit ParRunner(Done done, Search search = RunParSearch);
+  ~ParRunner();  // cancels a running search and waits for its thread
+  ParRunner(const ParRunner&) = delete;
+  ParRunner& operator=(const ParRunner&) = delete;
+
+  // Starts the search for `key`, whose deal is `deal`; a search still
+  // running for another board is cancelled first. seed: the game's hint seed
+  // (Game::HintSeed) for that board.
+  void Start(const ParKey& key, const PlayColors& deal, uint32_t seed);
+  // The running search stops as soon as it looks, and its answer never arrives.
+  void Cancel();
+  // The board whose par is being searched for; nothing while none is.
+  const std::optional<ParKey>& Searching() const { return searching_; }
+
+  // ParSearch with its default budget.
+  static std::optional<int32_t> RunParSearch(const PlayColors& deal, bool advanced, uint32_t seed,
+                                             const std::atomic<bool>* cancel);
+
+ private:
+  void Finish(uint64_t generation, const ParKey& key, std::optional<int32_t> par);
+  void Join();
+
+  QObject context_;  // answers are delivered through its (the GUI) thread
+  Done done_;
+  Search search_;
+  std::thread worker_;
+  std::atomic<bool> cancel_{false};
+  std::optional<ParKey> searching_;
+  uint64_t generation_ = 0;  // the search whose answer is still wanted
+};
+
+// Lowers the calling thread's priority as far as an unprivileged process
+// may (nice 19 on Linux); what the system then reports for it, or nothing
+// where it cannot tell.
+std::optional<int> LowerThisThreadsPriority();
+// The calling thread's nice value, where the system can tell it.
+std::optional<int> ThisThreadsNice();
+
+}  // namespace quorvale

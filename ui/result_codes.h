@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Result codes on the window: Ctrl+C copies the line of a finished game
+// (game/result_code.h), and a pasted code is checked and played again on the
+// board, move by move, so it can be watched: each group is lit for a moment,
+// then taken by the window's own click, with the rules' pauses. Any key or
+// click shows the end at once.
+//
+// A game played again is nobody's game: from its deal until the next deal the
+// window tells no listener of it (statistics, today's runs, the unfinished
+// game) and asks for no record. It is always played to its end before
+// anything else happens, so no unfinished replay is ever kept.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/result_code.h"
+
+namespace quorvale {
+
+class TGameForm;
+
+// What the player is told of a code that is refused.
+QString ResultRefusal(ResultError error);
+
+class ResultCodes : public QObject {
+ public:
+  // The pause between two moves of a replay, at the game's own speed; the
+  // player's animation speed scales it.
+  static constexpr int kAimMs = 450;   // the group stands lit
+  static constexpr int kRestMs = 250;  // after it was taken
+
+  explicit ResultCodes(TGameForm& form);
+  ~ResultCodes() override;
+
+  // Copies the line of the finished game on the board to the clipboard;
+  // false, with a message, when there is none to copy.
+  bool Copy();
+  // Checks the code in `text` (a bare code or a whole result line) and plays
+  // it again, after the usual question while a game runs. false: refused
+  // (with a message), or the player kept their game.
+  bool Play(const QString& text);
+  // The clipboard's text, played.
+  bool Paste();
+
+  // A replay is being shown move by move.
+  bool Replaying() const { return next_.has_value(); }
+  // The game on the board is a replay (until the next deal).
+  bool ReplayGame() const { return replayGame_; }
+  // Plays the replay's remaining moves at once.
+  void SkipToEnd();
+  // A new deal: whatever the board holds now is no replay.
+  void NewDeal() { replayGame_ = false; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Tell(const QString& text);  // a message over the frozen picture
+  void Step();
+  // Takes the move's group as a click on it does; false when the move is
+  // none of the position's.
+  bool Take(int move);
+  void Stop();
+  int Pause(int ms) const;
+
+  TGameForm& form_;
+  QTimer timer_;
+  std::vector<int> moves_;
+  std::optional<size_t> next_;  // the move to take next while a replay is shown
+  bool aiming_ = false;         // that move's group stands lit
+  bool replayGame_ = false;
+  bool swallowRelease_ = false;  // the press that ended the show has its release to come
+};
+
+}  // namespace quorvale
