@@ -37,6 +37,10 @@ QString KeyName(const QList<QKeySequence>& keys, int slot) {
 
 constexpr int kIdRole = Qt::UserRole;
 
+void FitColumns(QTreeWidget& list) {
+  for (int c = 0; c < list.columnCount(); ++c) list.resizeColumnToContents(c);
+}
+
 // The list of `map`'s commands under their groups' headings; each command's
 // row carries its id. `columns` says what a row shows after the name.
 void FillList(QTreeWidget& list, const KeyMap& map,
@@ -53,7 +57,7 @@ void FillList(QTreeWidget& list, const KeyMap& map,
     }
   }
   list.expandAll();
-  for (int c = 0; c < list.columnCount(); ++c) list.resizeColumnToContents(c);
+  FitColumns(list);
 }
 
 QTreeWidgetItem* RowOf(QTreeWidget& list, const QString& id) {
@@ -145,6 +149,11 @@ void ShortcutsWindow::Fill() {
   });
 }
 
+void ShortcutsWindow::showEvent(QShowEvent* event) {
+  FitColumns(*list_);
+  QDialog::showEvent(event);
+}
+
 void ShortcutsWindow::Store() {
   Preferences& p = store_.Values();
   p.Speed = static_cast<AnimationSpeed>(speed_->currentIndex());
@@ -209,6 +218,11 @@ void KeysDialog::Fill() {
     row.setText(2, KeyName(keys, 1));
   });
   if (!id.isEmpty()) Choose(id, slot);
+}
+
+void KeysDialog::showEvent(QShowEvent* event) {
+  FitColumns(*list_);
+  QDialog::showEvent(event);
 }
 
 void KeysDialog::Choose(const QString& id, int slot) {

@@ -40,6 +40,11 @@ class ShortcutsWindow : public QDialog {
   // Lists every command with its keys again.
   void Fill();
 
+ protected:
+  // The columns as wide as what they hold, at the font the window opens with
+  // (the game's zoom sets it as the window is readied to show).
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Store();
 
@@ -68,6 +73,9 @@ class KeysDialog : public QDialog {
   void AddToChosen();  // the new key as the chosen command's next
   void ClearChosen();  // the chosen key taken away
   void Restore();      // "Restore defaults"
+
+ protected:
+  void showEvent(QShowEvent* event) override;  // as the shortcuts window's
 
  private:
   void Fill();

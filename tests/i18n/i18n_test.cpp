@@ -18,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -350,6 +351,12 @@ std::vector<std::string> Overflows(QWidget& dialog) {
       // The title sits one em in from the box's left edge and must end before its right.
       const int margin = fm.horizontalAdvance(QLatin1Char('M'));
       report(w, group->title(), fm.horizontalAdvance(group->title()) + 2 * margin, group->width());
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+      // Every command's name and keys whole in their columns, not cut short
+      // (what the items need, as the view itself measures it).
+      const QAbstractItemView& view = *tree;
+      for (int c = 0; c < tree->columnCount(); ++c)
+        report(w, tree->headerItem()->text(c), view.sizeHintForColumn(c), tree->columnWidth(c));
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
       QStyleOptionComboBox opt;
       opt.initFrom(list);
@@ -383,8 +390,8 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     for (const int zoom : kZoomSteps) {
       SCOPED_TRACE(zoom);
       const double factor = zoom / 100.0;
-      for (QDialog* d : std::initializer_list<QDialog*>{&options, &records, &enter, &board,
-                                                       &statistics}) {
+      for (QDialog* d :
+           std::initializer_list<QDialog*>{&options, &records, &enter, &board, &statistics}) {
         ZoomWindow(*d, factor);
         EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
       }

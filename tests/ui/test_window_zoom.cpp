@@ -118,11 +118,11 @@ TEST(FittingZoom, TheLargestStepThatFitsTheScreenUpToTheOneAskedFor) {
     QSize area;
     int fitting;
   };
-  for (const Case& c : {Case{200, {1024, 768}, 150}, Case{200, {1280, 1024}, 200},
-                        Case{150, {1280, 1024}, 150}, Case{200, {500, 500}, 125},
-                        Case{125, {499, 2000}, 100}, Case{200, {300, 300}, 100},
-                        Case{100, {1280, 1024}, 100}, Case{150, {}, 150}, Case{170, {}, 150},
-                        Case{37, {1280, 1024}, 100}})
+  for (const Case& c :
+       {Case{200, {1024, 768}, 150}, Case{200, {1280, 1024}, 200}, Case{150, {1280, 1024}, 150},
+        Case{200, {500, 500}, 125}, Case{125, {499, 2000}, 100}, Case{200, {300, 300}, 100},
+        Case{100, {1280, 1024}, 100}, Case{150, {}, 150}, Case{170, {}, 150},
+        Case{37, {1280, 1024}, 100}})
     EXPECT_EQ(FittingZoom(c.asked, 400, c.area), c.fitting)
         << c.asked << " on " << c.area.width() << "x" << c.area.height();
 }

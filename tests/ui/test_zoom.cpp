@@ -36,7 +36,8 @@ const std::array<const char*, 10> kBottomRow = {
     "...............", "...............", "...............", "...............", "000111222333444"};
 
 // A pointer event as the desktop sends it: to the window, at a position in it.
-void Send(TGameForm& form, QEvent::Type type, QPointF local, Qt::MouseButton button = Qt::NoButton) {
+void Send(TGameForm& form, QEvent::Type type, QPointF local,
+          Qt::MouseButton button = Qt::NoButton) {
   const Qt::MouseButtons held =
       type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
   const QPointF global = QPointF(form.frameGeometry().topLeft()) + local;
@@ -217,14 +218,15 @@ TEST(ZoomedWindow, TheSizeKeysStepKeepAndTakeTheDialogsAlong) {
     Qt::KeyboardModifiers modifiers;
     int zoom;
   };
-  for (const Step& s : {Step{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 200},
-                        Step{Qt::Key_Equal, Qt::ControlModifier, 200},
-                        Step{Qt::Key_Minus, Qt::ControlModifier, 150},
-                        Step{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 125},
-                        Step{Qt::Key_0, Qt::ControlModifier, 100},
-                        Step{Qt::Key_Equal, Qt::ControlModifier, 125}}) {
+  for (const Step& s :
+       {Step{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 200},
+        Step{Qt::Key_Equal, Qt::ControlModifier, 200},
+        Step{Qt::Key_Minus, Qt::ControlModifier, 150},
+        Step{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 125},
+        Step{Qt::Key_0, Qt::ControlModifier, 100}, Step{Qt::Key_Equal, Qt::ControlModifier, 125}}) {
     Key(form, s.key, s.modifiers);
-    EXPECT_EQ(form.ZoomPercent(), s.zoom) << QKeySequence(s.key | s.modifiers).toString().toStdString();
+    EXPECT_EQ(form.ZoomPercent(), s.zoom)
+        << QKeySequence(s.key | s.modifiers).toString().toStdString();
     PreferencesStore kept(store.Path());
     kept.Load();
     EXPECT_EQ(kept.Values().ZoomPercent, s.zoom);
