@@ -198,17 +198,17 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
 
     QString shown;
     QPoint place;
-    QTimer::singleShot(0, dialogs.statistics.get(), [&] {
-      shown =
-          dialogs.statistics->figure[1][0]->text() + " " + dialogs.statistics->figure[1][1]->text();
-      place = dialogs.statistics->pos();
-      dialogs.statistics->BClose->click();
+    QTimer::singleShot(0, &dialogs.Statistics(), [&] {
+      shown = dialogs.Statistics().figure[1][0]->text() + " " +
+              dialogs.Statistics().figure[1][1]->text();
+      place = dialogs.Statistics().pos();
+      dialogs.Statistics().BClose->click();
     });
     dialogs.ShowStatistics();
     EXPECT_EQ(shown, "1 1");
     // Centred over the main window at its first showing.
     EXPECT_EQ(place, TFixedDialog::CentredPlace(mainWindow_.frameGeometry(),
-                                                dialogs.statistics->frameGeometry().size()));
+                                                dialogs.Statistics().frameGeometry().size()));
     dialogs.Free();
   }
   QDir::setCurrent(oldDir);
