@@ -65,32 +65,32 @@ class DailyWindow : public ::testing::Test {
   void Open(std::function<int(int)> pause = [](int) { return 0; }) {
     form = std::make_unique<TGameForm>(
         f.game, f.settings,
-        FormServices{f.platform,
-                     f.sound,
-                     f.dialogs,
-                     {},
-                     {},
-                     kSavedGameFile,
-                     std::vector<GameListener*>{&counter, &heard},
-                     &notices,
-                     std::move(pause),
-                     100,
-                     &cache,
-                     [this] { return today; },
-                     [this](const PlayColors&, bool, uint32_t,
-                            const std::atomic<bool>* cancel) -> std::optional<int32_t> {
-                       nice = ThisThreadsNice().value_or(-100);
-                       ++searches;
-                       // Until the test lets it finish, or the window cancels it.
-                       while (!release) {
-                         if (cancel->load()) {
-                           sawCancel = true;
-                           return std::nullopt;
-                         }
-                         std::this_thread::yield();
-                       }
-                       return kFoundPar;
-                     }});
+        FormServices{
+            .platform = f.platform,
+            .sound = f.sound,
+            .dialogs = f.dialogs,
+            .loadSettings = {},
+            .saveSettings = {},
+            .savedGamePath = kSavedGameFile,
+            .listeners = {&counter, &heard},
+            .notices = &notices,
+            .motionPause = std::move(pause),
+            .parCache = &cache,
+            .today = [this] { return today; },
+            .parSearch = [this](const PlayColors&, bool, uint32_t,
+                                const std::atomic<bool>* cancel) -> std::optional<int32_t> {
+              nice = ThisThreadsNice().value_or(-100);
+              ++searches;
+              // Until the test lets it finish, or the window cancels it.
+              while (!release) {
+                if (cancel->load()) {
+                  sawCancel = true;
+                  return std::nullopt;
+                }
+                std::this_thread::yield();
+              }
+              return kFoundPar;
+            }});
     form->Timer1.stop();
   }
   void Close() {
