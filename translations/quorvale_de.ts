@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>bewiesen: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Spiel %1, nachgespielt aus einem Ergebniscode, der %2 Punkte beweist.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>Par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Spiel %1, Par %2. Dein Ergebnis gegenüber Par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Spiel %1, Par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>Par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Spiel %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -178,8 +217,8 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Normale Größe</translation>
     </message>
-<message>
-        <source>Today's board</source>
+    <message>
+        <source>Today&apos;s board</source>
         <translation>Heutiges Spiel</translation>
     </message>
     <message>
@@ -191,7 +230,7 @@ Open it in a web browser yourself:
         <translation>Ergebniscode nachspielen</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
+        <source>%1: today&apos;s board</source>
         <translation>%1: heutiges Spiel</translation>
     </message>
 </context>
@@ -288,7 +327,7 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Diese Taste gehört schon zu „%1“.</translation>
     </message>
     <message>
@@ -420,7 +459,7 @@ Open it in a web browser yourself:
         <translation>Taste entfernt.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>Die ursprünglichen Tasten des Spiels sind zurück.</translation>
     </message>
 </context>
@@ -439,7 +478,7 @@ Check that it is yours and that the disk has room.</source>
 Prüfe, ob er dir gehört und ob auf dem Datenträger Platz ist.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Die Bilder und Klänge des Spiels fehlen in:
@@ -460,6 +499,33 @@ Installiere das Spiel erneut.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale läuft bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Das ist kein Quorvale-Ergebniscode.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Dieser Code stammt aus einer anderen Version von Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Dieser Code ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Dieser Code wurde verändert: Die Regeln erlauben diese Partie nicht.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Ergebniscode</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Es gibt keine beendete Partie zum Kopieren.</translation>
     </message>
 </context>
 <context>
@@ -711,7 +777,7 @@ Tipp</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Ein Spiel mit Tipp zählt nur unter „Mit Tipp“.</translation>
     </message>
     <message>
@@ -734,7 +800,7 @@ Tipp</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>gespielte Tage</translation>
     </message>
@@ -747,7 +813,7 @@ Tipp</translation>
         <translation>längste Tagesserie</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
+        <source>Today&apos;s board, %1:</source>
         <translation>Heutiges Spiel, %1:</translation>
     </message>
     <message>
@@ -873,72 +939,6 @@ Tipp</translation>
     <message>
         <source>Difficulty</source>
         <translation>Schwierigkeit</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Spiel %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>bewiesen: %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Spiel %1, nachgespielt aus einem Ergebniscode, der %2 Punkte beweist.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>Par %1: %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Spiel %1, Par %2. Dein Ergebnis gegenüber Par: %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>Par %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Spiel %1, Par %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>Par …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Spiel %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>Das ist kein Quorvale-Ergebniscode.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>Dieser Code stammt aus einer anderen Version von Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>Dieser Code ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>Dieser Code wurde verändert: Die Regeln erlauben diese Partie nicht.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Ergebniscode</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>Es gibt keine beendete Partie zum Kopieren.</translation>
     </message>
 </context>
 </TS>

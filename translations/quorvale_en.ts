@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>proven %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Board %1, played again from a result code, which proves %2 points.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Board %1, par %2. Your score against par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Board %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Board %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -178,9 +217,9 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Normal size</translation>
     </message>
-<message>
-        <source>Today's board</source>
-        <translation>Today's board</translation>
+    <message>
+        <source>Today&apos;s board</source>
+        <translation>Today&apos;s board</translation>
     </message>
     <message>
         <source>Copy the result</source>
@@ -191,8 +230,8 @@ Open it in a web browser yourself:
         <translation>Play a result code</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
-        <translation>%1: today's board</translation>
+        <source>%1: today&apos;s board</source>
+        <translation>%1: today&apos;s board</translation>
     </message>
 </context>
 <context>
@@ -288,8 +327,8 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
-        <translation>This key already belongs to "%1".</translation>
+        <source>This key already belongs to &quot;%1&quot;.</source>
+        <translation>This key already belongs to &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A command has two keys at most.</source>
@@ -420,8 +459,8 @@ Open it in a web browser yourself:
         <translation>Key cleared.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
-        <translation>The game's own keys are back.</translation>
+        <source>The game&apos;s own keys are back.</source>
+        <translation>The game&apos;s own keys are back.</translation>
     </message>
 </context>
 <context>
@@ -439,10 +478,10 @@ Check that it is yours and that the disk has room.</source>
 Check that it is yours and that the disk has room.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
-        <translation>The game's pictures and sounds are missing from:
+        <translation>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</translation>
     </message>
@@ -460,6 +499,33 @@ Install the game again.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale is already running.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>This is not a Quorvale result code.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>This code is from another version of Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>This code is damaged.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>This code has been altered: it is not a game the rules allow.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>There is no finished game to copy.</translation>
     </message>
 </context>
 <context>
@@ -710,8 +776,8 @@ run</translation>
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
-        <translation>A game with a hint counts only under "Hinted".</translation>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
+        <translation>A game with a hint counts only under &quot;Hinted&quot;.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -733,7 +799,7 @@ run</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>days played</translation>
     </message>
@@ -746,8 +812,8 @@ run</translation>
         <translation>longest daily run</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
-        <translation>Today's board, %1:</translation>
+        <source>Today&apos;s board, %1:</source>
+        <translation>Today&apos;s board, %1:</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -872,72 +938,6 @@ run</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulty</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Board %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>proven %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Board %1, played again from a result code, which proves %2 points.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>par %1: %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Board %1, par %2. Your score against par: %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>par %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Board %1, par %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>par …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Board %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>This is not a Quorvale result code.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>This code is from another version of Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>This code is damaged.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>This code has been altered: it is not a game the rules allow.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Result code</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>There is no finished game to copy.</translation>
     </message>
 </context>
 </TS>

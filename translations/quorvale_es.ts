@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tablero %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>probado: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Tablero %1, jugado de nuevo desde un código de resultado que prueba %2 puntos.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Tablero %1, par %2. Su puntuación frente al par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Tablero %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Tablero %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -178,8 +217,8 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Tamaño normal</translation>
     </message>
-<message>
-        <source>Today's board</source>
+    <message>
+        <source>Today&apos;s board</source>
         <translation>Tablero del día</translation>
     </message>
     <message>
@@ -191,7 +230,7 @@ Open it in a web browser yourself:
         <translation>Reproducir un código de resultado</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
+        <source>%1: today&apos;s board</source>
         <translation>%1: tablero del día</translation>
     </message>
 </context>
@@ -288,7 +327,7 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Esta tecla ya pertenece a «%1».</translation>
     </message>
     <message>
@@ -420,7 +459,7 @@ Open it in a web browser yourself:
         <translation>Tecla quitada.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>Vuelven las teclas propias del juego.</translation>
     </message>
 </context>
@@ -439,7 +478,7 @@ Check that it is yours and that the disk has room.</source>
 Compruebe que es suya y que queda espacio en el disco.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Faltan las imágenes y los sonidos del juego en:
@@ -460,6 +499,33 @@ Vuelva a instalar el juego.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale ya se está ejecutando.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Esto no es un código de resultado de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Este código es de otra versión de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Este código está dañado.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Este código fue alterado: las reglas no permiten esa partida.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Código de resultado</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>No hay ninguna partida terminada que copiar.</translation>
     </message>
 </context>
 <context>
@@ -711,7 +777,7 @@ pista</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Una partida con pista solo cuenta en «Con pista».</translation>
     </message>
     <message>
@@ -734,7 +800,7 @@ pista</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>días jugados</translation>
     </message>
@@ -747,7 +813,7 @@ pista</translation>
         <translation>racha diaria más larga</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
+        <source>Today&apos;s board, %1:</source>
         <translation>Tablero del día, %1:</translation>
     </message>
     <message>
@@ -873,72 +939,6 @@ pista</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificultad</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Tablero %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>probado: %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Tablero %1, jugado de nuevo desde un código de resultado que prueba %2 puntos.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>par %1: %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Tablero %1, par %2. Su puntuación frente al par: %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>par %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Tablero %1, par %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>par …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Tablero %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>Esto no es un código de resultado de Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>Este código es de otra versión de Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>Este código está dañado.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>Este código fue alterado: las reglas no permiten esa partida.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Código de resultado</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>No hay ninguna partida terminada que copiar.</translation>
     </message>
 </context>
 </TS>

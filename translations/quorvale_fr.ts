@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plateau %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>prouvé : %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Plateau %1, rejoué d&apos;après un code de résultat qui prouve %2 points.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1 : %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Plateau %1, par %2. Votre score par rapport au par : %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Plateau %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Plateau %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -150,7 +189,7 @@
         <source>The help page could not be opened: no program to show it was found.
 Open it in a web browser yourself:
 %1</source>
-        <translation>La page d'aide n'a pas pu être ouverte : aucun programme pour l'afficher n'a été trouvé.
+        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher n&apos;a été trouvé.
 Ouvrez-la vous-même dans un navigateur web :
 %1</translation>
     </message>
@@ -178,8 +217,8 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>Normal size</source>
         <translation>Taille normale</translation>
     </message>
-<message>
-        <source>Today's board</source>
+    <message>
+        <source>Today&apos;s board</source>
         <translation>Plateau du jour</translation>
     </message>
     <message>
@@ -191,7 +230,7 @@ Ouvrez-la vous-même dans un navigateur web :
         <translation>Rejouer un code de résultat</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
+        <source>%1: today&apos;s board</source>
         <translation>%1 : plateau du jour</translation>
     </message>
 </context>
@@ -278,17 +317,17 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
     <message>
         <source>undo overloading... Please, report to e-mail</source>
-        <translation>dépassement de l'annulation... Merci de le signaler par e-mail</translation>
+        <translation>dépassement de l&apos;annulation... Merci de le signaler par e-mail</translation>
     </message>
     <message>
         <source>!!!!!!!It is impossible!!!!!!!!</source>
-        <translation>!!!!!!!C'est impossible!!!!!!!!</translation>
+        <translation>!!!!!!!C&apos;est impossible!!!!!!!!</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Cette touche appartient déjà à « %1 ».</translation>
     </message>
     <message>
@@ -420,7 +459,7 @@ Ouvrez-la vous-même dans un navigateur web :
         <translation>Touche retirée.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
 </context>
@@ -428,7 +467,7 @@ Ouvrez-la vous-même dans un navigateur web :
     <name>Launcher</name>
     <message>
         <source>Neither HOME nor XDG_DATA_HOME names a folder where the game could keep your options and records.</source>
-        <translation>Ni HOME ni XDG_DATA_HOME n'indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
+        <translation>Ni HOME ni XDG_DATA_HOME n&apos;indiquent un dossier où le jeu pourrait garder vos options et vos records.</translation>
     </message>
     <message>
         <source>The folder where the game keeps your options and records cannot be created or written to:
@@ -436,10 +475,10 @@ Ouvrez-la vous-même dans un navigateur web :
 Check that it is yours and that the disk has room.</source>
         <translation>Le dossier où le jeu garde vos options et vos records ne peut être ni créé ni modifié :
 %1
-Vérifiez qu'il vous appartient et qu'il reste de la place sur le disque.</translation>
+Vérifiez qu&apos;il vous appartient et qu&apos;il reste de la place sur le disque.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Les images et les sons du jeu manquent dans :
@@ -448,7 +487,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The game could not be prepared to start.</source>
-        <translation>Le jeu n'a pas pu être préparé au démarrage.</translation>
+        <translation>Le jeu n&apos;a pas pu être préparé au démarrage.</translation>
     </message>
     <message>
         <source>Quorvale cannot start</source>
@@ -460,6 +499,33 @@ Réinstallez le jeu.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale est déjà en cours d’exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Ce n&apos;est pas un code de résultat Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Ce code vient d&apos;une autre version de Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Ce code est abîmé.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Ce code a été modifié : les règles n&apos;autorisent pas cette partie.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Code de résultat</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Aucune partie terminée à copier.</translation>
     </message>
 </context>
 <context>
@@ -477,15 +543,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Cannot call this command after FSOUND_Init.  Call FSOUND_Close first</source>
-        <translation>commande impossible après FSOUND_Init.  Appelez d'abord FSOUND_Close</translation>
+        <translation>commande impossible après FSOUND_Init.  Appelez d&apos;abord FSOUND_Close</translation>
     </message>
     <message>
         <source>This command failed because FSOUND_Init was not called</source>
-        <translation>la commande a échoué car FSOUND_Init n'a pas été appelé</translation>
+        <translation>la commande a échoué car FSOUND_Init n&apos;a pas été appelé</translation>
     </message>
     <message>
         <source>Error initializing output device</source>
-        <translation>erreur d'initialisation du périphérique de sortie</translation>
+        <translation>erreur d&apos;initialisation du périphérique de sortie</translation>
     </message>
     <message>
         <source>The output device is already in use and cannot be reused</source>
@@ -497,7 +563,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Soundcard does not support the features needed for this soundsystem (16bit stereo output)</source>
-        <translation>la carte son ne gère pas ce qu'il faut ici (sortie stéréo 16 bits)</translation>
+        <translation>la carte son ne gère pas ce qu&apos;il faut ici (sortie stéréo 16 bits)</translation>
     </message>
     <message>
         <source>Error setting cooperative level for hardware</source>
@@ -525,7 +591,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>The version number of this file format is not supported</source>
-        <translation>cette version du format de fichier n'est pas prise en charge</translation>
+        <translation>cette version du format de fichier n&apos;est pas prise en charge</translation>
     </message>
     <message>
         <source>An invalid parameter was passed to this function</source>
@@ -537,15 +603,15 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Failed to allocate a new channel</source>
-        <translation>impossible d'allouer un nouveau canal</translation>
+        <translation>impossible d&apos;allouer un nouveau canal</translation>
     </message>
     <message>
         <source>Recording is not supported on this machine</source>
-        <translation>l'enregistrement n'est pas pris en charge sur cette machine</translation>
+        <translation>l&apos;enregistrement n&apos;est pas pris en charge sur cette machine</translation>
     </message>
     <message>
         <source>Required Mediaplayer codec is not installed</source>
-        <translation>le codec Mediaplayer requis n'est pas installé</translation>
+        <translation>le codec Mediaplayer requis n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -579,7 +645,7 @@ Réinstallez le jeu.</translation>
     <name>TButton</name>
     <message>
         <source>Не могу загрузить скин кнопки из </source>
-        <translation>Impossible de charger l'image du bouton depuis </translation>
+        <translation>Impossible de charger l&apos;image du bouton depuis </translation>
     </message>
     <message>
         <source>Ошибка</source>
@@ -598,7 +664,7 @@ Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>There is no such board: numbers go </source>
-        <translation>Ce plateau n'existe pas : les numéros vont </translation>
+        <translation>Ce plateau n&apos;existe pas : les numéros vont </translation>
     </message>
     <message>
         <source>Board number</source>
@@ -711,7 +777,7 @@ indice</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Une partie avec indice ne compte que dans « Avec indice ».</translation>
     </message>
     <message>
@@ -734,7 +800,7 @@ indice</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2 : %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>jours joués</translation>
     </message>
@@ -747,7 +813,7 @@ indice</translation>
         <translation>plus longue série quotidienne</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
+        <source>Today&apos;s board, %1:</source>
         <translation>Plateau du jour, %1 :</translation>
     </message>
     <message>
@@ -767,11 +833,11 @@ indice</translation>
     </message>
     <message>
         <source>Не могу загрузить сплеш</source>
-        <translation>Impossible de charger l'écran d'accueil</translation>
+        <translation>Impossible de charger l&apos;écran d&apos;accueil</translation>
     </message>
     <message>
         <source>Не могу загрузить скин</source>
-        <translation>Impossible de charger l'habillage</translation>
+        <translation>Impossible de charger l&apos;habillage</translation>
     </message>
 </context>
 <context>
@@ -873,72 +939,6 @@ indice</translation>
     <message>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Plateau %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>prouvé : %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Plateau %1, rejoué d'après un code de résultat qui prouve %2 points.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>par %1 : %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Plateau %1, par %2. Votre score par rapport au par : %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>par %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Plateau %1, par %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>par …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Plateau %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>Ce n'est pas un code de résultat Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>Ce code vient d'une autre version de Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>Ce code est abîmé.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>Ce code a été modifié : les règles n'autorisent pas cette partie.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Code de résultat</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>Aucune partie terminée à copier.</translation>
     </message>
 </context>
 </TS>

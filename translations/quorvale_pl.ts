@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Plansza %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>dowiedzione: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Plansza %1 odtworzona z kodu wyniku, który dowodzi %2 punktów.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Plansza %1, par %2. Twój wynik względem paru: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Plansza %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Plansza %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -178,8 +217,8 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>Normal size</source>
         <translation>Zwykły rozmiar</translation>
     </message>
-<message>
-        <source>Today's board</source>
+    <message>
+        <source>Today&apos;s board</source>
         <translation>Plansza dnia</translation>
     </message>
     <message>
@@ -191,7 +230,7 @@ Otwórz ją samodzielnie w przeglądarce:
         <translation>Odtwórz kod wyniku</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
+        <source>%1: today&apos;s board</source>
         <translation>%1: plansza dnia</translation>
     </message>
 </context>
@@ -288,7 +327,7 @@ Otwórz ją samodzielnie w przeglądarce:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Ten klawisz należy już do „%1”.</translation>
     </message>
     <message>
@@ -420,7 +459,7 @@ Otwórz ją samodzielnie w przeglądarce:
         <translation>Klawisz usunięty.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>Przywrócono domyślne klawisze gry.</translation>
     </message>
 </context>
@@ -439,7 +478,7 @@ Check that it is yours and that the disk has room.</source>
 Sprawdź, czy należy do ciebie i czy na dysku jest miejsce.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Brakuje obrazków i dźwięków gry w folderze:
@@ -460,6 +499,33 @@ Zainstaluj grę ponownie.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale jest już uruchomiona.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>To nie jest kod wyniku Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Ten kod pochodzi z innej wersji Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Ten kod jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Ten kod zmieniono: zasady nie pozwalają na taką grę.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Kod wyniku</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Nie ma ukończonej gry do skopiowania.</translation>
     </message>
 </context>
 <context>
@@ -711,7 +777,7 @@ podpowiedzią</translation>
         <translation>Statystyki</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Gra z podpowiedzią liczy się tylko w kolumnie „Z podpowiedzią”.</translation>
     </message>
     <message>
@@ -734,7 +800,7 @@ podpowiedzią</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>rozegrane dni</translation>
     </message>
@@ -747,7 +813,7 @@ podpowiedzią</translation>
         <translation>najdłuższa seria dzienna</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
+        <source>Today&apos;s board, %1:</source>
         <translation>Plansza dnia, %1:</translation>
     </message>
     <message>
@@ -873,72 +939,6 @@ podpowiedzią</translation>
     <message>
         <source>Difficulty</source>
         <translation>Poziom trudności</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Plansza %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>dowiedzione: %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Plansza %1 odtworzona z kodu wyniku, który dowodzi %2 punktów.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>par %1: %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Plansza %1, par %2. Twój wynik względem paru: %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>par %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Plansza %1, par %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>par …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Plansza %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>To nie jest kod wyniku Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>Ten kod pochodzi z innej wersji Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>Ten kod jest uszkodzony.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>Ten kod zmieniono: zasady nie pozwalają na taką grę.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Kod wyniku</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>Nie ma ukończonej gry do skopiowania.</translation>
     </message>
 </context>
 </TS>

@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Tabuleiro %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>comprovado: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Tabuleiro %1, jogado de novo a partir de um código de resultado que comprova %2 pontos.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>par %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Tabuleiro %1, par %2. Sua pontuação em relação ao par: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Tabuleiro %1, par %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>par …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Tabuleiro %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -178,8 +217,8 @@ Abra-a você mesmo em um navegador:
         <source>Normal size</source>
         <translation>Tamanho normal</translation>
     </message>
-<message>
-        <source>Today's board</source>
+    <message>
+        <source>Today&apos;s board</source>
         <translation>Tabuleiro do dia</translation>
     </message>
     <message>
@@ -191,7 +230,7 @@ Abra-a você mesmo em um navegador:
         <translation>Reproduzir um código de resultado</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
+        <source>%1: today&apos;s board</source>
         <translation>%1: tabuleiro do dia</translation>
     </message>
 </context>
@@ -288,7 +327,7 @@ Abra-a você mesmo em um navegador:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Esta tecla já pertence a “%1”.</translation>
     </message>
     <message>
@@ -420,7 +459,7 @@ Abra-a você mesmo em um navegador:
         <translation>Tecla removida.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>As teclas originais do jogo voltaram.</translation>
     </message>
 </context>
@@ -439,7 +478,7 @@ Check that it is yours and that the disk has room.</source>
 Verifique se ela é sua e se há espaço no disco.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>As imagens e os sons do jogo estão faltando em:
@@ -460,6 +499,33 @@ Instale o jogo novamente.</translation>
     <message>
         <source>Quorvale is already running.</source>
         <translation>O Quorvale já está em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Isto não é um código de resultado do Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Este código é de outra versão do Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Este código está danificado.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Este código foi alterado: as regras não permitem essa partida.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Código de resultado</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Não há partida terminada para copiar.</translation>
     </message>
 </context>
 <context>
@@ -711,7 +777,7 @@ dica</translation>
         <translation>Estatísticas</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Um jogo com dica só conta em “Com dica”.</translation>
     </message>
     <message>
@@ -734,7 +800,7 @@ dica</translation>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>dias jogados</translation>
     </message>
@@ -747,7 +813,7 @@ dica</translation>
         <translation>maior sequência diária</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
+        <source>Today&apos;s board, %1:</source>
         <translation>Tabuleiro do dia, %1:</translation>
     </message>
     <message>
@@ -873,72 +939,6 @@ dica</translation>
     <message>
         <source>Difficulty</source>
         <translation>Dificuldade</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Tabuleiro %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>comprovado: %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Tabuleiro %1, jogado de novo a partir de um código de resultado que comprova %2 pontos.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>par %1: %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Tabuleiro %1, par %2. Sua pontuação em relação ao par: %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>par %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Tabuleiro %1, par %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>par …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Tabuleiro %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>Isto não é um código de resultado do Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>Este código é de outra versão do Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>Este código está danificado.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>Este código foi alterado: as regras não permitem essa partida.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Código de resultado</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>Não há partida terminada para copiar.</translation>
     </message>
 </context>
 </TS>

@@ -61,6 +61,45 @@
     </message>
 </context>
 <context>
+    <name>BoardLine</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Доска %1</translation>
+    </message>
+    <message>
+        <source>proven %1</source>
+        <translation>доказано: %1</translation>
+    </message>
+    <message>
+        <source>Board %1, played again from a result code, which proves %2 points.</source>
+        <translation>Доска %1, повтор по коду результата, который доказывает %2 очков.</translation>
+    </message>
+    <message>
+        <source>par %1: %2</source>
+        <translation>пар %1: %2</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2. Your score against par: %3.</source>
+        <translation>Доска %1, пар %2. Ваш счёт относительно пара: %3.</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>пар %1</translation>
+    </message>
+    <message>
+        <source>Board %1, par %2.</source>
+        <translation>Доска %1, пар %2.</translation>
+    </message>
+    <message>
+        <source>par …</source>
+        <translation>пар …</translation>
+    </message>
+    <message>
+        <source>Board %1.</source>
+        <translation>Доска %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Cursor left</source>
@@ -178,8 +217,8 @@ Open it in a web browser yourself:
         <source>Normal size</source>
         <translation>Обычный размер</translation>
     </message>
-<message>
-        <source>Today's board</source>
+    <message>
+        <source>Today&apos;s board</source>
         <translation>Доска дня</translation>
     </message>
     <message>
@@ -191,7 +230,7 @@ Open it in a web browser yourself:
         <translation>Воспроизвести код результата</translation>
     </message>
     <message>
-        <source>%1: today's board</source>
+        <source>%1: today&apos;s board</source>
         <translation>%1: доска дня</translation>
     </message>
 </context>
@@ -288,7 +327,7 @@ Open it in a web browser yourself:
 <context>
     <name>Keys</name>
     <message>
-        <source>This key already belongs to "%1".</source>
+        <source>This key already belongs to &quot;%1&quot;.</source>
         <translation>Эта клавиша уже занята командой «%1».</translation>
     </message>
     <message>
@@ -420,7 +459,7 @@ Open it in a web browser yourself:
         <translation>Клавиша убрана.</translation>
     </message>
     <message>
-        <source>The game's own keys are back.</source>
+        <source>The game&apos;s own keys are back.</source>
         <translation>Исходные клавиши игры возвращены.</translation>
     </message>
 </context>
@@ -439,7 +478,7 @@ Check that it is yours and that the disk has room.</source>
 Проверьте, что она ваша и что на диске есть место.</translation>
     </message>
     <message>
-        <source>The game's pictures and sounds are missing from:
+        <source>The game&apos;s pictures and sounds are missing from:
 %1
 Install the game again.</source>
         <translation>Картинки и звуки игры отсутствуют в папке:
@@ -460,6 +499,33 @@ Install the game again.</source>
     <message>
         <source>Quorvale is already running.</source>
         <translation>Quorvale уже запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCodes</name>
+    <message>
+        <source>This is not a Quorvale result code.</source>
+        <translation>Это не код результата Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is from another version of Quorvale.</source>
+        <translation>Этот код из другой версии Quorvale.</translation>
+    </message>
+    <message>
+        <source>This code is damaged.</source>
+        <translation>Этот код повреждён.</translation>
+    </message>
+    <message>
+        <source>This code has been altered: it is not a game the rules allow.</source>
+        <translation>Этот код изменён: правила не допускают такой игры.</translation>
+    </message>
+    <message>
+        <source>Result code</source>
+        <translation>Код результата</translation>
+    </message>
+    <message>
+        <source>There is no finished game to copy.</source>
+        <translation>Нет законченной игры для копирования.</translation>
     </message>
 </context>
 <context>
@@ -711,7 +777,7 @@ run</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <source>A game with a hint counts only under "Hinted".</source>
+        <source>A game with a hint counts only under &quot;Hinted&quot;.</source>
         <translation>Игра с подсказкой учитывается только в графе «С подсказкой».</translation>
     </message>
     <message>
@@ -734,7 +800,7 @@ run</source>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
-<message>
+    <message>
         <source>days played</source>
         <translation>дней сыграно</translation>
     </message>
@@ -747,7 +813,7 @@ run</source>
         <translation>самая длинная серия дней</translation>
     </message>
     <message>
-        <source>Today's board, %1:</source>
+        <source>Today&apos;s board, %1:</source>
         <translation>Доска дня, %1:</translation>
     </message>
     <message>
@@ -873,72 +939,6 @@ run</source>
     <message>
         <source>Difficulty</source>
         <translation>Сложность</translation>
-    </message>
-</context>
-<context>
-    <name>BoardLine</name>
-    <message>
-        <source>Board %1</source>
-        <translation>Доска %1</translation>
-    </message>
-    <message>
-        <source>proven %1</source>
-        <translation>доказано: %1</translation>
-    </message>
-    <message>
-        <source>Board %1, played again from a result code, which proves %2 points.</source>
-        <translation>Доска %1, повтор по коду результата, который доказывает %2 очков.</translation>
-    </message>
-    <message>
-        <source>par %1: %2</source>
-        <translation>пар %1: %2</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2. Your score against par: %3.</source>
-        <translation>Доска %1, пар %2. Ваш счёт относительно пара: %3.</translation>
-    </message>
-    <message>
-        <source>par %1</source>
-        <translation>пар %1</translation>
-    </message>
-    <message>
-        <source>Board %1, par %2.</source>
-        <translation>Доска %1, пар %2.</translation>
-    </message>
-    <message>
-        <source>par …</source>
-        <translation>пар …</translation>
-    </message>
-    <message>
-        <source>Board %1.</source>
-        <translation>Доска %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultCodes</name>
-    <message>
-        <source>This is not a Quorvale result code.</source>
-        <translation>Это не код результата Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is from another version of Quorvale.</source>
-        <translation>Этот код из другой версии Quorvale.</translation>
-    </message>
-    <message>
-        <source>This code is damaged.</source>
-        <translation>Этот код повреждён.</translation>
-    </message>
-    <message>
-        <source>This code has been altered: it is not a game the rules allow.</source>
-        <translation>Этот код изменён: правила не допускают такой игры.</translation>
-    </message>
-    <message>
-        <source>Result code</source>
-        <translation>Код результата</translation>
-    </message>
-    <message>
-        <source>There is no finished game to copy.</source>
-        <translation>Нет законченной игры для копирования.</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,7 @@ class DailyWindow : public ::testing::Test {
                      std::vector<GameListener*>{&counter, &heard},
                      &notices,
                      std::move(pause),
+                     100,
                      &cache,
                      [this] { return today; },
                      [this](const PlayColors&, bool, uint32_t,
