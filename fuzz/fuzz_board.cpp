@@ -141,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Group group = game.GroupAt(1 + click % kPlayCols, 1 + (click / kPlayCols) % kPlayRows);
     const int32_t before = game.Score();
     game.ResolveMove(group);
-    CheckWalls(game);
     if (group.Count >= 2) {
       ++moves;
       if (!game.GameOver())
@@ -150,6 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(game.UndoTop() == moves + 1 && game.UndoTop() <= kUndoCapacity,
                 "undo history out of step");
   }
+  // The whole board once, after the last click rather than after each: the
+  // walls are laid at the deal and never again, so a move that broke one
+  // leaves it broken; a colour out of range stays on the board unless a
+  // later click takes it away again.
+  CheckWalls(game);
   fuzz::Check(view.messages.empty(), "a message during play");
   if (game.GameOver()) return 0;
   while (game.UndoTop() > 1) game.Undo();

@@ -31,8 +31,8 @@ QUORVALE_FUZZ_ORACLE bool InOrder(const RecordTable& t, int s) {
   return true;
 }
 
-QUORVALE_FUZZ_ORACLE bool SameEntry(const RecordTable& a, int s, int e, const RecordTable& b,
-                                    int t, int f) {
+QUORVALE_FUZZ_ORACLE bool SameEntry(const RecordTable& a, int s, int e, const RecordTable& b, int t,
+                                    int f) {
   return a.Name(s, e) == b.Name(t, f) && a.Points(s, e) == b.Points(t, f);
 }
 
@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int s = 1; s <= kSections; ++s)
       for (int e = 1; e <= kEntries; ++e) {
         recs.Name(s, e) = front.Text(40);
-        recs.Points(s, e) = in.ConsumeBool() ? std::to_string(in.ConsumeIntegral<int32_t>())
-                                             : front.Text(12);
+        recs.Points(s, e) =
+            in.ConsumeBool() ? std::to_string(in.ConsumeIntegral<int32_t>()) : front.Text(12);
       }
   }
   const RecordTable before = recs;

@@ -71,22 +71,32 @@ Surface MakeSurface(int w, int h, QColor fill, int scale) {
   return s;
 }
 
-bool LoadSurface(Surface& target, const QString& path, int w, int h, int scale) {
-  scale = std::max(scale, 1);
+QImage ReadPicture(const QString& path) {
   QImage loaded;
-  if (BitmapCutShort(path) || !loaded.load(path) || loaded.isNull()) {
+  if (BitmapCutShort(path) || !loaded.load(path)) return {};
+  return loaded;
+}
+
+bool PlaceSurface(Surface& target, const QImage& picture, int w, int h, int scale) {
+  scale = std::max(scale, 1);
+  if (picture.isNull()) {
     target = MakeSurface(w, h, QColor(0, 0, 0), scale);
     return false;
   }
   // Block for block: a smoothed enlargement would blur the pixel art.
   const int dw = std::max(w, 0) * scale, dh = std::max(h, 0) * scale;
-  if (loaded.width() != dw || loaded.height() != dh)
-    loaded = loaded.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  target.image = loaded.convertToFormat(QImage::Format_RGB32);
+  const QImage sized = picture.width() != dw || picture.height() != dh
+                           ? picture.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           : picture;
+  target.image = sized.convertToFormat(QImage::Format_RGB32);
   target.image.setDevicePixelRatio(scale);
   target.scale = scale;
   target.damage = QRect();
   return true;
+}
+
+bool LoadSurface(Surface& target, const QString& path, int w, int h, int scale) {
+  return PlaceSurface(target, ReadPicture(path), w, h, scale);
 }
 
 void Rescale(Surface& surface, int scale) {

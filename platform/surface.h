@@ -52,6 +52,11 @@ Surface MakeSurface(int w, int h, QColor fill = QColor(0, 0, 0), int scale = 1);
 // file cannot be read; the surface is then still that size, filled black, so
 // later copies from it stay defined.
 bool LoadSurface(Surface& target, const QString& path, int w, int h, int scale = 1);
+// The two halves of LoadSurface, for a file that fills several surfaces: the
+// picture as read (null when the file cannot be read), and a surface made from
+// it as LoadSurface makes one (false, and black, for a null picture).
+QImage ReadPicture(const QString& path);
+bool PlaceSurface(Surface& target, const QImage& picture, int w, int h, int scale = 1);
 
 // The same picture held at another scale, enlarged or reduced block for block.
 void Rescale(Surface& surface, int scale);

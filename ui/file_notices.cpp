@@ -38,7 +38,8 @@ QString FileNoticeText(const FileNotice& notice, NoticeTime when) {
         .arg(file, QString::fromStdString(notice.newName));
   }
   if (when == NoticeTime::AtClose) {
-    return Translate(QT_TRANSLATE_NOOP("FileNotices", "%1 could not be saved as the game closed: %2."))
+    return Translate(
+               QT_TRANSLATE_NOOP("FileNotices", "%1 could not be saved as the game closed: %2."))
         .arg(file, Reason(notice.error));
   }
   if (notice.file == kRecordsFile) {

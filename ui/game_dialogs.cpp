@@ -13,58 +13,87 @@ namespace quorvale {
 
 GameDialogs::GameDialogs(Settings& settings, Game& game, Random& random, SoundControl& sound,
                          StatisticsStore& statistics)
-    : settings_(settings), game_(game), random_(random), sound_(sound), statistics_(statistics) {}
+    : settings_(settings), game_(game), random_(random), sound_(sound), store_(statistics) {}
 
 GameDialogs::~GameDialogs() = default;
 
 void GameDialogs::Create(QWidget& mainWindow, int32_t windowLeft, int32_t windowTop) {
-  Options =
-      std::make_unique<TOptions>(settings_, game_,
-                                 TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
-                                                      [this] { sound_.StopBackgroundSound(); }},
-                                 &mainWindow);
-  Options->Prepare([this] { rulesChanged_ = true; }, windowLeft, windowTop);
-  records = std::make_unique<Trecords>(
-      settings_, [this](int effect) { sound_.PlayEffect(effect); }, &mainWindow);
-  records->move(OffsetPlace(windowLeft, kRecordsLeft), OffsetPlace(windowTop, kRecordsTop));
-  enter = std::make_unique<Tenter>(settings_, random_, *records, &mainWindow);
-  enter->move(OffsetPlace(windowLeft, kEnterLeft), OffsetPlace(windowTop, kEnterTop));
-  enter->RecordsWritten = [this](const RecordsWrite& written) {
-    if (!notices) return;
-    notices->SetAside(kRecordsFile, written.setAsideAs);
-    notices->Saved(kRecordsFile, written.saved.error);
-  };
-  statistics = std::make_unique<StatisticsDialog>(statistics_, &mainWindow);
-  statistics->ResetSaved = [this](const WriteResult& saved) {
-    if (notices) notices->Saved(statistics_.Path(), saved.error);
-  };
-  statistics->Daily = [this]() -> std::optional<StatisticsDialog::DailyFigures> {
-    const int difficulty = DifficultyIndex(settings_.Difficulty);
-    if (daily == nullptr || difficulty < 0) return std::nullopt;
-    const DailyRow& row = daily->Figures().Row(difficulty, settings_.AdvancedMode);
-    return StatisticsDialog::DailyFigures{
-        DailyStats::RowIndex(difficulty, settings_.AdvancedMode), row.daysPlayed,
-        row.CurrentRun(today ? today() : TodayLocal()), row.longestRun};
-  };
+  mainWindow_ = &mainWindow;
+  windowLeft_ = windowLeft;
+  windowTop_ = windowTop;
+}
+
+TOptions& GameDialogs::Options() {
+  if (!options_) {
+    options_ =
+        std::make_unique<TOptions>(settings_, game_,
+                                   TOptions::MusicHooks{[this] { sound_.StartBackgroundSound(); },
+                                                        [this] { sound_.StopBackgroundSound(); }},
+                                   mainWindow_);
+    options_->Prepare([this] { rulesChanged_ = true; }, windowLeft_, windowTop_);
+  }
+  return *options_;
+}
+
+Trecords& GameDialogs::Records() {
+  if (!records_) {
+    records_ = std::make_unique<Trecords>(
+        settings_, [this](int effect) { sound_.PlayEffect(effect); }, mainWindow_);
+    records_->move(OffsetPlace(windowLeft_, kRecordsLeft), OffsetPlace(windowTop_, kRecordsTop));
+  }
+  return *records_;
+}
+
+Tenter& GameDialogs::Enter() {
+  if (!enter_) {
+    enter_ = std::make_unique<Tenter>(settings_, random_, Records(), mainWindow_);
+    enter_->move(OffsetPlace(windowLeft_, kEnterLeft), OffsetPlace(windowTop_, kEnterTop));
+    enter_->RecordsWritten = [this](const RecordsWrite& written) {
+      if (!notices) return;
+      notices->SetAside(kRecordsFile, written.setAsideAs);
+      notices->Saved(kRecordsFile, written.saved.error);
+    };
+  }
+  return *enter_;
+}
+
+StatisticsDialog& GameDialogs::Statistics() {
+  if (!statistics_) {
+    statistics_ = std::make_unique<StatisticsDialog>(store_, mainWindow_);
+    statistics_->ResetSaved = [this](const WriteResult& saved) {
+      if (notices) notices->Saved(store_.Path(), saved.error);
+    };
+    statistics_->Daily = [this]() -> std::optional<StatisticsDialog::DailyFigures> {
+      const int difficulty = DifficultyIndex(settings_.Difficulty);
+      if (daily == nullptr || difficulty < 0) return std::nullopt;
+      const DailyRow& row = daily->Figures().Row(difficulty, settings_.AdvancedMode);
+      return StatisticsDialog::DailyFigures{
+          DailyStats::RowIndex(difficulty, settings_.AdvancedMode), row.daysPlayed,
+          row.CurrentRun(today ? today() : TodayLocal()), row.longestRun};
+    };
+  }
+  return *statistics_;
 }
 
 bool GameDialogs::ShowOptions() {
   rulesChanged_ = false;
-  Options->exec();
+  Options().exec();
   return rulesChanged_;
 }
 
-void GameDialogs::ShowRecords() { records->exec(); }
+void GameDialogs::ShowRecords() { Records().exec(); }
 
-void GameDialogs::CheckNewRecord(int32_t score) { enter->CheckNewRecord(score); }
+void GameDialogs::CheckNewRecord(int32_t score) { Enter().CheckNewRecord(score); }
 
-void GameDialogs::ShowStatistics() { statistics->exec(); }
+void GameDialogs::ShowStatistics() { Statistics().exec(); }
 
 void GameDialogs::Free() {
-  Options.reset();
-  records.reset();
-  enter.reset();
-  statistics.reset();
+  // The new-record dialog holds the records dialog: it goes first.
+  enter_.reset();
+  options_.reset();
+  records_.reset();
+  statistics_.reset();
+  mainWindow_ = nullptr;
 }
 
 }  // namespace quorvale

@@ -36,6 +36,8 @@ class GameDialogs : public Dialogs {
               StatisticsStore& statistics);
   ~GameDialogs() override;
 
+  // Keeps the main window and its place; each dialog is built on its first
+  // use, so the start shows the window sooner.
   void Create(QWidget& mainWindow, int32_t windowLeft, int32_t windowTop) override;
   bool ShowOptions() override;
   void ShowRecords() override;
@@ -43,11 +45,15 @@ class GameDialogs : public Dialogs {
   void ShowStatistics() override;
   void Free() override;
 
-  // Between Create and Free; empty otherwise.
-  std::unique_ptr<TOptions> Options;
-  std::unique_ptr<Trecords> records;
-  std::unique_ptr<Tenter> enter;
-  std::unique_ptr<StatisticsDialog> statistics;
+  // Each dialog, built at the place it waits at until its first showing
+  // centres it. Between Create and Free only.
+  TOptions& Options();
+  Trecords& Records();
+  Tenter& Enter();
+  StatisticsDialog& Statistics();
+  // Whether any dialog has been built since Create.
+  bool AnyBuilt() const { return options_ || records_ || enter_ || statistics_; }
+
   // Where the records and a reset of the statistics report their saves; none: untold.
   SaveNotices* notices = nullptr;
   // The runs of today's boards the statistics show, and today's date (unset:
@@ -60,8 +66,14 @@ class GameDialogs : public Dialogs {
   Game& game_;
   Random& random_;
   SoundControl& sound_;
-  StatisticsStore& statistics_;
-  bool rulesChanged_ = false;  // Options said so since it was last shown
+  StatisticsStore& store_;
+  bool rulesChanged_ = false;      // Options said so since it was last shown
+  QWidget* mainWindow_ = nullptr;  // between Create and Free
+  int32_t windowLeft_ = 0, windowTop_ = 0;
+  std::unique_ptr<TOptions> options_;
+  std::unique_ptr<Trecords> records_;
+  std::unique_ptr<Tenter> enter_;
+  std::unique_ptr<StatisticsDialog> statistics_;
 };
 
 }  // namespace quorvale

@@ -119,8 +119,9 @@ TGameForm::~TGameForm() {
   FormDestroy();
 }
 
-void TGameForm::LoadImage(Surface& target, const QString& file, int w, int h, const char* message) {
-  if (LoadSurface(target, file, w, h, draw.WindowDC.scale)) return;
+void TGameForm::LoadImage(Surface& target, const QImage& picture, const QString& file, int w, int h,
+                          const char* message) {
+  if (PlaceSurface(target, picture, w, h, draw.WindowDC.scale)) return;
   // A message that names its file is told once, though the file is read twice.
   if (FailuresNameTheirFiles()) {
     if (toldPictures_.contains(file)) return;
@@ -176,16 +177,21 @@ void TGameForm::FormCreate() {
 
   const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
   const QString boxes = QStringLiteral("images/boxes.bmp"),
-                skin = QStringLiteral("images/skin.bmp");
-  LoadImage(draw.TipSaveDC, boxes, tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
+                skin = QStringLiteral("images/skin.bmp"),
+                splash = SplashPictureName(PlayerLanguage(), QDir::current());
+  // Each file is decoded once, however many surfaces it fills.
+  const QImage boxesPicture = ReadPicture(boxes), skinPicture = ReadPicture(skin);
+  LoadImage(draw.TipSaveDC, boxesPicture, boxes, tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
-  LoadImage(draw.SplashDC, SplashPictureName(PlayerLanguage(), QDir::current()), kSplashWidth,
-            kSplashHeight, QT_TR_NOOP("Не могу загрузить сплеш"));
-  LoadImage(draw.BackBufferDC, skin, kWindowSize, kWindowSize,
+  LoadImage(draw.SplashDC, ReadPicture(splash), splash, kSplashWidth, kSplashHeight,
+            QT_TR_NOOP("Не могу загрузить сплеш"));
+  LoadImage(draw.BackBufferDC, skinPicture, skin, kWindowSize, kWindowSize,
             QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.SkinDC, skin, kWindowSize, kWindowSize, QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.BoxesDC, boxes, kBoxesWidth, kBoxesHeight, QT_TR_NOOP("Не могу загрузить boxes"));
+  LoadImage(draw.SkinDC, skinPicture, skin, kWindowSize, kWindowSize,
+            QT_TR_NOOP("Не могу загрузить скин"));
+  LoadImage(draw.BoxesDC, boxesPicture, boxes, kBoxesWidth, kBoxesHeight,
+            QT_TR_NOOP("Не могу загрузить boxes"));
 
   for (int i = 0; i < kButtonCount; ++i)
     draw.Buttons[i] = std::make_unique<TButton>(

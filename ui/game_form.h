@@ -228,7 +228,10 @@ class TGameForm : public QWidget, public GameView {
  private:
   void FormCreate();
   void FormDestroy();
-  void LoadImage(Surface& target, const QString& file, int w, int h, const char* message);
+  // target from `picture`, read from `file`; a picture that could not be read
+  // is told with `message`.
+  void LoadImage(Surface& target, const QImage& picture, const QString& file, int w, int h,
+                 const char* message);
   QStringList toldPictures_;  // pictures whose failure was told, when told once
   void RepaintNow();          // the whole picture, drawn and shown
   // The window pixel under the pointer for a mouse event of this widget, from

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,12 +46,12 @@ namespace {
 // thirteen samples is the dearest part of the start, so it waits until the
 // window has first been shown (Begin); a sound asked for before that opens
 // everything first, so no effect is ever lost.
-class ModuleSound : public quorvale::SoundControl, public QObject {
+class ModuleSound : public quorvale::SoundControl {
  public:
   explicit ModuleSound(quorvale::SoundModule& module) : module_(module) {}
   void InitSound() override { wanted_ = true; }
   void PlayEffect(int effect) override {
-    Ready();
+    Begin();
     module_.PlayEffect(effect);
   }
   void StartBackgroundSound() override {
@@ -69,28 +69,8 @@ class ModuleSound : public quorvale::SoundControl, public QObject {
     wanted_ = music_ = false;
     module_.ShutdownSound();
   }
-  // Opens the sound once `window` has been exposed for the first time.
-  void Begin(QWindow* window) {
-    if (window == nullptr) {
-      Ready();
-      return;
-    }
-    window_ = window;
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
-      window_->removeEventFilter(this);
-      // After the expose has been painted and shown.
-      QTimer::singleShot(0, this, [this] { Ready(); });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  void Ready() {
+  // Opens the sound, when it was asked for, and starts the music it waited with.
+  void Begin() {
     if (ready_ || !wanted_) return;
     ready_ = true;
     module_.InitSound();
@@ -98,9 +78,54 @@ class ModuleSound : public quorvale::SoundControl, public QObject {
     music_ = false;
   }
 
+ private:
   quorvale::SoundModule& module_;
-  QPointer<QWindow> window_;
   bool wanted_ = false, ready_ = false, music_ = false;
+};
+
+// What the main window's first picture does not need waits until that
+// picture is on the screen: `later` runs once the window has first been
+// exposed and painted. The window's icon waits too (looking it up reads the
+// desktop's whole icon theme), but any other window shown before then (a
+// message at the start) gets it before it maps.
+class AfterFirstShow : public QObject {
+ public:
+  explicit AfterFirstShow(std::function<void()> setIcon) : setIcon_(std::move(setIcon)) {
+    qApp->installEventFilter(this);
+  }
+  // `window` is about to be shown; `later` runs after its first expose.
+  void Watch(const QWidget& window, std::function<void()> later) {
+    main_ = &window;
+    later_ = std::move(later);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched != main_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      SetIcon();
+    } else if (event->type() == QEvent::Expose && main_ != nullptr &&
+               watched == main_->windowHandle() && main_->windowHandle()->isExposed()) {
+      qApp->removeEventFilter(this);
+      // After the expose has been painted and shown.
+      QTimer::singleShot(0, this, [this] {
+        SetIcon();
+        if (later_) later_();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void SetIcon() {
+    if (iconSet_) return;
+    iconSet_ = true;
+    setIcon_();
+  }
+  std::function<void()> setIcon_;
+  const QWidget* main_ = nullptr;
+  std::function<void()> later_;
+  bool iconSet_ = false;
 };
 
 // The installed icon: the desktop's theme first, then the hicolor folder
@@ -155,7 +180,7 @@ int main(int argc, char** argv) {
   // the task bar then shows; Wayland desktops match them by this alone.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
   InstallTranslations(app, PlayerLanguage());
-  QApplication::setWindowIcon(GameIcon());
+  AfterFirstShow afterFirstShow([] { QApplication::setWindowIcon(GameIcon()); });
   // The launcher could not prepare the player's folder: say why, and end.
   if (const LauncherFailure failure = LauncherFailureOfThisStart(); !failure.text.isEmpty()) {
     QtPlatform().ShowMessage(failure.text, failure.caption, Platform::Icon::Error, nullptr);
@@ -247,8 +272,14 @@ int main(int argc, char** argv) {
                                     &pars,
                                     today});
     WirePlayerPreferences(GameForm, keyMap, preferences);
-    GameForm.show();
-    sound.Begin(GameForm.windowHandle());
+    if (GameForm.windowHandle() != nullptr) {
+      afterFirstShow.Watch(GameForm, [&sound] { sound.Begin(); });
+      GameForm.show();
+    } else {
+      GameForm.show();
+      QApplication::setWindowIcon(GameIcon());
+      sound.Begin();
+    }
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go
   // What the close could not save (config.cfg with the window's place, the

@@ -882,25 +882,28 @@ class GameDialogsTest : public DialogTest {
   QString oldDir_;
 };
 
-TEST_F(GameDialogsTest, DialogsWaitAtTheirPlacesUntilFirstShown) {
-  EXPECT_EQ(dialogs_.Options->pos(), QPoint(277 + 25, 128 + 120));
-  EXPECT_EQ(dialogs_.records->pos(), QPoint(277 + 70, 128 + 90));
-  EXPECT_EQ(dialogs_.enter->pos(), QPoint(277 + 70, 128 + 120));
+// None is built at the start (the window shows sooner); each is built on its
+// first use, at the place it waits at until its first showing centres it.
+TEST_F(GameDialogsTest, DialogsAreBuiltOnFirstUseAndWaitAtTheirPlacesUntilFirstShown) {
+  EXPECT_FALSE(dialogs_.AnyBuilt());
+  EXPECT_EQ(dialogs_.Options().pos(), QPoint(277 + 25, 128 + 120));
+  EXPECT_EQ(dialogs_.Records().pos(), QPoint(277 + 70, 128 + 90));
+  EXPECT_EQ(dialogs_.Enter().pos(), QPoint(277 + 70, 128 + 120));
 }
 
 TEST_F(GameDialogsTest, OptionsReportsARulesChangeAndMovesTheMusicThroughTheSeam) {
   ASSERT_TRUE(game_.GameOver());
-  WhenShown(*dialogs_.Options, [&] {
-    dialogs_.Options->alignment->click();
-    dialogs_.Options->BOk->click();
+  WhenShown(dialogs_.Options(), [&] {
+    dialogs_.Options().alignment->click();
+    dialogs_.Options().BOk->click();
   });
   EXPECT_TRUE(dialogs_.ShowOptions());
   EXPECT_TRUE(game_.GameOver());  // the caller deals, not the dialog
 
-  WhenShown(*dialogs_.Options, [&] {
-    dialogs_.Options->musicbox->click();
-    dialogs_.Options->musicbox->click();
-    dialogs_.Options->BOk->click();
+  WhenShown(dialogs_.Options(), [&] {
+    dialogs_.Options().musicbox->click();
+    dialogs_.Options().musicbox->click();
+    dialogs_.Options().BOk->click();
   });
   EXPECT_FALSE(dialogs_.ShowOptions());  // the rules stayed as they were
   EXPECT_EQ(sound_.calls, (std::vector<std::string>{"stop music", "start music"}));
@@ -909,12 +912,12 @@ TEST_F(GameDialogsTest, OptionsReportsARulesChangeAndMovesTheMusicThroughTheSeam
 TEST_F(GameDialogsTest, TheRecordsSoundGoesThroughTheSeamOnlyWithSoundOn) {
   for (bool on : {true, false}) {
     settings_.SoundOn = on;
-    WhenShown(*dialogs_.records, [&] { dialogs_.records->BClose->click(); });
+    WhenShown(dialogs_.Records(), [&] { dialogs_.Records().BClose->click(); });
     dialogs_.ShowRecords();
   }
   EXPECT_EQ(sound_.calls, std::vector<std::string>{"effect 11"});
   dialogs_.Free();
-  EXPECT_FALSE(dialogs_.Options || dialogs_.records || dialogs_.enter);
+  EXPECT_FALSE(dialogs_.AnyBuilt());
 }
 
 }  // namespace

@@ -212,8 +212,8 @@ TEST_F(StatisticsDialogTest, AResetThatCannotBeSavedIsTold) {
   SaveNotices notices;
   dialogs.notices = &notices;
   dialogs.Create(mainWindow_, 277, 128);
-  dialogs.statistics->AskReset = [] { return true; };
-  QTest::mouseClick(dialogs.statistics->BReset, Qt::LeftButton);
+  dialogs.Statistics().AskReset = [] { return true; };
+  QTest::mouseClick(dialogs.Statistics().BReset, Qt::LeftButton);
   EXPECT_EQ(notices.Take(),
             (std::vector<FileNotice>{{FileNotice::Kind::NotSaved, "statistics.dat", ENOTDIR, {}}}));
   dialogs.Free();
@@ -248,19 +248,19 @@ TEST_F(StatisticsDialogTest, TheListenerCountsAGameAndTheWindowsDialogShowsIt) {
 
     QString shown, daily;
     QPoint place;
-    QTimer::singleShot(0, dialogs.statistics.get(), [&] {
-      shown =
-          dialogs.statistics->figure[1][0]->text() + " " + dialogs.statistics->figure[1][1]->text();
-      for (QLabel* figure : dialogs.statistics->dailyFigure) daily += figure->text() + " ";
-      place = dialogs.statistics->pos();
-      dialogs.statistics->BClose->click();
+    QTimer::singleShot(0, &dialogs.Statistics(), [&] {
+      shown = dialogs.Statistics().figure[1][0]->text() + " " +
+              dialogs.Statistics().figure[1][1]->text();
+      for (QLabel* figure : dialogs.Statistics().dailyFigure) daily += figure->text() + " ";
+      place = dialogs.Statistics().pos();
+      dialogs.Statistics().BClose->click();
     });
     dialogs.ShowStatistics();
     EXPECT_EQ(shown, "1 1");
     EXPECT_EQ(daily, "1 1 1 ");
     // Centred over the main window at its first showing.
     EXPECT_EQ(place, TFixedDialog::CentredPlace(mainWindow_.frameGeometry(),
-                                                dialogs.statistics->frameGeometry().size()));
+                                                dialogs.Statistics().frameGeometry().size()));
     dialogs.Free();
   }
   QDir::setCurrent(oldDir);

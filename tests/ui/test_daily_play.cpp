@@ -256,6 +256,17 @@ TEST_F(DailyWindow, RandomDealsGetNoParAndNoLine) {
   EXPECT_EQ(form->draw.BoardLine, BoardLineTexts{});
 }
 
+// A new game on another board cancels the search for the old one.
+TEST_F(DailyWindow, ANewGameCancelsTheSearch) {
+  f.platform.answerYes = true;
+  Key(Qt::Key_D);
+  ASSERT_TRUE(WaitFor([&] { return searches == 1; }));
+  Key(Qt::Key_N);
+  ASSERT_TRUE(WaitFor([&] { return sawCancel.load(); }));
+  EXPECT_FALSE(form->Par().Searching());
+  EXPECT_EQ(Line(), BoardLineTexts{});
+}
+
 // Closing the window cancels a search that would otherwise run on: the
 // window waits only for the search to look at its flag.
 TEST_F(DailyWindow, ClosingTheWindowCancelsTheSearch) {

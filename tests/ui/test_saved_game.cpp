@@ -415,18 +415,24 @@ TEST_F(SavedGameWindow, ASettingsFileTheCloseCouldNotWriteIsToldAsTheGameCloses)
   std::filesystem::create_directories(std::string(kSettingsFile) + "/x");  // nothing replaces it
   form = std::make_unique<CountingForm>(
       f.game, f.settings,
-      FormServices{f.platform, f.sound, f.dialogs, {},
+      FormServices{f.platform,
+                   f.sound,
+                   f.dialogs,
+                   {},
                    [this](const Settings& s, int32_t left, int32_t top) {
                      notices.Saved(kSettingsFile, SaveSettings(s, left, top).error);
                    },
-                   kSavedGameFile, listeners, &notices});
+                   kSavedGameFile,
+                   listeners,
+                   &notices});
   form->Timer1.stop();
   Close();
   f.log.clear();
   TellFileNotices(notices, f.platform, nullptr, NoticeTime::AtClose);
   ASSERT_EQ(f.log.size(), 1u);
-  EXPECT_TRUE(f.log[0].starts_with("Message Quorvale: config.cfg could not be saved as the game "
-                                   "closed: "))
+  EXPECT_TRUE(
+      f.log[0].starts_with("Message Quorvale: config.cfg could not be saved as the game "
+                           "closed: "))
       << f.log[0];
   EXPECT_TRUE(f.log[0].ends_with(". [error]")) << f.log[0];  // no window owns it
   std::filesystem::remove_all(kSettingsFile);
