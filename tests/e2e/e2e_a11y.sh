@@ -40,9 +40,4 @@ e2e_enter_xvfb
 # The pointer rests far from the window: every key reaches the game because
 # its window took the keyboard.
 xdotool mousemove 0 0
-# The texts as written (the plain C locale), which the reader looks for by name.
-export LC_ALL=C
-unset LANGUAGE
-# No compiled copies of the shared module left beside the sources.
-export PYTHONDONTWRITEBYTECODE=1
-exec dbus-run-session -- "$python" "$here/e2e_a11y.py" "$game" "$helper" "$artifacts/a11y_events.txt"
+e2e_exec_reader "$python" "$here/e2e_a11y.py" "$game" "$helper" "$artifacts/a11y_events.txt"

@@ -85,6 +85,18 @@ e2e_enter_xvfb() {
   unset XDG_SESSION_TYPE WAYLAND_DISPLAY
 }
 
+# Runs the reader's script in the arguments (a Python program over AT-SPI,
+# see e2e_atspi.py, and its arguments) in place of this shell, on a private
+# session bus, with the texts as written (the plain C locale), which the
+# reader looks for by name.
+e2e_exec_reader() {
+  export LC_ALL=C
+  unset LANGUAGE
+  # No compiled copies of the shared module left beside the sources.
+  export PYTHONDONTWRITEBYTECODE=1
+  exec dbus-run-session -- "$@"
+}
+
 # Ends the script with a failure: the message, how long the run took, whether
 # the game still runs, the windows on screen, and the game's output.
 e2e_fail() {

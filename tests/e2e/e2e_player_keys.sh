@@ -32,9 +32,4 @@ e2e_enter_xvfb
 # The pointer rests far from the window: every key reaches the game because
 # its window took the keyboard, and the board is the cursor's.
 xdotool mousemove 0 0
-# The texts as written (the plain C locale), which the reader looks for by name.
-export LC_ALL=C
-unset LANGUAGE
-# No compiled copies of the shared module left beside the sources.
-export PYTHONDONTWRITEBYTECODE=1
-exec dbus-run-session -- "$python" "$here/e2e_player_keys.py" "$game"
+e2e_exec_reader "$python" "$here/e2e_player_keys.py" "$game"

@@ -36,9 +36,4 @@ fi
 # ---- inside the X server ----
 e2e_enter_xvfb
 xdotool mousemove 0 0
-# The texts as written (the plain C locale), which the reader looks for by name.
-export LC_ALL=C
-unset LANGUAGE
-# No compiled copies of the shared module left beside the sources.
-export PYTHONDONTWRITEBYTECODE=1
-exec dbus-run-session -- "$python" "$here/e2e_zoom.py" "$game" "$artifacts"
+e2e_exec_reader "$python" "$here/e2e_zoom.py" "$game" "$artifacts"
