@@ -51,44 +51,16 @@ std::optional<int32_t> ParRunner::RunParSearch(const PlayColors& deal, bool adva
 ParRunner::ParRunner(Done done, Search search)
     : done_(std::move(done)), search_(std::move(search)) {}
 
-ParRunner::~ParRunner() {
-  cancel_ = true;
-  Join();
-}
-
-void ParRunner::Join() {
-  if (worker_.joinable()) worker_.join();
-}
-
 void ParRunner::Start(const ParKey& key, const PlayColors& deal, uint32_t seed) {
-  Cancel();
-  // The search looks at its flag every few microseconds: this wait is short.
-  Join();
-  cancel_ = false;
   searching_ = key;
-  const uint64_t generation = ++generation_;
-  worker_ = std::thread([this, generation, key, deal, seed] {
+  job_.Start([this, key, deal, seed](const std::atomic<bool>* cancel) -> std::function<void()> {
     LowerThisThreadsPriority();
-    const std::optional<int32_t> par = search_(deal, key.advanced, seed, &cancel_);
-    QMetaObject::invokeMethod(
-        &context_, [this, generation, key, par] { Finish(generation, key, par); },
-        Qt::QueuedConnection);
+    const std::optional<int32_t> par = search_(deal, key.advanced, seed, cancel);
+    return [this, key, par] {
+      searching_.reset();
+      if (done_) done_(key, par);
+    };
   });
-}
-
-void ParRunner::Cancel() {
-  if (!searching_) return;
-  cancel_ = true;
-  searching_.reset();
-  ++generation_;
-}
-
-void ParRunner::Finish(uint64_t generation, const ParKey& key, std::optional<int32_t> par) {
-  if (generation != generation_ || !searching_) return;
-  searching_.reset();
-  // The thread has handed its answer over and is ending.
-  Join();
-  if (done_) done_(key, par);
 }
 
 }  // namespace quorvale

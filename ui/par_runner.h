@@ -6,15 +6,14 @@
 // thread's event queue. Cancelling is quick: the search looks at its flag
 // every few microseconds, so a new board or the window's closing never waits
 // long for the thread to let go.
-#include <QObject>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "game/game.h"
 #include "records/par_cache.h"
+#include "ui/background_job.h"
 
 namespace quorvale {
 
@@ -30,7 +29,6 @@ class ParRunner {
       const PlayColors& deal, bool advanced, uint32_t seed, const std::atomic<bool>* cancel)>;
 
   explicit ParRunner(Done done, Search search = RunParSearch);
-  ~ParRunner();  // cancels a running search and waits for its thread
   ParRunner(const ParRunner&) = delete;
   ParRunner& operator=(const ParRunner&) = delete;
 
@@ -39,7 +37,10 @@ class ParRunner {
   // (Game::HintSeed) for that board.
   void Start(const ParKey& key, const PlayColors& deal, uint32_t seed);
   // The running search stops as soon as it looks, and its answer never arrives.
-  void Cancel();
+  void Cancel() {
+    job_.Cancel();
+    searching_.reset();
+  }
   // The board whose par is being searched for; nothing while none is.
   const std::optional<ParKey>& Searching() const { return searching_; }
 
@@ -48,16 +49,10 @@ class ParRunner {
                                              const std::atomic<bool>* cancel);
 
  private:
-  void Finish(uint64_t generation, const ParKey& key, std::optional<int32_t> par);
-  void Join();
-
-  QObject context_;  // answers are delivered through its (the GUI) thread
   Done done_;
   Search search_;
-  std::thread worker_;
-  std::atomic<bool> cancel_{false};
   std::optional<ParKey> searching_;
-  uint64_t generation_ = 0;  // the search whose answer is still wanted
+  BackgroundJob job_;  // last, so its thread ends before the search goes
 };
 
 // Lowers the calling thread's priority as far as an unprivileged process

@@ -99,14 +99,9 @@ class DailyWindow : public ::testing::Test {
   }
 
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
-    QApplication::sendEvent(form.get(), &press);
+    PressKey(*form, key, modifiers);
   }
-  void Click(QPoint p) {
-    form->TrackPointer(p.x(), p.y());
-    form->FormMouseDown(Qt::LeftButton);
-    form->FormMouseUp(p.x(), p.y());
-  }
+  void Click(QPoint p) { ClickAt(*form, p); }
   // Plays the running game to its end, always taking the first group in the
   // code's order, as a player's clicks would.
   void PlayOut() {

@@ -41,12 +41,6 @@ const Rows kLastPair = {"...............", "...............", "...............",
                         "...............", "...............", "...............", "...............",
                         "...............", "1.........00..."};
 
-void Key(TGameForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-         bool autoRepeat = false) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
-  QApplication::sendEvent(&form, &press);
-}
-
 void PointerTo(TGameForm& form, QPoint local) {
   const QPoint global = form.frameGeometry().topLeft() + local;
   QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::NoButton,
@@ -57,11 +51,11 @@ void PointerTo(TGameForm& form, QPoint local) {
 // Walks the cursor from wherever it is to (column, row) with arrow keys.
 void CursorTo(FormFixture& f, int column, int row) {
   CursorFrame& c = f.form().draw.Cursor;
-  if (!c.Shown) Key(f.form(), Qt::Key_Left);  // brings it back without a step
-  while (c.Column < column) Key(f.form(), Qt::Key_Right);
-  while (c.Column > column) Key(f.form(), Qt::Key_Left);
-  while (c.Row < row) Key(f.form(), Qt::Key_Down);
-  while (c.Row > row) Key(f.form(), Qt::Key_Up);
+  if (!c.Shown) PressKey(f.form(), Qt::Key_Left);  // brings it back without a step
+  while (c.Column < column) PressKey(f.form(), Qt::Key_Right);
+  while (c.Column > column) PressKey(f.form(), Qt::Key_Left);
+  while (c.Row < row) PressKey(f.form(), Qt::Key_Down);
+  while (c.Row > row) PressKey(f.form(), Qt::Key_Up);
 }
 
 bool Contains(const Log& log, const std::string& entry) {
@@ -174,13 +168,13 @@ TEST(KeyCommands, OverTheSplashOnlyTheGameAndWindowCommandsAreEnabled) {
 TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLikeThePointer) {
   FormFixture f;
   f.platform.answerYes = true;
-  Key(f.form(), Qt::Key_N);  // the player's new game from the splash
+  PressKey(f.form(), Qt::Key_N);  // the player's new game from the splash
   ASSERT_FALSE(f.form().draw.SplashShown);
   EXPECT_FALSE(f.form().draw.Cursor.Shown);
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
 
   f.StartGame(kBottomRow);
-  Key(f.form(), Qt::Key_Down);  // the first arrow shows the cursor where it is
+  PressKey(f.form(), Qt::Key_Down);  // the first arrow shows the cursor where it is
   const CursorFrame& c = f.form().draw.Cursor;
   EXPECT_TRUE(c.Shown);
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
@@ -192,9 +186,9 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   EXPECT_EQ(QPoint(f.form().draw.TipX, f.form().draw.TipY),
             CellCentre(1, 10) - QPoint(kTipOffsetX, kTipOffsetY));
 
-  Key(f.form(), Qt::Key_Right);
-  Key(f.form(), Qt::Key_Right);
-  Key(f.form(), Qt::Key_Right);
+  PressKey(f.form(), Qt::Key_Right);
+  PressKey(f.form(), Qt::Key_Right);
+  PressKey(f.form(), Qt::Key_Right);
   EXPECT_EQ(c.Column, 4);
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 4, 10));
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
@@ -213,8 +207,8 @@ TEST(KeyboardCursor, StaysInsideThePlayArea) {
                         Case{Qt::Key_Up, 12, 1, 1}, Case{Qt::Key_Right, 20, 15, 10}}) {
     FormFixture f;
     f.StartGame(kBottomRow);
-    Key(f.form(), Qt::Key_Up);  // shown at (1, 10)
-    for (int i = 0; i < c.presses; ++i) Key(f.form(), c.key, Qt::NoModifier, i > 0);
+    PressKey(f.form(), Qt::Key_Up);  // shown at (1, 10)
+    for (int i = 0; i < c.presses; ++i) PressKey(f.form(), c.key, Qt::NoModifier, i > 0);
     const CursorFrame& k = f.form().draw.Cursor;
     EXPECT_EQ(std::make_pair(k.Column, k.Row), std::make_pair(c.column, c.row)) << c.key;
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, c.column, c.row));
@@ -229,7 +223,7 @@ TEST(KeyboardCursor, SpaceAndReturnRemoveThroughTheClickPathAndTheCursorKeepsIts
     f.StartGame(kBottomRow);
     CursorTo(f, 2, 10);
     f.log.clear();
-    Key(f.form(), key);
+    PressKey(f.form(), key);
     EXPECT_EQ(f.game.Score(), 1) << key;
     EXPECT_EQ(f.game.UndoTop(), 2);
     EXPECT_EQ(f.log.size(), 1u);  // the removal sound
@@ -246,10 +240,10 @@ TEST(KeyboardCursor, TheLastGroupTakenEndsTheGameWithTheRecordCheck) {
   FormFixture f;
   f.StartGame(kLastPair);
   CursorTo(f, 11, 10);
-  Key(f.form(), Qt::Key_Space);
+  PressKey(f.form(), Qt::Key_Space);
   EXPECT_TRUE(f.game.GameOver());
   EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
-  Key(f.form(), Qt::Key_Space);  // nothing more is taken
+  PressKey(f.form(), Qt::Key_Space);  // nothing more is taken
   EXPECT_EQ(f.game.Score(), -1);
 }
 
@@ -302,7 +296,7 @@ TEST(KeyboardCursor, FrameStaysOnTopOfTheHighlightAndOfEmptyCells) {
   }
   // Taking the pair under it repaints the cell and the frame with it.
   CursorTo(f, 12, 10);
-  Key(f.form(), Qt::Key_Space);
+  PressKey(f.form(), Qt::Key_Space);
   EXPECT_FALSE(IsBox(f.game.Cell(12, 10)));
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 12, 10));
 }
@@ -330,7 +324,7 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
   EXPECT_TRUE(f.form().draw.Selection.Contains(7, 10));
   EXPECT_FALSE(f.form().draw.Selection.Contains(4, 10));
 
-  Key(f.form(), Qt::Key_Right);
+  PressKey(f.form(), Qt::Key_Right);
   EXPECT_EQ(f.form().draw.Cursor.Column, 5);
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
   EXPECT_TRUE(f.form().draw.Selection.Contains(4, 10));
@@ -354,7 +348,7 @@ TEST(KeyboardCursor, ANewGameBringsItToTheBottomLeft) {
   f.StartGame(kBottomRow);
   CursorTo(f, 9, 4);
   f.platform.answerYes = true;
-  Key(f.form(), Qt::Key_N);
+  PressKey(f.form(), Qt::Key_N);
   const CursorFrame& c = f.form().draw.Cursor;
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
@@ -385,7 +379,7 @@ TEST(KeyboardShortcuts, DoWhatTheirSkinButtonsDo) {
     bool frozen = false;
     f.dialogs.whileShown = [&] { frozen = f.form().draw.Frozen; };
     f.platform.onAsk = [&] { frozen = f.form().draw.Frozen; };
-    Key(f.form(), c.key, c.modifiers);
+    PressKey(f.form(), c.key, c.modifiers);
     Log expected = c.log;
     // The working folder is the fixture's own.
     if (expected.back() == "Open <help>")
@@ -400,15 +394,15 @@ TEST(KeyboardShortcuts, UndoKeysTakeBackAMoveAndCtrlQClosesTheWindow) {
   FormFixture f;
   f.StartGame(kBottomRow);
   CursorTo(f, 1, 10);
-  Key(f.form(), Qt::Key_Space);
+  PressKey(f.form(), Qt::Key_Space);
   ASSERT_EQ(f.game.UndoTop(), 2);
-  Key(f.form(), Qt::Key_U);
+  PressKey(f.form(), Qt::Key_U);
   EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
   EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));  // the cursor's group again
 
   f.form().show();
-  Key(f.form(), Qt::Key_Q, Qt::ControlModifier);
+  PressKey(f.form(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(f.form().isVisible());
 }
 
@@ -444,7 +438,7 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
     };
     f.log.clear();
     const QImage before = f.form().draw.WindowDC.image;
-    Key(f.form(), c.key, c.modifiers);
+    PressKey(f.form(), c.key, c.modifiers);
     const bool acted = !f.log.empty() || asked || !f.form().isVisible();
     EXPECT_EQ(acted, c.acts) << c.key << " " << c.modifiers;
     if (!c.acts) {
@@ -467,14 +461,14 @@ TEST(KeyboardShortcuts, RedoKeysStepForwardWithTheUndoSound) {
     f.settings.AdvancedMode = false;  // columns close to the left
     f.StartGame(kBottomRow);
     CursorTo(f, 1, 10);
-    for (int i = 0; i < 3; ++i) Key(f.form(), Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) PressKey(f.form(), Qt::Key_Space);
     ASSERT_EQ(f.game.UndoTop(), 4);
-    Key(f.form(), Qt::Key_Home);
+    PressKey(f.form(), Qt::Key_Home);
     EXPECT_EQ(f.game.UndoTop(), 1);
     EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
     f.settings.SoundOn = true;
     f.log.clear();
-    Key(f.form(), c.key, c.modifiers);
+    PressKey(f.form(), c.key, c.modifiers);
     EXPECT_EQ(f.game.UndoTop(), c.undoTop) << c.key;
     EXPECT_EQ(f.log, Log{"PlayEffect 12"});
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
@@ -502,7 +496,7 @@ TEST(KeyboardShortcuts, EveryHistoryStepPlaysTheUndoEffectOnceWhetherOrNotItMove
           f.StartGame(kBottomRow);
         f.settings.SoundOn = soundOn;
         f.log.clear();
-        Key(f.form(), key, modifiers);
+        PressKey(f.form(), key, modifiers);
         EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 12"} : Log{})
             << key << " sound " << soundOn << " over " << gameOver;
         EXPECT_EQ(f.game.UndoTop(), gameOver ? 0 : 1);  // unmoved
@@ -524,7 +518,7 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
     const std::string dealt = Picture(f.game);
     const CellPos group = HintSearch().Recommend(f.game.Board(), false, 0);
     CursorTo(f, group.column, group.row);
-    Key(f.form(), Qt::Key_Space);
+    PressKey(f.form(), Qt::Key_Space);
     ASSERT_EQ(f.game.UndoTop(), 2);
     // A game over on the same board, its history gone.
     if (c.gameOver)
@@ -532,7 +526,7 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
                        "normal");
     f.platform.answerYes = c.answerYes;
     f.log.clear();
-    Key(f.form(), Qt::Key_R, Qt::ControlModifier);
+    PressKey(f.form(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(Contains(f.log, "Ask New game: Are you sure? [owned]"), !c.gameOver);
     EXPECT_EQ(f.game.UndoTop() == 1, c.replayed) << c.gameOver << c.answerYes;
     EXPECT_EQ(Picture(f.game) == dealt, c.replayed);
@@ -553,7 +547,7 @@ TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDiffi
     shown.push_back(current);
     return answer;
   };
-  Key(f.form(), Qt::Key_G, Qt::ControlModifier);  // over the splash: no question
+  PressKey(f.form(), Qt::Key_G, Qt::ControlModifier);  // over the splash: no question
   EXPECT_EQ(shown, std::vector<int32_t>{777});
   EXPECT_FALSE(f.form().draw.SplashShown);
   EXPECT_FALSE(f.game.GameOver());
@@ -562,7 +556,7 @@ TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDiffi
   EXPECT_FALSE(Contains(f.log, "Ask New game: Are you sure? [owned]"));
 
   answer = std::nullopt;  // Cancel changes nothing
-  Key(f.form(), Qt::Key_G, Qt::ControlModifier);
+  PressKey(f.form(), Qt::Key_G, Qt::ControlModifier);
   EXPECT_EQ(f.game.BoardNumber(), 86'399'999);
   EXPECT_EQ(shown.back(), 86'399'999);
 }
@@ -651,7 +645,7 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     f.form().FormPaint();
     f.log.clear();
     f.platform.answerYes = yes;
-    Key(f.form(), Qt::Key_H);
+    PressKey(f.form(), Qt::Key_H);
     EXPECT_EQ(f.log, Log{question});
     EXPECT_EQ(f.game.HintUsed(), yes);
     EXPECT_EQ(f.form().Keys().HintRunning(), yes);
@@ -666,7 +660,7 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     EXPECT_TRUE(f.form().draw.Selection.Contains(expected.column, expected.row));
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
 
-    Key(f.form(), Qt::Key_H);
+    PressKey(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     EXPECT_EQ(f.log, Log{question});  // asked once
   }
@@ -682,11 +676,11 @@ TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
   };
   for (const Case& c : {
            Case{"Ctrl+R", false,
-                [](FormFixture& f) { Key(f.form(), Qt::Key_R, Qt::ControlModifier); }},
+                [](FormFixture& f) { PressKey(f.form(), Qt::Key_R, Qt::ControlModifier); }},
            Case{"Ctrl+G with its number", true,
                 [](FormFixture& f) {
                   f.form().Actions().AskBoardNumber = [](int32_t) { return 4242; };
-                  Key(f.form(), Qt::Key_G, Qt::ControlModifier);
+                  PressKey(f.form(), Qt::Key_G, Qt::ControlModifier);
                 }},
        }) {
     SCOPED_TRACE(c.name);
@@ -694,7 +688,7 @@ TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
     f.settings.Difficulty = "normal";
     f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "normal");
     f.platform.answerYes = true;
-    Key(f.form(), Qt::Key_H);
+    PressKey(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     ASSERT_TRUE(f.game.HintUsed());
     if (c.anotherBoardBetween) {
@@ -705,7 +699,7 @@ TEST(KeyboardHint, AHintedBoardComesBackHintedByCtrlROrCtrlG) {
     ASSERT_EQ(f.game.BoardNumber(), 4242);
     EXPECT_TRUE(f.game.HintUsed());
     f.log.clear();
-    Key(f.form(), Qt::Key_H);
+    PressKey(f.form(), Qt::Key_H);
     EXPECT_TRUE(f.log.empty()) << f.log.front();
   }
 }
@@ -736,8 +730,9 @@ TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
   };
   for (const Case& c : {
            Case{"a cursor step within the pair",
-                [](FormFixture& f) { Key(f.form(), Qt::Key_Right); }, true},
-           Case{"a key of no command", [](FormFixture& f) { Key(f.form(), Qt::Key_Shift); }, true},
+                [](FormFixture& f) { PressKey(f.form(), Qt::Key_Right); }, true},
+           Case{"a key of no command", [](FormFixture& f) { PressKey(f.form(), Qt::Key_Shift); },
+                true},
            Case{"a pointer move onto the pair",
                 [](FormFixture& f) { PointerTo(f.form(), CellCentre(12, 10)); }, true},
            Case{"a pointer move off the board",
@@ -755,7 +750,7 @@ TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
 
     f.platform.answerYes = true;
-    Key(f.form(), Qt::Key_H);
+    PressKey(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
     EXPECT_EQ(f.form().draw.Bonus, 0);
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), pair);
@@ -772,11 +767,11 @@ TEST(KeyboardHint, AMoveOrANewGameDropsTheRunningSearchsAnswer) {
     FormFixture f;
     f.StartGame(kBottomRow);
     f.platform.answerYes = true;
-    Key(f.form(), Qt::Key_H);
+    PressKey(f.form(), Qt::Key_H);
     ASSERT_TRUE(f.form().Keys().HintRunning());
     // The answer can only arrive through the event loop, so it is still on its way.
     if (newGame) {
-      Key(f.form(), Qt::Key_N);
+      PressKey(f.form(), Qt::Key_N);
     } else {
       PointerTo(f.form(), CellCentre(14, 10));
       f.Click(CellCentre(14, 10));
@@ -811,10 +806,10 @@ TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
   FormFixture f;
   f.StartGame(kLastPair);
   f.platform.answerYes = true;
-  Key(f.form(), Qt::Key_H);
+  PressKey(f.form(), Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
   EXPECT_EQ(f.form().draw.Cursor.Column, 11);
-  Key(f.form(), Qt::Key_Space);
+  PressKey(f.form(), Qt::Key_Space);
   EXPECT_TRUE(f.game.GameOver());
   for (const auto& line : f.log) EXPECT_EQ(line.rfind("CheckNewRecord", 0), std::string::npos);
 }
@@ -827,7 +822,7 @@ TEST(KeyboardFocus, TheWindowTakesTheKeysWhenShownAndAfterEachDialog) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.form().hasFocus(); }, 5000));
   f.StartGame(kBottomRow);
   f.dialogs.whileShown = [&] { f.form().clearFocus(); };
-  Key(f.form(), Qt::Key_R);
+  PressKey(f.form(), Qt::Key_R);
   EXPECT_TRUE(QTest::qWaitFor([&] { return f.form().hasFocus(); }, 5000));
   f.form().clearFocus();
   f.Click(QPoint(215, 350));  // the records button

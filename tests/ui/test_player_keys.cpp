@@ -27,11 +27,6 @@ const std::array<const char*, 10> kBottomRow = {
     "...............", "...............", "...............", "...............", "...............",
     "...............", "...............", "...............", "...............", "000111222333444"};
 
-void Key(QWidget& to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
-  QApplication::sendEvent(&to, &press);
-}
-
 QKeySequence K(const char* text) {
   return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
 }
@@ -51,10 +46,10 @@ class PlayerKeysTest : public ::testing::Test {
   }
   // The cursor on the bottom row's first group.
   void CursorOnFirstGroup() {
-    Key(f.form(), Qt::Key_Left);  // brings the cursor up
+    PressKey(f.form(), Qt::Key_Left);  // brings the cursor up
     CursorFrame& c = f.form().draw.Cursor;
-    while (c.Column > 1) Key(f.form(), Qt::Key_Left);
-    while (c.Row < kPlayRows) Key(f.form(), Qt::Key_Down);
+    while (c.Column > 1) PressKey(f.form(), Qt::Key_Left);
+    while (c.Row < kPlayRows) PressKey(f.form(), Qt::Key_Down);
   }
   // The text of the list's row for `name` in `column`; "(none)": no such row.
   static QString Row(const QTreeWidget& list, const QString& name, int column) {
@@ -73,9 +68,9 @@ TEST_F(PlayerKeysTest, AChangedKeyPlaysItsCommandAndTheOldOneNoLonger) {
             KeyMap::Change::Outcome::Done);
   CursorOnFirstGroup();
   const int before = Boxes(f.game);
-  Key(f.form(), Qt::Key_Space);  // was the first key of Remove
+  PressKey(f.form(), Qt::Key_Space);  // was the first key of Remove
   EXPECT_EQ(Boxes(f.game), before);
-  Key(f.form(), Qt::Key_X);
+  PressKey(f.form(), Qt::Key_X);
   EXPECT_EQ(Boxes(f.game), before - 3);
   // Kept for the next start.
   PreferencesStore again(store.Path());
@@ -143,11 +138,11 @@ TEST_F(PlayerKeysTest, CtrlQuestionMarkOpensTheShortcutsAndCtrlKTheKeys) {
   std::vector<std::string> opened;
   f.form().Actions().ShowShortcuts = [&] { opened.push_back("shortcuts"); };
   f.form().Actions().ShowKeys = [&] { opened.push_back("keys"); };
-  Key(f.form(), Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
-  Key(f.form(), Qt::Key_Slash, Qt::ControlModifier | Qt::ShiftModifier);
-  Key(f.form(), Qt::Key_Question, Qt::ControlModifier);
-  Key(f.form(), Qt::Key_K, Qt::ControlModifier);
-  Key(f.form(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);  // no command
+  PressKey(f.form(), Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+  PressKey(f.form(), Qt::Key_Slash, Qt::ControlModifier | Qt::ShiftModifier);
+  PressKey(f.form(), Qt::Key_Question, Qt::ControlModifier);
+  PressKey(f.form(), Qt::Key_K, Qt::ControlModifier);
+  PressKey(f.form(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);  // no command
   EXPECT_EQ(opened, (std::vector<std::string>{"shortcuts", "shortcuts", "shortcuts", "keys"}));
 }
 

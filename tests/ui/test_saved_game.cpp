@@ -65,14 +65,9 @@ class SavedGameWindow : public ::testing::Test {
     f.game.AttachView(f.noView);
   }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
-    QApplication::sendEvent(form.get(), &press);
+    PressKey(*form, key, modifiers);
   }
-  void Click(QPoint p) {
-    form->TrackPointer(p.x(), p.y());
-    form->FormMouseDown(Qt::LeftButton);
-    form->FormMouseUp(p.x(), p.y());
-  }
+  void Click(QPoint p) { ClickAt(*form, p); }
   // A running game on kThreePairs, as the new-game command leaves one. The
   // board comes from a board file, so the saved game proves itself against it.
   void PlayThreePairs() {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/ui_fixture.h"
 
-#include "game/snapshot.h"
-
 #include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
 #include <algorithm>
 
-#include <QDir>
 #include "game/snapshot.h"
 
 namespace quorvale::test {
@@ -209,11 +208,18 @@ void FormFixture::ShowFinished(const std::array<const char*, 10>& rows) {
   log.clear();
 }
 
-void FormFixture::Click(QPoint p, Qt::MouseButton button) {
-  form_->TrackPointer(p.x(), p.y());
-  form_->FormMouseDown(button);
-  form_->FormMouseUp(p.x(), p.y());
+void PressKey(QWidget& to, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+  QApplication::sendEvent(&to, &press);
 }
+
+void ClickAt(TGameForm& form, QPoint p, Qt::MouseButton button) {
+  form.TrackPointer(p.x(), p.y());
+  form.FormMouseDown(button);
+  form.FormMouseUp(p.x(), p.y());
+}
+
+void FormFixture::Click(QPoint p, Qt::MouseButton button) { ClickAt(*form_, p, button); }
 
 bool FormFixture::AnyButtonLit() const {
   for (const auto& b : form_->draw.Buttons)

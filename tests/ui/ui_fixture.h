@@ -33,6 +33,12 @@ QImage MakeSplash();
 QRgb ButtonFace(int button, int cell);
 QImage MakeStrip(int button);
 
+// A key press sent to `to`, as the keyboard gives it.
+void PressKey(QWidget& to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool autoRepeat = false);
+// A click at window point p: the pointer moves there, the button goes down and up.
+void ClickAt(TGameForm& form, QPoint p, Qt::MouseButton button = Qt::LeftButton);
+
 // The picture a surface of that scale holds for img: each pixel an s x s block.
 QImage Enlarged(const QImage& img, int scale);
 // How many scale x scale blocks of device pixels under `area` (game pixels)
