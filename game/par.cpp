@@ -8,6 +8,10 @@
 
 namespace quorvale {
 
+namespace {
+double BudgetWeight(int boxes) { return static_cast<double>(boxes) * boxes; }
+}  // namespace
+
 bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
                     const std::atomic<bool>* cancel) {
   best_ = SearchLine();
@@ -55,15 +59,20 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
   SearchBoard pos = deal;
   int64_t left = work_;
   while (rest.length > 0 && left > 0) {
-    // This position's share: its boxes over the boxes of every position the
-    // rest of the line passes through.
-    int64_t boxes_ahead = 0;
+    // This position's share: the square of its boxes over the squares of the
+    // boxes of every position the rest of the line passes through. Squared,
+    // the opening gets more than its count of boxes alone would give it:
+    // choices there shape the whole game, and the search gains most there.
+    // (The squares are exact in a double, and the arithmetic is the same on
+    // every machine.)
+    double weight_ahead = 0;
     SearchBoard walk = pos;
     for (int k = 0; k < rest.length; ++k) {
-      boxes_ahead += walk.boxes();
+      weight_ahead += BudgetWeight(walk.boxes());
       walk.Remove(rest.moves[k]);
     }
-    const int64_t budget = left / boxes_ahead * pos.boxes();
+    const auto budget =
+        static_cast<int64_t>(static_cast<double>(left) / weight_ahead * BudgetWeight(pos.boxes()));
     NestedSearch search(pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull,
                         budget, cancel);
     search.Level2(pos, rest);

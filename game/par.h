@@ -10,8 +10,8 @@
 // every position searches again with a larger budget (steps of the hint's
 // level-2 search, starting from the rest of that line, so the line only
 // improves) before it takes the line's next move. The budget of that second
-// pass is shared between the positions of the line by the boxes each holds:
-// the full boards of the opening get the most.
+// pass is shared between the positions of the line by the square of the
+// boxes each holds: the full boards of the opening get the most.
 //
 // Work is counted as the hint counts it (boxes looked at, moves and trial
 // games), never in time, so par is the same on every machine and build, and
@@ -27,13 +27,13 @@ namespace quorvale {
 
 class ParSearch {
  public:
-  // The second pass's budget, in the hint's unit of work: about 8 s of CPU on
-  // the development machine, on top of the hint's game (1 to 3 s).
-  static constexpr int64_t kDefaultWork = 4'000'000'000;
+  // The second pass's budget, in the hint's unit of work: about 11 s of CPU
+  // on the development machine, on top of the hint's game (1 to 3 s).
+  static constexpr int64_t kDefaultWork = 5'500'000'000;
   // Which search found a par, as par.dat keeps it (records/par_cache.h): one
   // more whenever a change to this search or to the hint's would find other
   // figures, so a cache of the old figures is started afresh.
-  static constexpr int64_t kRevision = 1;
+  static constexpr int64_t kRevision = 2;
 
   // work: the second pass's budget. hint_work, hint_fresh: the hint's budget
   // for the first pass (as HintSearch takes them).
