@@ -2,9 +2,6 @@
 #include "game/nested.h"
 
 #include <climits>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 namespace quorvale {
 
@@ -90,146 +87,18 @@ void NestedSearch::Level1(const SearchBoard& start, SearchLine& best) {
 int NestedSearch::Playout(SearchBoard& b, SearchLine& line) {
   work_ += kGameCost;
   const int move_cost = kMoveCost + (b.advanced() ? kSlideCost : 0);
-  static const int play = std::getenv("QN_PLAY") ? std::atoi(std::getenv("QN_PLAY")) : 0;
-  uint8_t tabu = b.CommonestColor();
-  unsigned mask2 = 0;
-  if (play != 0) {
-    int count[SearchBoard::kNoBox + 1];
-    b.CountColors(count);
-    uint8_t second = SearchBoard::kNoBox;
-    for (uint8_t c = 0; c < SearchBoard::kNoBox; ++c) {
-      if (c == tabu || count[c] == 0) continue;
-      if (second == SearchBoard::kNoBox || count[c] > count[second]) second = c;
-    }
-    if (play == 1 && second != SearchBoard::kNoBox) mask2 = (1u << tabu) | (1u << second);
-    if (play == 2 && second != SearchBoard::kNoBox && (rng_.Next() & 1u)) tabu = second;
-  }
+  const uint8_t tabu = b.CommonestColor();
   uint8_t cells[kPlayCells];
   int score = 0;
   for (;;) {
     work_ += b.boxes() + move_cost;
-    int n = 0;
-    if (mask2 != 0) {
-      n = b.PartneredBoxesAvoiding(mask2, cells);
-      if (n == 0) mask2 = 0;
-    }
-    if (n == 0) n = b.PartneredBoxes(tabu, cells);
+    const int n = b.PartneredBoxes(tabu, cells);
     if (n == 0) break;
     const int cell = cells[rng_.Below(n)];
     line.moves[line.length++] = static_cast<uint8_t>(cell);
     score += b.Remove(cell);
   }
   return score + b.EndAdjustment();
-}
-
-void NestedSearch::Priors(const Group* groups, int count, float* out) const {
-  for (int i = 0; i < count; ++i) {
-    out[i] =
-        params_.size * log_size_[groups[i].size] + (groups[i].color == tabu_ ? params_.tabu : 0.0f);
-  }
-}
-
-void NestedSearch::Nrpa(const SearchBoard& root, SearchLine& best, const PolicyParams& params) {
-  params_ = params;
-  for (int n = 1; n <= SearchLine::kMaxMoves * 2; ++n)
-    log_size_[n] = std::log(static_cast<float>(n));
-  tabu_ = root.CommonestColor();
-  if (!root.AnyMove()) return;
-  // Name every move of the line by its group, as the policy does.
-  if (best.score != INT_MIN) {
-    SearchBoard b = root;
-    for (int k = 0; k < best.length; ++k) {
-      best.moves[k] = static_cast<uint8_t>(b.GroupName(best.moves[k]));
-      b.Remove(best.moves[k]);
-    }
-  }
-  do {
-    Policy policy;
-    std::memset(policy.w, 0, sizeof policy.w);
-    NrpaLevel(root, params_.level, policy, best);
-  } while (!Spent());
-}
-
-void NestedSearch::NrpaLevel(const SearchBoard& root, int level, Policy& policy, SearchLine& best) {
-  if (level == 0) {
-    SearchLine line;
-    const int score = PolicyPlayout(root, policy, line);
-    if (score > best.score) {
-      best = line;
-      best.score = score;
-    }
-    return;
-  }
-  for (int i = 0; i < params_.iterations; ++i) {
-    if (Spent() && best.score != INT_MIN) return;
-    if (level == 1) {
-      NrpaLevel(root, 0, policy, best);
-    } else {
-      Policy child = policy;
-      NrpaLevel(root, level - 1, child, best);
-    }
-    Adapt(root, policy, best);
-  }
-}
-
-int NestedSearch::PolicyPlayout(const SearchBoard& root, const Policy& policy, SearchLine& line) {
-  work_ += kGameCost;
-  const int move_cost = kMoveCost + (root.advanced() ? kSlideCost : 0);
-  SearchBoard b = root;
-  Group groups[SearchLine::kMaxMoves];
-  float weight[SearchLine::kMaxMoves];
-  int score = 0;
-  line.length = 0;
-  for (;;) {
-    work_ += 2 * b.boxes() + move_cost;
-    const int count = b.Groups(groups);
-    if (count == 0) break;
-    Priors(groups, count, weight);
-    float total = 0.0f;
-    for (int i = 0; i < count; ++i) {
-      weight[i] =
-          std::exp(weight[i] + policy.w[groups[i].color * SearchBoard::kCells + groups[i].cell]);
-      total += weight[i];
-    }
-    float r = static_cast<float>(rng_.Next()) * (1.0f / 4294967296.0f) * total;
-    int pick = count - 1;
-    for (int i = 0; i < count - 1; ++i) {
-      r -= weight[i];
-      if (r < 0.0f) {
-        pick = i;
-        break;
-      }
-    }
-    line.moves[line.length++] = groups[pick].cell;
-    score += b.Remove(groups[pick].cell);
-  }
-  return score + b.EndAdjustment();
-}
-
-void NestedSearch::Adapt(const SearchBoard& root, Policy& policy, const SearchLine& line) {
-  if (line.score == INT_MIN) return;
-  const int move_cost = kMoveCost + (root.advanced() ? kSlideCost : 0);
-  Policy before = policy;
-  SearchBoard b = root;
-  Group groups[SearchLine::kMaxMoves];
-  float weight[SearchLine::kMaxMoves];
-  for (int k = 0; k < line.length; ++k) {
-    work_ += 2 * b.boxes() + move_cost;
-    const int count = b.Groups(groups);
-    Priors(groups, count, weight);
-    float total = 0.0f;
-    for (int i = 0; i < count; ++i) {
-      weight[i] =
-          std::exp(weight[i] + before.w[groups[i].color * SearchBoard::kCells + groups[i].cell]);
-      total += weight[i];
-    }
-    const float step = params_.alpha / total;
-    for (int i = 0; i < count; ++i)
-      policy.w[groups[i].color * SearchBoard::kCells + groups[i].cell] -= step * weight[i];
-    const int move = line.moves[k];
-    policy.w[b.color(move) * SearchBoard::kCells + move] += params_.alpha;
-    b.Remove(move);
-  }
 }
 
 }  // namespace quorvale

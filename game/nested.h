@@ -41,8 +41,6 @@ class NestedSearch {
       : rng_(seed), budget_(budget), cancel_(cancel) {}
 
   bool cancelled() const { return cancelled_; }
-  // Adds to the budget (one search in passes of different kinds).
-  void AddBudget(int64_t more) { budget_ += more; }
   int64_t work() const { return work_; }
   bool Spent() {
     if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) cancelled_ = true;
@@ -57,32 +55,7 @@ class NestedSearch {
   // Steps of level 2 at root until the budget is spent (at least one).
   void Level2(const SearchBoard& root, SearchLine& best);
 
-  // Nested rollout policy adaptation from root until the budget is spent: a
-  // search of `level` (1 or more) with `iterations` per level, started again
-  // (with a fresh policy, the best line kept) while budget is left. best: a
-  // whole line from root, or score INT_MIN; the policy is drawn towards it
-  // from the first adaptation, so it only improves.
-  struct PolicyParams {
-    int level = 2;
-    int iterations = 100;
-    float alpha = 1.0f;
-    float tabu = -4.0f;  // added to the logit of the commonest colour's groups
-    float size = 1.0f;   // times log(size) added to a group's logit
-  };
-  void Nrpa(const SearchBoard& root, SearchLine& best, const PolicyParams& params);
-
  private:
-  // A weight per move, named by its colour and its group's name.
-  static constexpr int kCodes = 6 * SearchBoard::kCells;
-  struct Policy {
-    float w[kCodes];
-  };
-  void NrpaLevel(const SearchBoard& root, int level, Policy& policy, SearchLine& best);
-  int PolicyPlayout(const SearchBoard& root, const Policy& policy, SearchLine& line);
-  void Adapt(const SearchBoard& root, Policy& policy, const SearchLine& line);
-  // The logits of the groups listed, without the policy's weight.
-  void Priors(const Group* groups, int count, float* out) const;
-
   void Level1(const SearchBoard& start, SearchLine& best);
   int Playout(SearchBoard& b, SearchLine& line);
 
@@ -91,9 +64,6 @@ class NestedSearch {
   int64_t budget_;
   const std::atomic<bool>* cancel_;
   bool cancelled_ = false;
-  PolicyParams params_;
-  uint8_t tabu_ = 0;
-  float log_size_[SearchLine::kMaxMoves * 2 + 1] = {};
 };
 
 }  // namespace quorvale

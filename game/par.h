@@ -33,7 +33,7 @@ class ParSearch {
   // Which search found a par, as par.dat keeps it (records/par_cache.h): one
   // more whenever a change to this search or to the hint's would find other
   // figures, so a cache of the old figures is started afresh.
-  static constexpr int64_t kRevision = 1;
+  static constexpr int64_t kRevision = 2;
 
   // work: the second pass's budget. hint_work, hint_fresh: the hint's budget
   // for the first pass (as HintSearch takes them).

@@ -235,27 +235,14 @@ int SearchBoard::PartneredBoxes(uint8_t avoid, uint8_t* out) const {
   return PartneredBoxes(kNoBox, out);
 }
 
-int SearchBoard::PartneredBoxesAvoiding(unsigned avoid_mask, uint8_t* out) const {
-  int count = 0;
+int SearchBoard::ColorCount() const {
+  unsigned seen = 0;
   for (int x = 1; x <= kPlayCols; ++x) {
-    const int bottom = Index(x, kPlayRows);
-    for (int i = bottom; i > bottom - heights_[x]; --i) {
-      const uint8_t c = cells_[i];
-      if ((avoid_mask >> c) & 1u) continue;
-      if (cells_[i + kUp] != c && cells_[i + kDown] != c && cells_[i + kLeft] != c &&
-          cells_[i + kRight] != c)
-        continue;
-      out[count++] = static_cast<uint8_t>(i);
-    }
+    for (int y = 1; y <= kPlayRows; ++y) seen |= 1u << cells_[Index(x, y)];
   }
-  return count;
-}
-
-void SearchBoard::CountColors(int* count) const {
-  for (int c = 0; c <= kNoBox; ++c) count[c] = 0;
-  for (int x = 1; x <= kPlayCols; ++x) {
-    for (int y = 1; y <= kPlayRows; ++y) ++count[cells_[Index(x, y)]];
-  }
+  int n = 0;
+  for (uint8_t c = 0; c < kNoBox; ++c) n += (seen >> c) & 1u;
+  return n;
 }
 
 uint8_t SearchBoard::CommonestColor() const {

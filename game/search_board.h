@@ -60,10 +60,8 @@ class SearchBoard {
   // settled boards only. out must hold kPlayCells entries. Returns how many.
   int PartneredBoxes(uint8_t avoid, uint8_t* out) const;
 
-  // Boxes in groups of two or more whose colour's bit is not in avoid_mask (no fallback).
-  int PartneredBoxesAvoiding(unsigned avoid_mask, uint8_t* out) const;
-  // Boxes of each colour.
-  void CountColors(int* count) const;
+  // How many colours the boxes show.
+  int ColorCount() const;
 
   // The box colour found most often (ties: the lowest); kNoBox when empty.
   uint8_t CommonestColor() const;
