@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Strength and speed of the hint: whole games on fixed board numbers, taking
 // the hint at every move until the game ends. One iteration is one pass over
-// the boards. QUORVALE_HINT_BOARDS=n plays only the first n (for tuning).
+// the boards. QUORVALE_HINT_BOARDS=n plays only the first n (for tuning),
+// QUORVALE_HINT_FIRST=k skips the first k.
 // The first hint of each game is timed on its own (first_*): it searches the
 // whole game, the later ones extend its line.
 #include <benchmark/benchmark.h>
@@ -50,16 +51,30 @@ int FreshFactor() {
   return env == nullptr ? HintSearch::kFreshFactor : std::max(1, std::atoi(env));
 }
 
+// QUORVALE_HINT_FIRST=k starts at the k-th board (for checking a tuning on other boards).
+int FirstBoard() {
+  const char* env = std::getenv("QUORVALE_HINT_FIRST");
+  if (env == nullptr) return 0;
+  return std::clamp(std::atoi(env), 0, kBoards - 1);
+}
+
+// QUORVALE_HINT_SALT=n changes the hint's seed (to tell a tuning from the spread between seeds).
+uint32_t HintSalt() {
+  const char* env = std::getenv("QUORVALE_HINT_SALT");
+  return env == nullptr ? 0 : static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
+}
+
 int BoardsToPlay() {
   const char* env = std::getenv("QUORVALE_HINT_BOARDS");
-  if (env == nullptr) return kBoards;
-  return std::clamp(std::atoi(env), 1, kBoards);
+  if (env == nullptr) return kBoards - FirstBoard();
+  return std::clamp(std::atoi(env), 1, kBoards - FirstBoard());
 }
 
 void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool advanced) {
   const int boards = BoardsToPlay();
   const int64_t work = WorkPerHint();
   const int fresh = FreshFactor();
+  const uint32_t salt = HintSalt();
   std::vector<double> hint_ms, cpu_ms, first_ms, first_cpu_ms;
   int64_t total_score = 0;
   int cleared = 0;
@@ -71,7 +86,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
     total_score = 0;
     cleared = 0;
     for (int i = 0; i < boards; ++i) {
-      const uint32_t number = BoardNumber(i);
+      const uint32_t number = BoardNumber(FirstBoard() + i);
       Settings settings;
       settings.AdvancedMode = advanced;
       settings.SoundOn = false;
@@ -85,7 +100,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       for (bool first = true; !game.GameOver(); first = false) {
         const double cpu_start = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
-        const CellPos cell = hint.Recommend(game.Board(), advanced, number);
+        const CellPos cell = hint.Recommend(game.Board(), advanced, number ^ salt);
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -145,7 +160,7 @@ void BM_Par(benchmark::State& state, const std::string& difficulty, bool advance
     total_score = total_hint = 0;
     cleared = below_hint = 0;
     for (int i = 0; i < boards; ++i) {
-      const uint32_t number = BoardNumber(i);
+      const uint32_t number = BoardNumber(FirstBoard() + i);
       // The board a clock reading of `number` deals.
       const PlayColors deal = NumberedDeal(static_cast<int32_t>(number), difficulty);
       ParSearch par(work, WorkPerHint(), FreshFactor());

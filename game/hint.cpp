@@ -27,7 +27,14 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
   const bool extending = sameGame && expected_.SamePosition(root);
   if (extending) best = line_;
 
+  // Whether the game's budgets follow its boxes is fixed by its first
+  // position asked about, so it holds to the game's end.
+  const bool shaped = sameGame ? shaped_ : !root.advanced() && root.ColorCount() >= kShapedColors;
   int64_t budget = work_;
+  if (extending && shaped && work_ <= INT64_MAX / (3 * kPlayCells * kPlayCells)) {
+    const int64_t squared = static_cast<int64_t>(root.boxes()) * root.boxes();
+    budget = std::clamp(work_ * squared / (kShapedBoxes * kShapedBoxes), work_ / 4, work_ * 3);
+  }
   if (!extending) {
     const int factor = sameGame ? std::min(fresh_factor_, kOffLineFactor) : fresh_factor_;
     budget = work_ > INT64_MAX / factor ? INT64_MAX : work_ * factor;
@@ -44,6 +51,7 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
   last_ = best;
   remembered_ = true;
   remembered_seed_ = seed;
+  shaped_ = shaped;
   expected_ = root;
   const int points = expected_.Remove(best.moves[0]);
   line_.length = best.length - 1;

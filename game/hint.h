@@ -33,6 +33,15 @@ class HintSearch {
   // ... and a hint after the player went another way in the same game this
   // much, so a player who takes a hint now and then never waits long for it.
   static constexpr int kOffLineFactor = 4;
+  // On a board dealt with kShapedColors colours (expert) when columns close
+  // up, the opening decides whether the board can be cleared: there a hint
+  // that extends the line gets work * (boxes / kShapedBoxes)^2, but no less
+  // than a quarter of work and no more than three times, so the full boards of
+  // the opening get more, the small ones of the end less, and the median hint
+  // about the same. Not in advanced mode, where the hint already clears nearly
+  // every expert board and the same split did not help.
+  static constexpr int kShapedColors = 6;
+  static constexpr int kShapedBoxes = 90;
 
   // A game from some position to its end: the groups taken, each named by a
   // cell of it, and the points they and the end of the game bring.
@@ -70,6 +79,7 @@ class HintSearch {
   // instead of starting over.
   bool remembered_ = false;
   uint32_t remembered_seed_ = 0;
+  bool shaped_ = false;  // the remembered game's budgets follow its boxes
   SearchBoard expected_;
   Line line_;
   Line last_;

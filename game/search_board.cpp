@@ -235,6 +235,16 @@ int SearchBoard::PartneredBoxes(uint8_t avoid, uint8_t* out) const {
   return PartneredBoxes(kNoBox, out);
 }
 
+int SearchBoard::ColorCount() const {
+  unsigned seen = 0;
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y = 1; y <= kPlayRows; ++y) seen |= 1u << cells_[Index(x, y)];
+  }
+  int n = 0;
+  for (uint8_t c = 0; c < kNoBox; ++c) n += (seen >> c) & 1u;
+  return n;
+}
+
 uint8_t SearchBoard::CommonestColor() const {
   int count[kNoBox + 1] = {};
   for (int x = 1; x <= kPlayCols; ++x) {

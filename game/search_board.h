@@ -60,6 +60,9 @@ class SearchBoard {
   // settled boards only. out must hold kPlayCells entries. Returns how many.
   int PartneredBoxes(uint8_t avoid, uint8_t* out) const;
 
+  // How many colours the boxes show.
+  int ColorCount() const;
+
   // The box colour found most often (ties: the lowest); kNoBox when empty.
   uint8_t CommonestColor() const;
 

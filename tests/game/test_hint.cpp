@@ -179,47 +179,53 @@ TEST_F(HintTest, SelectedBoxesCountAsBoxes) {
 
 // The line behind an answer is a whole game the rules agree with: played
 // through Game it scores exactly what the search counted, ending the game.
-// Asked fresh and again where the remembered line is extended.
+// Asked fresh and again where the remembered line is extended (on expert,
+// with a budget that follows the boxes left).
 TEST_F(HintTest, LinePlayedThroughTheRulesScoresWhatTheSearchSays) {
-  for (const bool advanced : {false, true}) {
-    for (const int asked_after : {0, 1, 5}) {
-      SCOPED_TRACE(std::to_string(asked_after) + (advanced ? " advanced" : ""));
-      settings.AdvancedMode = advanced;
-      Deal(24'680, "hard");
-      HintSearch hint(kSmallWork);
-      for (int move = 0; move < asked_after; ++move) {
-        ASSERT_TRUE(IsGroup(hint.Recommend(game.Board(), advanced, 11)));
-        game.ResolveMove(lit);
+  for (const char* difficulty : {"hard", "expert"}) {
+    for (const bool advanced : {false, true}) {
+      for (const int asked_after : {0, 1, 5}) {
+        SCOPED_TRACE(std::string(difficulty) + " " + std::to_string(asked_after) +
+                     (advanced ? " advanced" : ""));
+        settings.AdvancedMode = advanced;
+        Deal(24'680, difficulty);
+        HintSearch hint(kSmallWork);
+        for (int move = 0; move < asked_after; ++move) {
+          ASSERT_TRUE(IsGroup(hint.Recommend(game.Board(), advanced, 11)));
+          game.ResolveMove(lit);
+        }
+        const CellPos answer = hint.Recommend(game.Board(), advanced, 11);
+        const HintSearch::Line line = hint.LastLine();
+        ASSERT_GT(line.length, 0);
+        const CellPos first = SearchBoard::PosOf(line.moves[0]);
+        EXPECT_EQ(first.column, answer.column);
+        EXPECT_EQ(first.row, answer.row);
+        const int32_t before = game.Score();
+        for (int k = 0; k < line.length; ++k) {
+          ASSERT_FALSE(game.GameOver()) << "move " << k;
+          ASSERT_TRUE(IsGroup(SearchBoard::PosOf(line.moves[k]))) << "move " << k;
+          game.ResolveMove(lit);
+        }
+        EXPECT_TRUE(game.GameOver());
+        EXPECT_EQ(game.Score() - before, line.score);
       }
-      const CellPos answer = hint.Recommend(game.Board(), advanced, 11);
-      const HintSearch::Line line = hint.LastLine();
-      ASSERT_GT(line.length, 0);
-      const CellPos first = SearchBoard::PosOf(line.moves[0]);
-      EXPECT_EQ(first.column, answer.column);
-      EXPECT_EQ(first.row, answer.row);
-      const int32_t before = game.Score();
-      for (int k = 0; k < line.length; ++k) {
-        ASSERT_FALSE(game.GameOver()) << "move " << k;
-        ASSERT_TRUE(IsGroup(SearchBoard::PosOf(line.moves[k]))) << "move " << k;
-        game.ResolveMove(lit);
-      }
-      EXPECT_TRUE(game.GameOver());
-      EXPECT_EQ(game.Score() - before, line.score);
     }
   }
 }
 
 TEST_F(HintTest, SameSeedAndHistoryGiveTheSameAnswers) {
-  for (const bool advanced : {false, true}) {
-    SCOPED_TRACE(advanced);
-    settings.AdvancedMode = advanced;
-    std::vector<std::pair<int, int>> runs[2];
-    for (auto& answers : runs) {
-      Deal(12'345'678, "normal");
-      HintSearch hint(kSmallWork);
-      answers = HintedGame(hint, advanced, 99);
+  for (const char* difficulty : {"normal", "expert"}) {
+    for (const bool advanced : {false, true}) {
+      SCOPED_TRACE(std::string(difficulty) + (advanced ? " advanced" : ""));
+      settings.AdvancedMode = advanced;
+      std::vector<std::pair<int, int>> runs[2];
+      for (auto& answers : runs) {
+        Deal(12'345'678, difficulty);
+        HintSearch hint(kSmallWork);
+        answers = HintedGame(hint, advanced, 99);
+      }
+      EXPECT_EQ(runs[0], runs[1]);
     }
-    EXPECT_EQ(runs[0], runs[1]);
   }
 }
 
