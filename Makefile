@@ -76,7 +76,14 @@ endif
 # this build also keeps the tree free of clang's warnings.
 SAN_BUILD ?= build-sanitize-clang
 SAN_CXX ?= clang++
+# Under Wayland (e2e_wayland), Qt's default EGL buffer integration loads
+# Mesa's driver, which keeps a one-time allocation and is unloaded at exit;
+# LeakSanitizer then reports it from a module it can no longer name, so no
+# suppression can match it. The game paints in software and never uses EGL:
+# the sanitizer run leaves that integration out (Qt falls back to shared
+# memory, as the game does anyway). The plain run keeps Qt's default.
 SAN_ENV := QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1 \
   LSAN_OPTIONS=suppressions=$(abspath scripts/lsan.supp):print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
