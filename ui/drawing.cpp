@@ -17,7 +17,6 @@ constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's sec
 
 Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) {
   ForgetBoard();
-  SetFont(QApplication::font());
   BoardLineFont = MakeBoardLineFont();
 }
 

@@ -85,7 +85,9 @@ class Drawing {
  public:
   explicit Drawing(Game& game);
 
-  // The font of every text; sets TextMetrics from it.
+  // The font of every text; sets TextMetrics from it. Measuring a font reads
+  // the desktop's font database, so nothing is measured until this is called
+  // (the window calls it at its first paint).
   void SetFont(const QFont& font);
   int32_t TipWidth() const { return 7 * TextMetrics.tmAveCharWidth; }
   int32_t TipHeight() const { return TextMetrics.tmHeight + 2; }

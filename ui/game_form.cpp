@@ -173,15 +173,15 @@ void TGameForm::FormCreate() {
   // the mouse. Qt carries the mask over to the screen's device pixels.
   setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
 
-  draw.SetFont(QApplication::font());
-
-  const int tipW = draw.TipSaveWidth(), tipH = draw.TipSaveHeight();
   const QString boxes = QStringLiteral("images/boxes.bmp"),
                 skin = QStringLiteral("images/skin.bmp"),
                 splash = SplashPictureName(PlayerLanguage(), QDir::current());
   // Each file is decoded once, however many surfaces it fills.
   const QImage boxesPicture = ReadPicture(boxes), skinPicture = ReadPicture(skin);
-  LoadImage(draw.TipSaveDC, boxesPicture, boxes, tipW, tipH, QT_TR_NOOP("Не могу загрузить boxes"));
+  // The tooltip's save area takes its size from the font, measured at the
+  // first paint (MeasureFont); until then it holds one box.
+  LoadImage(draw.TipSaveDC, boxesPicture, boxes, kCell, kCell,
+            QT_TR_NOOP("Не могу загрузить boxes"));
   draw.TipPen = kTipColor;
   draw.TipBrush = kTipColor;
   LoadImage(draw.SplashDC, ReadPicture(splash), splash, kSplashWidth, kSplashHeight,
@@ -514,7 +514,18 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   keeper_->SaveChanged();
 }
 
+void TGameForm::MeasureFont() {
+  if (fontMeasured_) return;
+  fontMeasured_ = true;
+  draw.SetFont(QApplication::font());
+  draw.TipSaveDC =
+      MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight(), kFormColor, draw.WindowDC.scale);
+}
+
 void TGameForm::FormPaint() {
+  // The font database is read here rather than before the window is shown:
+  // nothing before the first paint draws text.
+  MeasureFont();
   draw.HideBonusTip();
   if (MusicRestartPending && settings.MusicOn) {
     MusicRestartPending = false;

@@ -228,6 +228,9 @@ class TGameForm : public QWidget, public GameView {
  private:
   void FormCreate();
   void FormDestroy();
+  // Measures the desktop's font for the texts and sizes the tooltip's save
+  // area from it; once, at the first paint.
+  void MeasureFont();
   // target from `picture`, read from `file`; a picture that could not be read
   // is told with `message`.
   void LoadImage(Surface& target, const QImage& picture, const QString& file, int w, int h,
@@ -282,6 +285,7 @@ class TGameForm : public QWidget, public GameView {
   // A release is being handled: it took the tooltip down and puts it up
   // again as its last step, so a repaint inside it (after a dialog) leaves it down.
   bool inRelease_ = false;
+  bool fontMeasured_ = false;
   // The last mouse event as the window received it. Qt hands the widget a
   // copy rounded to whole pixels, which at a ratio of 2 moves every edge by
   // half a pixel; the exact position is kept here until the copy arrives.

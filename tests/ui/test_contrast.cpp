@@ -4,6 +4,8 @@
 // contrast ratio of 4.5 : 1 against every pixel around their letters.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 
 #include "tests/ui/ui_fixture.h"
@@ -59,6 +61,7 @@ class ContrastTest : public ::testing::Test {
              LoadSurface(draw.SplashDC, images + "splash.bmp", kSplashWidth, kSplashHeight);
     draw.WindowDC = MakeSurface(kWindowSize, kWindowSize);
     draw.BackBufferDC = MakeSurface(kWindowSize, kWindowSize);
+    draw.SetFont(QApplication::font());
     draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
     draw.SplashShown = false;
     // Every colour under the tooltip's way.

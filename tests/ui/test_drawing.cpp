@@ -2,6 +2,8 @@
 // Pixel tests of the window's drawing on offscreen surfaces.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "tests/ui/ui_fixture.h"
 #include "ui/drawing.h"
 
@@ -27,6 +29,7 @@ class DrawingTest : public ::testing::Test {
     draw.SplashDC.image = MakeSplash();
     draw.WindowDC = MakeSurface(400, 400, QColor(kUnpainted));
     draw.BackBufferDC = MakeSurface(400, 400);
+    draw.SetFont(QApplication::font());
     draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
     draw.SplashShown = false;
     SetBoard(game, {"012345.........", "...............", "...............", "...............",

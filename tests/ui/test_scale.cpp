@@ -149,6 +149,7 @@ class DrawingScaleTest : public ::testing::Test {
     draw.SplashDC = FromImage(MakeSplash(), kScale);
     draw.WindowDC = MakeSurface(400, 400, QColor(0, 0, 0), kScale);
     draw.BackBufferDC = MakeSurface(400, 400, QColor(0, 0, 0), kScale);
+    draw.SetFont(QApplication::font());
     draw.TipSaveDC =
         MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight(), QColor(0, 0, 0), kScale);
     draw.SplashShown = false;
