@@ -33,7 +33,7 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
 // handed over as the window would hand it (its colours only), so the answers
 // are the very ones the hint gives in the game.
 bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
-  HintSearch hint(hint_work_, hint_fresh_);
+  HintSearch hint(hint_work_, hint_fresh_, workers_);
   SearchBoard pos = deal;
   int score = 0;
   for (;;) {
@@ -45,7 +45,7 @@ bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::ato
     score += pos.Remove(move);
   }
   // The hint's budgets are known; the first answer got the fresh one.
-  work_done_ += hint_work_ * (hint_fresh_ + std::max(0, best_.length - 1));
+  work_done_ += HintSearch::kPieces * hint_work_ * (hint_fresh_ + std::max(0, best_.length - 1));
   best_.score = score + pos.EndAdjustment();
   hint_play_ = best_.score;
   return true;
@@ -73,12 +73,34 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
     }
     const auto budget =
         static_cast<int64_t>(static_cast<double>(left) / weight_ahead * BudgetWeight(pos.boxes()));
-    NestedSearch search(pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull,
-                        budget, cancel);
-    search.Level2(pos, rest);
-    if (search.cancelled()) return false;
-    left -= std::min(left, search.work());
-    work_done_ += search.work();
+    // Cut into kPieces pieces, each with its share of the budget and of the
+    // position's groups and a generator of its own, all starting from the
+    // rest of the line; the best of them, the first on a tie, goes on.
+    const uint64_t base =
+        pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull;
+    SearchBoard::Group groups[SearchLine::kMaxMoves];
+    const int count = pos.Groups(groups);
+    SearchLine lines[kPieces];
+    int64_t spent[kPieces] = {};
+    bool stopped[kPieces] = {};
+    RunPieces(kPieces, workers_ > 0 ? workers_ : DefaultWorkers(), [&](int k) {
+      NestedSearch search(base + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(k),
+                          std::max<int64_t>(1, budget / kPieces), cancel);
+      const PieceShare share = ShareOf(k, kPieces, count);
+      SearchLine line = rest;
+      search.Level2(pos, line, share.first, share.stride);
+      lines[k] = line;
+      spent[k] = search.work();
+      stopped[k] = search.cancelled();
+    });
+    int64_t work = 0;
+    for (int k = 0; k < kPieces; ++k) {
+      if (stopped[k]) return false;
+      work += spent[k];
+    }
+    rest = lines[BestPiece(lines, kPieces)];
+    left -= std::min(left, work);
+    work_done_ += work;
 
     const int points = pos.Remove(rest.moves[0]);
     done.moves[done.length++] = rest.moves[0];

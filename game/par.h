@@ -33,13 +33,19 @@ class ParSearch {
   // Which search found a par, as par.dat keeps it (records/par_cache.h): one
   // more whenever a change to this search or to the hint's would find other
   // figures, so a cache of the old figures is started afresh.
-  static constexpr int64_t kRevision = 2;
+  static constexpr int64_t kRevision = 3;
+  // The second pass at each position is cut into this many pieces, each
+  // with its share of the budget and of the position's groups, merged in a
+  // fixed order: par is the same whatever number of threads runs them.
+  static constexpr int kPieces = 4;
 
   // work: the second pass's budget. hint_work, hint_fresh: the hint's budget
-  // for the first pass (as HintSearch takes them).
+  // for the first pass (as HintSearch takes them). workers: the threads both
+  // passes run their pieces on, 0 for one per core; par is the same for any
+  // number.
   explicit ParSearch(int64_t work = kDefaultWork, int64_t hint_work = HintSearch::kDefaultWork,
-                     int hint_fresh = HintSearch::kFreshFactor)
-      : work_(work), hint_work_(hint_work), hint_fresh_(hint_fresh) {}
+                     int hint_fresh = HintSearch::kFreshFactor, int workers = 0)
+      : work_(work), hint_work_(hint_work), hint_fresh_(hint_fresh), workers_(workers) {}
 
   // Searches the deal (colours of the play cells, kWallColor where none is).
   // advanced: rows slide right instead of columns closing up. hint_seed: the
@@ -72,6 +78,7 @@ class ParSearch {
   int64_t work_;
   int64_t hint_work_;
   int hint_fresh_;
+  int workers_;
   SearchLine best_;
   int hint_play_ = 0;
   int64_t work_done_ = 0;

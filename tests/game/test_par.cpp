@@ -94,6 +94,25 @@ TEST_F(ParTest, LineIsAWholeGameScoringParTheSameEveryTime) {
   }
 }
 
+// Both passes are cut into fixed pieces merged in a fixed order: one thread
+// or four, the same par and the same line.
+TEST_F(ParTest, SameParOnOneThreadAndOnFour) {
+  for (const Board& b : kBoards) {
+    SCOPED_TRACE(Name(b));
+    Deal(b.number, b.difficulty, b.advanced);
+    ParSearch one(kParWork, kHintWork, kHintFresh, 1), four(kParWork, kHintWork, kHintFresh, 4);
+    ASSERT_TRUE(one.Run(DealColors(), b.advanced, b.number));
+    ASSERT_TRUE(four.Run(DealColors(), b.advanced, b.number));
+    EXPECT_EQ(four.Score(), one.Score());
+    EXPECT_EQ(four.HintPlayScore(), one.HintPlayScore());
+    EXPECT_EQ(four.WorkDone(), one.WorkDone());
+    ASSERT_EQ(four.BestLine().length, one.BestLine().length);
+    for (int k = 0; k < one.BestLine().length; ++k) {
+      ASSERT_EQ(four.BestLine().moves[k], one.BestLine().moves[k]) << "move " << k;
+    }
+  }
+}
+
 // The first pass is the very game the hint plays with the same seed and
 // budget, and par only adds to it.
 TEST_F(ParTest, NeverBelowFollowingTheHint) {
