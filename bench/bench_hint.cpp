@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,7 @@
 
 #include "game/game.h"
 #include "game/hint.h"
+#include "game/nested.h"
 #include "game/par.h"
 
 namespace quorvale {
@@ -230,6 +232,94 @@ void BM_Par(benchmark::State& state, const std::string& difficulty, bool advance
   state.counters["worst_wall_s"] = wall_s.back();
 }
 
+// A reference far stronger than par, to measure par and the hint against:
+// the best of two runs of a level-2 nested search restarted at every move
+// from the best line so far (one from nothing, one from another seed), a
+// third that starts from par's own line, and par. Each position of a run gets
+// kReferenceWork x (boxes / boxes at the deal)^2 units of work (at least
+// kReferenceFloor), about a CPU-minute a run. The boards run side by side on
+// the benchmark's threads (QUORVALE_HINT_THREADS), one board per thread.
+// QUORVALE_HINT_LIST=1 lists each board's best, par and hint play. Registered
+// only with QUORVALE_HINT_REFERENCE=1.
+constexpr int64_t kReferenceWork = 1'700'000'000;  // ~3.5 s of CPU on a full board
+constexpr int64_t kReferenceFloor = 10'000'000;    // ~20 ms
+
+SearchLine ReferenceRun(const SearchBoard& deal, SearchLine line, uint64_t seed) {
+  SearchLine done;
+  SearchBoard pos = deal;
+  const double full = deal.boxes();
+  if (line.length == 0) line.score = INT_MIN;
+  while (pos.AnyMove()) {
+    const double share = pos.boxes() / full;
+    const auto budget =
+        std::max(kReferenceFloor, static_cast<int64_t>(kReferenceWork * share * share));
+    NestedSearch search(pos.Hash() ^ seed, budget, nullptr);
+    search.Level2(pos, line);
+    const int points = pos.Remove(line.moves[0]);
+    done.moves[done.length++] = line.moves[0];
+    done.score += points;
+    line.score -= points;
+    --line.length;
+    std::copy(line.moves + 1, line.moves + 1 + line.length, line.moves);
+  }
+  done.score += pos.EndAdjustment();
+  return done;
+}
+
+void BM_Reference(benchmark::State& state, const std::string& difficulty, bool advanced) {
+  const int boards = BoardsToPlay();
+  struct Result {
+    int best = 0, par = 0, hint = 0;
+    bool best_cleared = false, par_cleared = false;
+  };
+  std::vector<Result> results(static_cast<size_t>(boards));
+  for (auto _ : state) {
+    RunPieces(boards, Threads(), [&](int i) {
+      const uint32_t number = BoardNumber(FirstBoard() + i);
+      const PlayColors colors = NumberedDeal(static_cast<int32_t>(number), difficulty);
+      const SearchBoard deal(colors, advanced);
+      // Par as the game finds it, on this thread alone.
+      ParSearch par(ParWork(), WorkPerHint(), FreshFactor(), 1);
+      par.Run(colors, advanced, number);
+      SearchLine lines[4] = {par.BestLine(), ReferenceRun(deal, SearchLine(), 0x5245463130ull),
+                             ReferenceRun(deal, SearchLine(), 0x5245463230ull),
+                             ReferenceRun(deal, par.BestLine(), 0x5245463330ull)};
+      const SearchLine& best = lines[BestPiece(lines, 4)];
+      const auto clears = [&](const SearchLine& line) {
+        SearchBoard end = deal;
+        for (int k = 0; k < line.length; ++k) end.Remove(line.moves[k]);
+        return end.boxes() == 0;
+      };
+      Result& r = results[static_cast<size_t>(i)];
+      r = {best.score, par.Score(), par.HintPlayScore(), clears(best), clears(par.BestLine())};
+      if (ListBoards()) {
+        std::fprintf(stderr, "reference %s%s board %d: best %d%s, par %d%s, hint play %d\n",
+                     difficulty.c_str(), advanced ? " advanced" : "", FirstBoard() + i, r.best,
+                     r.best_cleared ? " cleared" : "", r.par, r.par_cleared ? " cleared" : "",
+                     r.hint);
+      }
+    });
+  }
+  double best = 0, par = 0, hint = 0, ratio = 0;
+  int best_cleared = 0, par_cleared = 0;
+  for (const Result& r : results) {
+    best += r.best;
+    par += r.par;
+    hint += r.hint;
+    ratio += r.best > 0 ? static_cast<double>(r.par) / r.best : 1.0;
+    best_cleared += r.best_cleared ? 1 : 0;
+    par_cleared += r.par_cleared ? 1 : 0;
+  }
+  state.counters["boards"] = boards;
+  state.counters["best_average"] = best / boards;
+  state.counters["par_average"] = par / boards;
+  state.counters["hint_average"] = hint / boards;
+  state.counters["par_over_best"] = best > 0 ? par / best : 0.0;
+  state.counters["par_over_best_mean"] = ratio / boards;
+  state.counters["best_cleared"] = best_cleared;
+  state.counters["par_cleared"] = par_cleared;
+}
+
 // BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.
 const bool kRegistered = [] {
   for (const std::string_view word : kDifficultyWords) {
@@ -245,6 +335,18 @@ const bool kRegistered = [] {
     for (const bool advanced : {false, true}) {
       const std::string name = "BM_Par/" + std::string(word) + (advanced ? "/advanced" : "");
       benchmark::RegisterBenchmark(name.c_str(), BM_Par, std::string(word), advanced)
+          ->Iterations(1)
+          ->Repetitions(1)
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  // Hours of CPU on the hundred boards: only asked for, never by `make bench`.
+  if (std::getenv("QUORVALE_HINT_REFERENCE") == nullptr) return true;
+  for (const std::string_view word : kDifficultyWords) {
+    for (const bool advanced : {false, true}) {
+      const std::string name =
+          "BM_Reference/" + std::string(word) + (advanced ? "/advanced" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Reference, std::string(word), advanced)
           ->Iterations(1)
           ->Repetitions(1)
           ->Unit(benchmark::kSecond);

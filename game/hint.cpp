@@ -27,13 +27,15 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
   const bool extending = sameGame && expected_.SamePosition(root);
   if (extending) best = line_;
 
-  // Whether the game's budgets follow its boxes is fixed by its first
-  // position asked about, so it holds to the game's end.
-  const bool shaped = sameGame ? shaped_ : !root.advanced() && root.ColorCount() >= kShapedColors;
+  // A hint that extends the line gets work * (boxes / kShapedBoxes)^4, but
+  // no less than a quarter of work and no more than kShapedMost times: the
+  // full boards of the opening, where a board is won or lost, get the most,
+  // the small ones of the end little, the median hint less than one budget.
   int64_t budget = work_;
-  if (extending && shaped && work_ <= INT64_MAX / (3 * kPlayCells * kPlayCells)) {
-    const int64_t squared = static_cast<int64_t>(root.boxes()) * root.boxes();
-    budget = std::clamp(work_ * squared / (kShapedBoxes * kShapedBoxes), work_ / 4, work_ * 3);
+  if (extending && work_ <= INT64_MAX / kShapedMost) {
+    const double share = static_cast<double>(root.boxes()) / kShapedBoxes;
+    const double factor = std::clamp(share * share * share * share, 0.25, double{kShapedMost});
+    budget = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(work_) * factor));
   }
   if (!extending) {
     const int factor = sameGame ? std::min(fresh_factor_, kOffLineFactor) : fresh_factor_;
@@ -68,7 +70,6 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
   last_ = best;
   remembered_ = true;
   remembered_seed_ = seed;
-  shaped_ = shaped;
   expected_ = root;
   const int points = expected_.Remove(best.moves[0]);
   line_.length = best.length - 1;

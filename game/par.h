@@ -27,9 +27,10 @@ namespace quorvale {
 
 class ParSearch {
  public:
-  // The second pass's budget, in the hint's unit of work: about 11 s of CPU
-  // on the development machine, on top of the hint's game (1 to 3 s).
-  static constexpr int64_t kDefaultWork = 5'500'000'000;
+  // The second pass's budget, in the hint's unit of work: about 6 s of CPU
+  // on the development machine, on top of the hint's game (10 to 15 s), all
+  // of it shared out between the machine's cores.
+  static constexpr int64_t kDefaultWork = 3'000'000'000;
   // Which search found a par, as par.dat keeps it (records/par_cache.h): one
   // more whenever a change to this search or to the hint's would find other
   // figures, so a cache of the old figures is started afresh.
