@@ -139,12 +139,11 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       total_score += game.Score();
       cleared += BoxCount(game.Position()) == 0 ? 1 : 0;
       if (ListBoards()) {
-        std::fprintf(stderr, "hint %s%s board %d: %d %s, %.2f s CPU, %.2f s wall\n",
-                     difficulty.c_str(), advanced ? " advanced" : "", FirstBoard() + i,
-                     game.Score(), BoxCount(game.Position()) == 0 ? "cleared" : "not cleared",
-                     (CpuMs() - board_cpu) / 1e3,
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - board_start)
-                         .count());
+        std::fprintf(
+            stderr, "hint %s%s board %d: %d %s, %.2f s CPU, %.2f s wall\n", difficulty.c_str(),
+            advanced ? " advanced" : "", FirstBoard() + i, game.Score(),
+            BoxCount(game.Position()) == 0 ? "cleared" : "not cleared", (CpuMs() - board_cpu) / 1e3,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - board_start).count());
       }
     }
   }
@@ -210,9 +209,9 @@ void BM_Par(benchmark::State& state, const std::string& difficulty, bool advance
       cleared += end.boxes() == 0 ? 1 : 0;
       if (ListBoards()) {
         std::fprintf(stderr, "par %s%s board %d: %d %s (hint play %d), %.2f s CPU, %.2f s wall\n",
-                     difficulty.c_str(), advanced ? " advanced" : "", FirstBoard() + i,
-                     par.Score(), end.boxes() == 0 ? "cleared" : "not cleared",
-                     par.HintPlayScore(), cpu_s.back(), wall_s.back());
+                     difficulty.c_str(), advanced ? " advanced" : "", FirstBoard() + i, par.Score(),
+                     end.boxes() == 0 ? "cleared" : "not cleared", par.HintPlayScore(),
+                     cpu_s.back(), wall_s.back());
       }
     }
   }
@@ -344,8 +343,7 @@ const bool kRegistered = [] {
   if (std::getenv("QUORVALE_HINT_REFERENCE") == nullptr) return true;
   for (const std::string_view word : kDifficultyWords) {
     for (const bool advanced : {false, true}) {
-      const std::string name =
-          "BM_Reference/" + std::string(word) + (advanced ? "/advanced" : "");
+      const std::string name = "BM_Reference/" + std::string(word) + (advanced ? "/advanced" : "");
       benchmark::RegisterBenchmark(name.c_str(), BM_Reference, std::string(word), advanced)
           ->Iterations(1)
           ->Repetitions(1)

@@ -54,8 +54,7 @@ class HintSearch {
   // line; a fresh question gets fresh_factor (1 or more) times as much.
   // workers: the threads the pieces run on, 0 for one per core; the answers
   // are the same for any number.
-  explicit HintSearch(int64_t work = kDefaultWork, int fresh_factor = kFreshFactor,
-                      int workers = 0)
+  explicit HintSearch(int64_t work = kDefaultWork, int fresh_factor = kFreshFactor, int workers = 0)
       : work_(work), fresh_factor_(fresh_factor), workers_(workers) {}
 
   // A play cell (columns 1..15, rows 1..10) of the group recommended for the

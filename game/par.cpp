@@ -76,8 +76,7 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
     // Cut into kPieces pieces, each with its share of the budget and of the
     // position's groups and a generator of its own, all starting from the
     // rest of the line; the best of them, the first on a tie, goes on.
-    const uint64_t base =
-        pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull;
+    const uint64_t base = pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull;
     SearchBoard::Group groups[SearchLine::kMaxMoves];
     const int count = pos.Groups(groups);
     SearchLine lines[kPieces];

@@ -237,9 +237,10 @@ TEST_F(HintTest, SameAnswersOnOneThreadAndOnFour) {
     const char* difficulty;
     bool advanced;
   };
-  const Case cases[] = {
-      {4'321, "hard", false}, {864'308, "expert", false}, {1'728'295, "expert", true},
-      {2'592'282, "easy", false}};
+  const Case cases[] = {{4'321, "hard", false},
+                        {864'308, "expert", false},
+                        {1'728'295, "expert", true},
+                        {2'592'282, "easy", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.number) + " " + c.difficulty + (c.advanced ? " advanced" : ""));
     settings.AdvancedMode = c.advanced;
