@@ -254,12 +254,7 @@ SearchLine ReferenceRun(const SearchBoard& deal, SearchLine line, uint64_t seed)
         std::max(kReferenceFloor, static_cast<int64_t>(kReferenceWork * share * share));
     NestedSearch search(pos.Hash() ^ seed, budget, nullptr);
     search.Level2(pos, line);
-    const int points = pos.Remove(line.moves[0]);
-    done.moves[done.length++] = line.moves[0];
-    done.score += points;
-    line.score -= points;
-    --line.length;
-    std::copy(line.moves + 1, line.moves + 1 + line.length, line.moves);
+    TakeFirstMove(pos, line, done);
   }
   done.score += pos.EndAdjustment();
   return done;

@@ -73,6 +73,15 @@ PieceShare ShareOf(int piece, int pieces, int count) {
   return {piece % stride, stride};
 }
 
+void TakeFirstMove(SearchBoard& pos, SearchLine& line, SearchLine& done) {
+  const int points = pos.Remove(line.moves[0]);
+  done.moves[done.length++] = line.moves[0];
+  done.score += points;
+  line.score -= points;
+  --line.length;
+  std::copy(line.moves + 1, line.moves + 1 + line.length, line.moves);
+}
+
 int BestPiece(const SearchLine* lines, int count) {
   int best = 0;
   for (int k = 1; k < count; ++k) {

@@ -92,6 +92,10 @@ struct PieceShare {
 };
 PieceShare ShareOf(int piece, int pieces, int count);
 
+// Plays line's first move on pos: the move and its points go to the end of
+// done, line keeps the rest (its score less those points).
+void TakeFirstMove(SearchBoard& pos, SearchLine& line, SearchLine& done);
+
 // Picks the best of lines[0 .. count - 1], the first one on a tie.
 int BestPiece(const SearchLine* lines, int count);
 

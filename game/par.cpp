@@ -101,12 +101,7 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
     left -= std::min(left, work);
     work_done_ += work;
 
-    const int points = pos.Remove(rest.moves[0]);
-    done.moves[done.length++] = rest.moves[0];
-    done.score += points;
-    rest.score -= points;
-    --rest.length;
-    std::copy(rest.moves + 1, rest.moves + 1 + rest.length, rest.moves);
+    TakeFirstMove(pos, rest, done);
   }
   // Past the budget, the rest of the line as it stands.
   for (int k = 0; k < rest.length; ++k) done.moves[done.length++] = rest.moves[k];
