@@ -19,9 +19,16 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   work_done_ = 0;
   const SearchBoard board(deal, advanced);
   pass_ = 1;
-  bool finished = PlayHints(board, hint_seed, cancel);
-  if (finished) {
+  bool finished = PlayHints(board, hint_seed, hint_work_, cancel, best_);
+  hint_play_ = best_.score;
+  if (finished && other_work_ > 0) {
     pass_ = 2;
+    SearchLine other;
+    finished = PlayHints(board, hint_seed ^ kOtherSeed, other_work_, cancel, other);
+    if (other.score > best_.score) best_ = other;
+  }
+  if (finished) {
+    pass_ = 3;
     finished = Deepen(board, hint_seed, cancel);
   }
   pass_ = 0;
@@ -29,29 +36,29 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   return finished;
 }
 
-// The first pass: the hint's answer taken at every move. Each position is
-// handed over as the window would hand it (its colours only), so the answers
-// are the very ones the hint gives in the game.
-bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
-  HintSearch hint(hint_work_, hint_fresh_, workers_);
+// A whole game of hints from the deal: the hint's answer taken at every
+// move. Each position is handed over as the window would hand it (its
+// colours only), so with the game's seed and budget the answers are the very
+// ones the hint gives in the game.
+bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, int64_t work,
+                          const std::atomic<bool>* cancel, SearchLine& line) {
+  HintSearch hint(work, hint_fresh_, workers_);
   SearchBoard pos = deal;
-  int score = 0;
+  line = SearchLine();
   for (;;) {
     const CellPos cell = hint.Recommend(SearchBoard(pos.Colors(), pos.advanced()), seed, cancel);
     if (cancel != nullptr && cancel->load()) return false;
     if (cell.column == 0) break;
     const int move = SearchBoard::Index(cell.column, cell.row);
-    best_.moves[best_.length++] = static_cast<uint8_t>(move);
-    score += pos.Remove(move);
+    line.moves[line.length++] = static_cast<uint8_t>(move);
+    line.score += pos.Remove(move);
   }
-  // The hint's budgets are known; the first answer got the fresh one.
-  work_done_ += HintSearch::kPieces * hint_work_ * (hint_fresh_ + std::max(0, best_.length - 1));
-  best_.score = score + pos.EndAdjustment();
-  hint_play_ = best_.score;
+  work_done_ += hint.WorkDone();
+  line.score += pos.EndAdjustment();
   return true;
 }
 
-// The second pass: along the best line, a deeper search at every position,
+// The last pass: along the best line, a deeper search at every position,
 // starting from the rest of the line, before taking its next move.
 bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
   SearchLine done;  // the moves taken so far, their points in score

@@ -134,18 +134,19 @@ TEST_F(ParTest, CancelStopsEitherPass) {
   const PlayColors deal = DealColors();
   struct Case {
     const char* name;
-    int64_t hint_work, par_work;
+    int64_t hint_work, other_work, par_work;
     int pass;  // cancelled once the search is in this pass
   };
   // Budgets that would never run out: only the flag can end these searches.
   const Case cases[] = {
-      {"following the hint", INT64_MAX, INT64_MAX, 1},
-      {"the deeper pass", kHintWork, INT64_MAX, 2},
+      {"following the hint", INT64_MAX, INT64_MAX, INT64_MAX, 1},
+      {"the second game", kHintWork, INT64_MAX, INT64_MAX, 2},
+      {"the deeper pass", kHintWork, kHintWork, INT64_MAX, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::atomic<bool> cancel{false};
-    ParSearch par(c.par_work, c.hint_work, kHintFresh);
+    ParSearch par(c.par_work, c.hint_work, kHintFresh, 0, c.other_work);
     auto finished = std::async(std::launch::async, [&] { return par.Run(deal, true, 5, &cancel); });
     while (par.Pass() != c.pass) std::this_thread::yield();
     cancel = true;
