@@ -12,6 +12,16 @@ here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 rm -rf -- "$scratch"
 mkdir -p -- "$scratch"
 
+# A library of its own in a folder inside beta/, which beta.cpp includes.
+inner_library() {
+  mkdir beta/inner
+  printf '%s\n' '#pragma once' 'int Inner();' >beta/inner/inner.h
+  printf '%s\n' '#include "beta/inner/inner.h"' 'int Inner() { return 0; }' >beta/inner/inner.cpp
+  echo 'add_library(inner STATIC inner.cpp inner.h)' >beta/inner/CMakeLists.txt
+  echo 'add_subdirectory(inner)' >>beta/CMakeLists.txt
+  echo '#include "beta/inner/inner.h"' >>beta/beta.cpp
+}
+
 # Each case: its name, the status it must end with, the fault it must print
 # ("" when it passes), and the change to the tree (run inside the copy).
 cases=(
@@ -24,6 +34,8 @@ cases=(
   "two libraries in a folder|1|alpha/: makes 2 libraries (alpha, alpha_more), a source folder makes one|touch alpha/more.cpp; echo 'add_library(alpha_more STATIC more.cpp)' >>alpha/CMakeLists.txt"
   "a folder adds to another's library|1|gamma/extra.cpp: a source of beta, which beta/CMakeLists.txt makes|touch gamma/extra.cpp; echo 'target_sources(beta PRIVATE extra.cpp)' >>gamma/CMakeLists.txt"
   "link through an alias|0||echo 'add_library(fixture::beta ALIAS beta)' >>beta/CMakeLists.txt; sed -i 's/PRIVATE beta/PRIVATE fixture::beta/' gamma/CMakeLists.txt"
+  "a source folder inside another, not linked|1|beta/beta.cpp: includes beta/inner/inner.h but beta does not link inner|inner_library"
+  "a source folder inside another, linked|0||inner_library; echo 'target_link_libraries(beta PRIVATE inner)' >>beta/CMakeLists.txt"
   "a test includes what it does not link|1|tests/check.cpp: includes beta/beta.h but check does not link beta|echo '#include \"beta/beta.h\"' >>tests/check.cpp"
 )
 
