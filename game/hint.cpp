@@ -48,7 +48,6 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
   // the same on every machine.
   SearchLine lines[kPieces];
   bool stopped[kPieces] = {};
-  int64_t spent[kPieces] = {};
   const uint64_t base = root.Hash() ^ (static_cast<uint64_t>(seed) << 17);
   RunPieces(kPieces, workers_ > 0 ? workers_ : DefaultWorkers(), [&](int k) {
     NestedSearch search(base + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(k), budget, cancel);
@@ -60,10 +59,8 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
       search.Level2Step(root, groups, count, line, share.first, share.stride);
     } while (!search.Spent());
     lines[k] = line;
-    spent[k] = search.work();
     stopped[k] = search.cancelled();
   });
-  for (const int64_t w : spent) work_done_ += w;
   for (const bool s : stopped) {
     if (s) return {0, 0};
   }

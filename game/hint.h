@@ -76,14 +76,10 @@ class HintSearch {
   // last call answered {0, 0}.
   const Line& LastLine() const { return last_; }
 
-  // The work every answer so far spent, all pieces counted.
-  int64_t WorkDone() const { return work_done_; }
-
  private:
   int64_t work_;
   int fresh_factor_;
   int workers_;
-  int64_t work_done_ = 0;
   // The best line found so far, from the position the last answer leads to.
   // When the next question is that position, the search goes on from there
   // instead of starting over.

@@ -16,7 +16,6 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
                     const std::atomic<bool>* cancel) {
   best_ = SearchLine();
   hint_play_ = 0;
-  work_done_ = 0;
   const SearchBoard board(deal, advanced);
   pass_ = 1;
   bool finished = PlayHints(board, hint_seed, hint_work_, cancel, best_);
@@ -53,7 +52,6 @@ bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, int64_t work,
     line.moves[line.length++] = static_cast<uint8_t>(move);
     line.score += pos.Remove(move);
   }
-  work_done_ += hint.WorkDone();
   line.score += pos.EndAdjustment();
   return true;
 }
@@ -106,7 +104,6 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
     }
     rest = lines[BestPiece(lines, kPieces)];
     left -= std::min(left, work);
-    work_done_ += work;
 
     TakeFirstMove(pos, rest, done);
   }

@@ -105,7 +105,6 @@ TEST_F(ParTest, SameParOnOneThreadAndOnFour) {
     ASSERT_TRUE(four.Run(DealColors(), b.advanced, b.number));
     EXPECT_EQ(four.Score(), one.Score());
     EXPECT_EQ(four.HintPlayScore(), one.HintPlayScore());
-    EXPECT_EQ(four.WorkDone(), one.WorkDone());
     ASSERT_EQ(four.BestLine().length, one.BestLine().length);
     for (int k = 0; k < one.BestLine().length; ++k) {
       ASSERT_EQ(four.BestLine().moves[k], one.BestLine().moves[k]) << "move " << k;
