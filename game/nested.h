@@ -2,8 +2,9 @@
 #pragma once
 // The nested Monte-Carlo search the hint and par share: trial games, level 1
 // and steps of level 2, within a budget of work counted in boxes looked at
-// plus a fixed cost per move and per trial game, never in time. Internal to
-// game/.
+// plus a fixed cost per move and per trial game, never in time; and the
+// pieces a search is cut into, run on the machine's cores. Internal to game/
+// (the hint's benchmark builds its long reference search from it too).
 #include <atomic>
 #include <cstdint>
 #include <functional>
