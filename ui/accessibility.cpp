@@ -13,10 +13,10 @@
 #include <iterator>
 #include <utility>
 
+#include "play/saved_game_keeper.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 

@@ -9,14 +9,14 @@
 
 #include "game/daily.h"
 #include "platform/platform.h"
+#include "play/board_par.h"
+#include "play/language.h"
+#include "play/saved_game_keeper.h"
 #include "settings/preferences_file.h"
 #include "ui/board_number_dialog.h"
-#include "ui/board_par.h"
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
-#include "ui/language.h"
 #include "ui/result_codes.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 

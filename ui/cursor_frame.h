@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "ui/board_geometry.h"
+#include "play/board_geometry.h"
 
 namespace quorvale {
 

@@ -13,8 +13,8 @@
 
 #include "game/game.h"
 #include "platform/surface.h"
-#include "ui/board_geometry.h"
-#include "ui/board_line.h"
+#include "play/board_geometry.h"
+#include "play/board_line.h"
 #include "ui/button.h"
 #include "ui/cursor_frame.h"
 #include "ui/hint_mark.h"

@@ -17,16 +17,16 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "play/board_par.h"
+#include "play/language.h"
+#include "play/saved_game_keeper.h"
 #include "settings/preferences_file.h"
 #include "ui/accessibility.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
 #include "ui/error_text.h"
 #include "ui/file_notices.h"
 #include "ui/keyboard.h"
-#include "ui/language.h"
 #include "ui/result_codes.h"
-#include "ui/saved_game_keeper.h"
 #include "ui/window_zoom.h"
 
 namespace quorvale {

@@ -18,10 +18,10 @@
 
 #include "game/daily.h"
 #include "game/game.h"
+#include "play/game_listener.h"
+#include "play/par_runner.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
-#include "ui/game_listener.h"
-#include "ui/par_runner.h"
 
 namespace quorvale {
 

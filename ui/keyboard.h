@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "game/game.h"
-#include "ui/hint_runner.h"
+#include "play/hint_runner.h"
 
 class QKeyEvent;
 

@@ -9,8 +9,8 @@
 
 #include "game/daily.h"
 #include "platform/platform.h"
+#include "play/board_par.h"
 #include "settings/settings.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"

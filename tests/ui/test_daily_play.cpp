@@ -23,18 +23,18 @@
 #include "game/daily.h"
 #include "game/par.h"
 #include "game/result_code.h"
+#include "play/board_par.h"
+#include "play/daily_counter.h"
+#include "play/par_runner.h"
+#include "play/saved_game_keeper.h"
 #include "records/daily_file.h"
 #include "records/par_cache.h"
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/board_number_dialog.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
-#include "ui/daily_counter.h"
-#include "ui/par_runner.h"
 #include "ui/result_codes.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale::test {
 namespace {

@@ -16,12 +16,12 @@
 #include <set>
 #include <string>
 
+#include "play/hint_runner.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/board_number_dialog.h"
 #include "ui/commands.h"
 #include "ui/cursor_frame.h"
 #include "ui/hint_mark.h"
-#include "ui/hint_runner.h"
 #include "ui/keyboard.h"
 
 namespace quorvale::test {

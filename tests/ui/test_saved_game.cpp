@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include "play/game_listener.h"
+#include "play/saved_game_keeper.h"
 #include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
@@ -21,9 +23,7 @@
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/file_notices.h"
-#include "ui/game_listener.h"
 #include "ui/keyboard.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale::test {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/hint_runner.h"
+#include "play/hint_runner.h"
 
 #include <cstring>
 #include <utility>

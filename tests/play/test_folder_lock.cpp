@@ -9,7 +9,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
-#include "ui/folder_lock.h"
+#include "play/folder_lock.h"
 
 namespace quorvale {
 namespace {

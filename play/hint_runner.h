@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "game/hint.h"
-#include "ui/background_job.h"
+#include "play/background_job.h"
 
 namespace quorvale {
 
