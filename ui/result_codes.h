@@ -7,9 +7,11 @@
 // click shows the end at once.
 //
 // A game played again is nobody's game: from its deal until the next deal the
-// window tells no listener of it (statistics, today's runs, the unfinished
-// game) and asks for no record. It is always played to its end before
-// anything else happens, so no unfinished replay is ever kept.
+// session tells no listener of it (statistics, today's runs, the unfinished
+// game) and the window asks for no record. It is always played to its end
+// before anything else happens, so no unfinished replay is ever kept. The
+// code and how far it was played are the session's; the show's pace, the
+// clipboard and the messages are this class's.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/game.h"
 #include "game/result_code.h"
 
 namespace quorvale {
@@ -48,13 +51,11 @@ class ResultCodes : public QObject {
   bool Paste();
 
   // A replay is being shown move by move.
-  bool Replaying() const { return next_.has_value(); }
+  bool Replaying() const;
   // The game on the board is a replay (until the next deal).
-  bool ReplayGame() const { return replayGame_; }
+  bool ReplayGame() const;
   // Plays the replay's remaining moves at once.
   void SkipToEnd();
-  // A new deal: whatever the board holds now is no replay.
-  void NewDeal() { replayGame_ = false; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,18 +63,15 @@ class ResultCodes : public QObject {
  private:
   void Tell(const QString& text);  // a message over the frozen picture
   void Step();
-  // Takes the move's group as a click on it does; false when the move is
-  // none of the position's.
-  bool Take(int move);
+  // Takes the group at `cell` (the code's next move) as a click on it does,
+  // drawn as a click's.
+  void Take(CellPos cell);
   void Stop();
   int Pause(int ms) const;
 
   TGameForm& form_;
   QTimer timer_;
-  std::vector<int> moves_;
-  std::optional<size_t> next_;  // the move to take next while a replay is shown
-  bool aiming_ = false;         // that move's group stands lit
-  bool replayGame_ = false;
+  bool aiming_ = false;          // the next move's group stands lit
   bool swallowRelease_ = false;  // the press that ended the show has its release to come
 };
 

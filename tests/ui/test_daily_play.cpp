@@ -113,7 +113,7 @@ class DailyWindow : public ::testing::Test {
     ASSERT_TRUE(f.game.GameOver());
   }
   // How many boxes stand lit (the pointer's, the cursor's or a replay's group).
-  int LitBoxes() const { return form->draw.Selection.Count; }
+  int LitBoxes() const { return form->View().Selection.Count; }
   // The queued look at a new deal, and any answer of the search, delivered.
   void Settle() { QCoreApplication::processEvents(); }
   bool WaitFor(const std::function<bool()>& condition) {
@@ -146,7 +146,7 @@ int32_t TodaysNumber(const CalendarDate& date) { return DailyBoardNumber(date, "
 TEST_F(DailyWindow, D_DealsTheBoardOfTheClocksDateAndAsksWhileAGameRuns) {
   Key(Qt::Key_D);  // over the splash too
   EXPECT_FALSE(f.game.GameOver());
-  EXPECT_FALSE(form->draw.SplashShown);
+  EXPECT_FALSE(form->View().SplashShown);
   EXPECT_EQ(f.game.BoardNumber(), TodaysNumber(today));
   EXPECT_EQ(f.game.BoardDifficulty(), "hard");
 
@@ -205,7 +205,7 @@ TEST_F(DailyWindow, ParIsShownOnceItsSearchFinishesAndIsKeptInParDat) {
   release = true;
   ASSERT_TRUE(WaitFor([&] { return Line().status == "par 1234"; }));
   EXPECT_EQ(Line().spoken, board + ", par 1234.");
-  EXPECT_EQ(form->draw.BoardLine, Line()) << "drawn as told";
+  EXPECT_EQ(form->View().BoardLine, Line()) << "drawn as told";
   // A screen reader hears it with the window.
   InstallAccessibility();
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
@@ -248,7 +248,7 @@ TEST_F(DailyWindow, RandomDealsGetNoParAndNoLine) {
   PlayOut();
   Settle();
   EXPECT_EQ(searches, 0);
-  EXPECT_EQ(form->draw.BoardLine, BoardLineTexts{});
+  EXPECT_EQ(form->View().BoardLine, BoardLineTexts{});
 }
 
 // A new game on another board cancels the search for the old one.
@@ -394,7 +394,7 @@ TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.log, Log{"Message Result code: " + std::string(c.told) + " [owned]"});
-    EXPECT_TRUE(form->draw.SplashShown);
+    EXPECT_TRUE(form->View().SplashShown);
     EXPECT_FALSE(form->Codes().Replaying());
   }
   // Nothing to copy yet.

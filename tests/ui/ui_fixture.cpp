@@ -203,7 +203,7 @@ void FormFixture::ShowFinished(const std::array<const char*, 10>& rows) {
   game.BeginGame(
       {.from = Game::NewDeal::From::Position, .position = PositionOf(rows), .hidden = true},
       settings.Difficulty);
-  form_->draw.SplashShown = false;
+  form_->Play().SetTitleShown(false);
   form_->FormPaint();
   log.clear();
 }
