@@ -34,7 +34,6 @@ class ShortcutsWindow : public QDialog {
   QTreeWidget& List() const { return *list_; }
   QComboBox& Speed() const { return *speed_; }
   QCheckBox& Contrast() const { return *contrast_; }
-  QPushButton& KeysButton() const { return *keys_; }
   QLabel& Message() const { return *message_; }
 
   // Lists every command with its keys again.

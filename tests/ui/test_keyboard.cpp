@@ -16,7 +16,6 @@
 #include <set>
 #include <string>
 
-#include "play/hint_runner.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/board_number_dialog.h"
 #include "ui/commands.h"
@@ -516,7 +515,7 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
     FormFixture f;
     f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "normal");
     const std::string dealt = Picture(f.game);
-    const CellPos group = HintSearch().Recommend(f.game.Board(), false, 0);
+    const CellPos group = QuickHint(f.game.Board(), false, 0, nullptr);
     CursorTo(f, group.column, group.row);
     PressKey(f.form(), Qt::Key_Space);
     ASSERT_EQ(f.game.UndoTop(), 2);
@@ -651,9 +650,8 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     EXPECT_EQ(f.form().Keys().HintRunning(), yes);
     if (!yes) continue;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
-    HintSearch search;
     const CellPos expected =
-        search.Recommend(f.game.Board(), f.settings.AdvancedMode, f.game.HintSeed());
+        QuickHint(f.game.Board(), f.settings.AdvancedMode, f.game.HintSeed(), nullptr);
     const CellCursor& c = f.form().View().Cursor;
     EXPECT_TRUE(c.Shown);
     EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
@@ -780,26 +778,6 @@ TEST(KeyboardHint, AMoveOrANewGameDropsTheRunningSearchsAnswer) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.form().View().Cursor.Shown) << newGame;
   }
-}
-
-TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
-  int answers = 0;
-  TBoard board{};
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y) board[x][y] = TCell{static_cast<uint8_t>(x % 2)};
-  {
-    HintRunner runner([&](CellPos) { ++answers; });
-    EXPECT_TRUE(runner.Start(board, false, 1));
-    EXPECT_FALSE(runner.Start(board, false, 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 120000));
-    EXPECT_TRUE(runner.Start(board, false, 3));
-    runner.Cancel();
-    EXPECT_TRUE(runner.Start(board, false, 4));  // after a cancel, at once
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 120000));
-    EXPECT_TRUE(runner.Start(board, false, 5));
-  }  // destroyed while searching: waits for its thread, delivers nothing
-  QCoreApplication::processEvents();
-  EXPECT_EQ(answers, 2);
 }
 
 TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
