@@ -418,6 +418,9 @@ void TGameForm::GameEnded(const GameOutcome& outcome) {
 void TGameForm::SelectAt(int32_t x, int32_t y) { ShowLit(session_->PointAt(CellAt(x, y)), x, y); }
 
 void TGameForm::ShowLit(bool bonusChanged, int32_t x, int32_t y) {
+  // The one place the tooltip goes up after an act; the old one comes down
+  // first wherever it still stands.
+  draw.HideBonusTip();
   if (bonusChanged) draw.DrawBonus();
   draw.DrawBoard();
   draw.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
@@ -425,7 +428,7 @@ void TGameForm::ShowLit(bool bonusChanged, int32_t x, int32_t y) {
 
 void TGameForm::TrackPointer(int32_t x, int32_t y) {
   if (keys_->HoldsSelection()) return;  // the pointer is not what the player plays with now
-  draw.HideBonusTip();
+  // The buttons lie below wherever the tooltip can be: it comes down in SelectAt.
   for (auto& button : draw.Buttons) button->MouseMove(x, y);
   SelectAt(x, y);
 }

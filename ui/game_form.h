@@ -189,8 +189,9 @@ class TGameForm : public QWidget, public GameView {
   // The selection and the bonus for the pointer at window pixel (x, y); the
   // tooltip beside it.
   void SelectAt(int32_t x, int32_t y);
-  // After the session lit a group: the bonus field where it changed, the
-  // changed cells, and the tooltip beside window pixel (x, y).
+  // After the session lit a group: the tooltip down, the bonus field where
+  // it changed, the changed cells, and the tooltip up beside window pixel
+  // (x, y): every act that lights a group ends here.
   void ShowLit(bool bonusChanged, int32_t x, int32_t y);
   // After a modal dialog of the window's own closes: live picture again,
   // drawn whole, as the desktop's repaint of the uncovered window would.

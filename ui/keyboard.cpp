@@ -25,7 +25,6 @@ bool KeyboardPlay::HintRunning() const { return form_.Play().HintRunning(); }
 // ---- the cursor ------------------------------------------------------------------
 
 void KeyboardPlay::MoveCursor(int columns, int rows) {
-  form_.draw.HideBonusTip();
   ShowAtCursor(form_.Play().MoveCursor(columns, rows));
 }
 
@@ -55,7 +54,6 @@ void KeyboardPlay::PointerPressed(QPoint p) {
 }
 
 void KeyboardPlay::Reselect() {
-  form_.draw.HideBonusTip();
   if (form_.View().Cursor.Shown) {
     ShowAtCursor(form_.Play().PointAt({form_.View().Cursor.Column, form_.View().Cursor.Row}));
     return;
@@ -83,7 +81,6 @@ void KeyboardPlay::RemoveUnderCursor() {
 }
 
 void KeyboardPlay::ShowHint(bool bonusChanged) {
-  form_.draw.HideBonusTip();
   ShowAtCursor(bonusChanged);
   form_.Present();
 }

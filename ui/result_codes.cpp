@@ -113,7 +113,6 @@ void ResultCodes::Step() {
   if (!aiming_) {
     // The group stands lit first, as under the pointer.
     const QPoint p = CellMiddle(*cell);
-    form_.draw.HideBonusTip();
     form_.SelectAt(p.x(), p.y());
     form_.Present();
     aiming_ = true;
@@ -132,7 +131,6 @@ void ResultCodes::Take(CellPos cell) {
   const QPoint p = CellMiddle(cell);
   // Lit, then taken as a click takes what the pointer lit; the tooltip stays
   // down until the group is gone.
-  form_.draw.HideBonusTip();
   form_.SelectAt(p.x(), p.y());
   {
     const auto holding = form_.HoldTipDown();
@@ -143,7 +141,6 @@ void ResultCodes::Take(CellPos cell) {
   }
   form_.Play().CodeMoveDone();
   // The pointer is not where the group was: nothing stays lit.
-  form_.draw.HideBonusTip();
   form_.SelectAt(0, 0);
   form_.Present();
 }
