@@ -2,7 +2,9 @@
 #pragma once
 // What the window shows of play beyond the rules' own colours and score: the
 // lit group and the bonus it is worth, the keyboard's cursor, the hint's mark,
-// the title picture and its lines, the line under the board. The session
+// the title picture and its lines, the line under the board. A play cell's
+// look is its colour from the rules, lit when its box is in Selection,
+// flagged when lit while HintMarkShown, framed under a shown Cursor. The session
 // writes it and nothing else does; the drawing paints it and the screen
 // reader reads it.
 #include <QString>
@@ -18,16 +20,6 @@ struct CellCursor {
   bool Shown = false;       // never drawn until the player uses a key
   int32_t Column = 1;       // 1..15
   int32_t Row = kPlayRows;  // 1..10
-};
-
-// How one play cell looks: what the drawing keeps of a cell it painted.
-struct CellLook {
-  uint8_t color = kWallColor;  // a box's colour, or kWallColor for an empty cell
-  bool lit = false;            // part of the lit group (boxes only)
-  bool marked = false;         // lit as the hint's answer
-  bool cursor = false;         // the cursor's frame is on it
-
-  bool operator==(const CellLook&) const = default;
 };
 
 struct Scene {
@@ -48,18 +40,6 @@ struct Scene {
   // The line under the board (see play/board_par.h); empty texts leave the
   // skin there.
   BoardLineTexts BoardLine;
-
-  // Cell (column, row) of `game` as it is to be seen now; play cells only.
-  CellLook LookOf(const Game& game, int32_t column, int32_t row) const {
-    const TCell& cell = game.Cell(column, row);
-    CellLook look;
-    const bool box = cell.Color < kWallColor;
-    if (box) look.color = cell.Color;
-    look.lit = box && Selection.Contains(column, row);
-    look.marked = look.lit && HintMarkShown;
-    look.cursor = Cursor.Shown && Cursor.Column == column && Cursor.Row == row;
-    return look;
-  }
 };
 
 }  // namespace quorvale

@@ -83,24 +83,33 @@ void Drawing::DrawBoard() {
     gameOverShown_ = false;
     ForgetBoard();
   }
+  // What the looks read of the scene, taken once: the painting below writes
+  // bytes, which could alias any of it.
+  const Group lit = scene.Selection;
+  const bool marked = scene.HintMarkShown;
+  const CellCursor cursor = scene.Cursor;
   for (int32_t x = 1; x <= kPlayCols; ++x) {
     for (int32_t y = 1; y <= kPlayRows; ++y) {
-      const CellLook cell = scene.LookOf(game, x, y);
-      const bool box = cell.color < kWallColor;
-      const auto look = static_cast<uint8_t>(cell.color | (cell.lit ? 0x08 : 0) |
-                                             (cell.marked ? 0x10 : 0) | (cell.cursor ? 0x20 : 0));
+      // A cell's look (play/scene.h), packed into the byte painted_ keeps.
+      const uint8_t color = game.Cell(x, y).Color;
+      const bool box = color < kWallColor;
+      const bool inLit = box && lit.Contains(x, y);
+      const bool flagged = inLit && marked;
+      const bool framed = cursor.Shown && cursor.Column == x && cursor.Row == y;
+      const auto look = static_cast<uint8_t>((box ? color : kWallColor) | (inLit ? 0x08 : 0) |
+                                             (flagged ? 0x10 : 0) | (framed ? 0x20 : 0));
       uint8_t& painted = painted_[x - 1][y - 1];
       if (painted == look) continue;
       painted = look;
       const int left = CellLeft(x), top = CellTop(y);
       if (box) {
-        const int sx = cell.lit ? kSpriteSelectedX : 0;
-        BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.color);
-        if (cell.marked) DrawHintMark(WindowDC, x, y);
+        const int sx = inLit ? kSpriteSelectedX : 0;
+        BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * color);
+        if (flagged) DrawHintMark(WindowDC, x, y);
       } else {
         Restore(left, top, kCell, kCell);
       }
-      if (cell.cursor) DrawCursorFrame(WindowDC, x, y);
+      if (framed) DrawCursorFrame(WindowDC, x, y);
     }
   }
   if (game.GameOver()) DrawGameOver();
