@@ -462,6 +462,30 @@ Open it in a web browser yourself:
         <source>The game&apos;s own keys are back.</source>
         <translation>Die ursprünglichen Tasten des Spiels sind zurück.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Toneinstellungen beibehalten</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Lautstärke der Effekte</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Lautstärke des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Lautstärke der Effekte:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Lautstärke des Hintergrunds:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

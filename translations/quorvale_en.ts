@@ -462,6 +462,30 @@ Open it in a web browser yourself:
         <source>The game&apos;s own keys are back.</source>
         <translation>The game&apos;s own keys are back.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Keep the sound settings</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Effects volume</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Background volume</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Effects volume:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Background volume:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

@@ -462,6 +462,30 @@ Open it in a web browser yourself:
         <source>The game&apos;s own keys are back.</source>
         <translation>Vuelven las teclas propias del juego.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Conservar los ajustes de sonido</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volumen de los efectos</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Volumen del fondo</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Volumen de los efectos:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Volumen del fondo:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

@@ -462,6 +462,30 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>The game&apos;s own keys are back.</source>
         <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Garder les réglages du son</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume des effets</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Volume du fond sonore</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Volume des effets :</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Volume du fond sonore :</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

@@ -462,6 +462,30 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>The game&apos;s own keys are back.</source>
         <translation>Przywrócono domyślne klawisze gry.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Zachowaj ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Głośność efektów</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Głośność tła</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Głośność efektów:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Głośność tła:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

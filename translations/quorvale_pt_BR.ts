@@ -462,6 +462,30 @@ Abra-a você mesmo em um navegador:
         <source>The game&apos;s own keys are back.</source>
         <translation>As teclas originais do jogo voltaram.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Manter as configurações de som</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume dos efeitos</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Volume do fundo</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Volume dos efeitos:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Volume do fundo:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

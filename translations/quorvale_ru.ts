@@ -462,6 +462,30 @@ Open it in a web browser yourself:
         <source>The game&apos;s own keys are back.</source>
         <translation>Исходные клавиши игры возвращены.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Сохранять настройки звука</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Громкость эффектов</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Громкость фона</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Громкость эффектов:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Громкость фона:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

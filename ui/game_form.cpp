@@ -208,7 +208,8 @@ void TGameForm::FormCreate() {
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
     services_.sound.InitSound();
-    services_.sound.StartBackgroundSound();
+    // On, unless the player keeps the sound settings and left it off.
+    if (settings.MusicOn) services_.sound.StartBackgroundSound();
   }
 }
 

@@ -50,6 +50,11 @@ class SoundControl {
   virtual void StartBackgroundSound() = 0;
   virtual void StopBackgroundSound() = 0;
   virtual void ShutdownSound() = 0;
+  // The effects' and the background sound's volume, in percent (0..100).
+  virtual void SetVolumes(int effectsPercent, int backgroundPercent) {
+    (void)effectsPercent;
+    (void)backgroundPercent;
+  }
 };
 
 class NoSound : public SoundControl {
