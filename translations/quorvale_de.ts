@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>SPIELENDE</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>GAME OVER</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>FIN DEL JUEGO</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONO</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -259,6 +259,14 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>GAME OVER</source>
         <translation>FIN DU JEU</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

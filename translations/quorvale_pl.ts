@@ -259,6 +259,14 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>GAME OVER</source>
         <translation>KONIEC GRY</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>WYNIK</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>PREMIA</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -259,6 +259,14 @@ Abra-a você mesmo em um navegador:
         <source>GAME OVER</source>
         <translation>FIM DE JOGO</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PONTOS</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BÔNUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>КОНЕЦ ИГРЫ</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>ОЧКИ</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>БОНУС</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

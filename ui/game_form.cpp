@@ -25,6 +25,7 @@
 #include "ui/file_notices.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
+#include "ui/plate_words.h"
 #include "ui/result_codes.h"
 #include "ui/saved_game_keeper.h"
 #include "ui/window_zoom.h"
@@ -177,7 +178,7 @@ void TGameForm::FormCreate() {
                 skin = QStringLiteral("images/skin.bmp"),
                 splash = SplashPictureName(PlayerLanguage(), QDir::current());
   // Each file is decoded once, however many surfaces it fills.
-  const QImage boxesPicture = ReadPicture(boxes), skinPicture = ReadPicture(skin);
+  const QImage boxesPicture = ReadPicture(boxes), skinPicture = SkinPicture(skin);
   // The tooltip's save area takes its size from the font, measured at the
   // first paint (MeasureFont); until then it holds one box.
   LoadImage(draw.TipSaveDC, boxesPicture, boxes, kCell, kCell,
