@@ -566,6 +566,14 @@ Installiere das Spiel erneut.</translation>
         <source>C or a click here: continue, %1 points</source>
         <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Klick hier: weiterspielen, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 oder Klick hier: weiterspielen, %2 Punkte</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Installiere das Spiel erneut.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Klicke auf Neues Spiel oder drücke N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Klicke auf Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Klicke auf Neues Spiel oder drücke %1</translation>
     </message>
 </context>
 <context>

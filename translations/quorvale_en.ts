@@ -566,6 +566,14 @@ Install the game again.</translation>
         <source>C or a click here: continue, %1 points</source>
         <translation>C or a click here: continue, %1 points</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>A click here: continue, %1 points</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 or a click here: continue, %2 points</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Install the game again.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Click New game or press N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Click New game</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Click New game or press %1</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,14 @@ Vuelva a instalar el juego.</translation>
         <source>C or a click here: continue, %1 points</source>
         <translation>C o un clic aquí: continuar, %1 puntos</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Un clic aquí: continuar, %1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 o un clic aquí: continuar, %2 puntos</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Vuelva a instalar el juego.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Pulse Partida nueva o la tecla N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Pulse Partida nueva</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Pulse Partida nueva o la tecla %1</translation>
     </message>
 </context>
 <context>

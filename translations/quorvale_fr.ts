@@ -566,6 +566,14 @@ Réinstallez le jeu.</translation>
         <source>C or a click here: continue, %1 points</source>
         <translation>C ou un clic ici : reprendre, %1 points</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Un clic ici : reprendre, %1 points</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 ou un clic ici : reprendre, %2 points</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Réinstallez le jeu.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Cliquez sur Nouvelle partie ou tapez N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Cliquez sur Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Cliquez sur Nouvelle partie ou tapez %1</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,14 @@ Zainstaluj grę ponownie.</translation>
         <source>C or a click here: continue, %1 points</source>
         <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Kliknięcie tutaj: kontynuuj, %1 pkt</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 lub kliknięcie tutaj: kontynuuj, %2 pkt</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Zainstaluj grę ponownie.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Kliknij Nowa gra lub naciśnij N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Kliknij Nowa gra</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Kliknij Nowa gra lub naciśnij %1</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,14 @@ Instale o jogo novamente.</translation>
         <source>C or a click here: continue, %1 points</source>
         <translation>C ou um clique aqui: continuar, %1 pontos</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Um clique aqui: continuar, %1 pontos</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 ou um clique aqui: continuar, %2 pontos</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Instale o jogo novamente.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Clique em Novo jogo ou tecle N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Clique em Novo jogo</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Clique em Novo jogo ou tecle %1</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,14 @@ Install the game again.</source>
         <source>C or a click here: continue, %1 points</source>
         <translation>C или щелчок здесь: продолжить, очков: %1</translation>
     </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Щелчок здесь: продолжить, очков: %1</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 или щелчок здесь: продолжить, очков: %2</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -671,6 +679,14 @@ Install the game again.</source>
     <message>
         <source>Click New game or press N</source>
         <translation>Нажмите «Новая игра» или N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Нажмите «Новая игра»</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Нажмите «Новая игра» или %1</translation>
     </message>
 </context>
 <context>

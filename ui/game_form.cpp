@@ -28,6 +28,7 @@
 #include "ui/plate_words.h"
 #include "ui/result_codes.h"
 #include "ui/saved_game_keeper.h"
+#include "ui/splash_keys.h"
 #include "ui/window_zoom.h"
 
 namespace quorvale {
@@ -87,6 +88,14 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   const auto dailyLine = [this, &todaysBoard] { draw.SplashDaily = TodaysBoardLine(todaysBoard); };
   connect(&todaysBoard, &QAction::changed, this, dailyLine);
   dailyLine();
+  // So do its call to play and the offer of an unfinished game.
+  const auto keyLines = [this] {
+    draw.SplashCall = SplashCallLine(commands_->Action(Command::NewGame));
+    if (!draw.SplashNote.isEmpty()) draw.SplashNote = OfferText();
+  };
+  for (const Command command : {Command::NewGame, Command::Continue})
+    connect(&commands_->Action(command), &QAction::changed, this, keyLines);
+  keyLines();
   keeper_->notices = services_.notices;
   keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
     Settings& current = this->settings;
@@ -204,7 +213,7 @@ void TGameForm::FormCreate() {
   game.AttachView(*this);
   game.BeginGame({.hidden = true}, settings.Difficulty);
   keeper_->Offer();
-  draw.SplashNote = keeper_->ContinueText();  // a screen reader hears it with the splash
+  draw.SplashNote = OfferText();  // a screen reader hears it with the splash
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
@@ -427,7 +436,12 @@ void TGameForm::PositionChanged(bool newDeal) {
   if (!codes_->ReplayGame())
     for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
   // A new deal gives up the game on offer, and the splash's line with it.
-  if (newDeal) draw.SplashNote = keeper_->ContinueText();
+  if (newDeal) draw.SplashNote = OfferText();
+}
+
+QString TGameForm::OfferText() const {
+  const std::optional<GameSnapshot>& offered = keeper_->OfferedGame();
+  return offered ? ContinueLine(offered->Score(), commands_->Action(Command::Continue)) : QString();
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {

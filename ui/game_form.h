@@ -186,6 +186,9 @@ class TGameForm : public QWidget, public GameView {
   Commands& Actions() { return *commands_; }
   FormServices& Services() { return services_; }
   // The unfinished game: saved after each command, offered at start.
+  // The offer of the unfinished game, with the player's key for Continue;
+  // empty when none is on offer.
+  QString OfferText() const;
   SavedGameKeeper& Keeper() { return *keeper_; }
   const SavedGameKeeper& Keeper() const { return *keeper_; }
   // The par of the board on the window and the line under the board.

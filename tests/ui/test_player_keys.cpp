@@ -4,6 +4,7 @@
 // back, the shortcuts window lists what the key map holds, and Ctrl+? opens it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include "ui/key_map.h"
 #include "ui/keys_windows.h"
 #include "ui/player_keys.h"
+#include "ui/splash_design.h"
+#include "ui/splash_keys.h"
 
 namespace quorvale::test {
 namespace {
@@ -212,6 +215,64 @@ TEST(PlayerSound, KeptVolumesReachTheSoundAtTheStart) {
       if (entry.starts_with("SetVolumes")) calls.push_back(entry);
     EXPECT_EQ(calls, c.calls) << c.effects << " " << c.background;
   }
+}
+
+// The title picture's texts name the player's keys where those no longer
+// hold the picture's: N for a new game, C to continue.
+TEST(SplashKeys, TheTextsNameThePlayersKeyWhereThePicturesNoLonger) {
+  const struct {
+    QList<QKeySequence> newGame, continueGame;
+    QString call, offer;
+  } cases[] = {
+      {{K("N")}, {K("C")}, {}, QStringLiteral("C or a click here: continue, 120 points")},
+      {{K("F2"), K("N")},
+       {K("K"), K("C")},
+       {},
+       QStringLiteral("C or a click here: continue, 120 points")},
+      {{K("F2")},
+       {K("K")},
+       QStringLiteral("Click New game or press F2"),
+       QStringLiteral("K or a click here: continue, 120 points")},
+      {{K("Ctrl+N"), K("F2")},
+       {K("Shift+C")},
+       QStringLiteral("Click New game or press Ctrl+N"),
+       QStringLiteral("Shift+C or a click here: continue, 120 points")},
+      {{},
+       {},
+       QStringLiteral("Click New game"),
+       QStringLiteral("A click here: continue, 120 points")},
+  };
+  for (const auto& c : cases) {
+    QAction newGame, continueGame;
+    newGame.setShortcuts(c.newGame);
+    continueGame.setShortcuts(c.continueGame);
+    EXPECT_EQ(SplashCallLine(newGame), c.call) << c.call.toStdString();
+    EXPECT_EQ(ContinueLine(120, continueGame), c.offer) << c.offer.toStdString();
+  }
+}
+
+// With the game's own keys the title picture is the picture as shipped; with
+// another key for a new game its call names that key, at once.
+TEST_F(PlayerKeysTest, TheTitlePictureCallsForThePlayersNewGameKey) {
+  TGameForm& form = f.form();
+  const QRect band = kSplashCallBand.translated(kSplashLeft, kSplashTop);
+  const auto callAsShipped = [&] {
+    form.draw.ShowSplash();
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x)
+        if (form.draw.WindowDC.Pixel(x, y) !=
+            form.draw.SplashDC.Pixel(x - kSplashLeft, y - kSplashTop))
+          return false;
+    return true;
+  };
+  EXPECT_EQ(form.draw.SplashCall, QString());
+  EXPECT_TRUE(callAsShipped());
+  map->SetKey(QStringLiteral("new_game"), 0, K("F2"));
+  EXPECT_EQ(form.draw.SplashCall, QStringLiteral("Click New game or press F2"));
+  EXPECT_FALSE(callAsShipped());
+  map->RestoreDefaults();
+  EXPECT_EQ(form.draw.SplashCall, QString());
+  EXPECT_TRUE(callAsShipped());
 }
 
 TEST_F(PlayerKeysTest, CtrlQuestionMarkOpensTheShortcutsAndCtrlKTheKeys) {
