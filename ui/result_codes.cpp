@@ -87,17 +87,16 @@ bool ResultCodes::Play(const QString& text) {
   }
   const ResultGame& game = check.game;
   const std::string difficulty(kDifficultyWords[static_cast<size_t>(game.deal.difficultyIndex)]);
-  // The code's rules, as a continued game brings its own: the moves are
-  // played as they were, and the board can be played again with Ctrl+R.
-  const auto adoptRules = [this, &difficulty, &game] {
+  // The code's rules while it is played, the player's own kept aside: they
+  // come back as the replay ends, and no file ever holds the code's.
+  const auto playRules = [this, &difficulty, &game] {
     Settings& settings = form_.settings;
-    if (settings.Difficulty == difficulty && settings.AdvancedMode == game.deal.advanced) return;
+    if (!ownRules_) ownRules_ = OwnRules{settings.Difficulty, settings.AdvancedMode};
     settings.Difficulty = difficulty;
     settings.AdvancedMode = game.deal.advanced;
-    form_.SaveSettingsNow();
   };
   if (!form_.Actions().NewGame({.from = Game::NewDeal::From::Number, .number = game.deal.number},
-                               adoptRules))
+                               playRules))
     return false;
   replayGame_ = true;
   moves_ = game.moves;
@@ -184,6 +183,13 @@ void ResultCodes::Stop() {
   timer_.stop();
   next_.reset();
   aiming_ = false;
+  // The replay is over: the player's rules are the window's again, for the
+  // next deal and for config.cfg.
+  if (ownRules_) {
+    form_.settings.Difficulty = ownRules_->difficulty;
+    form_.settings.AdvancedMode = ownRules_->advanced;
+    ownRules_.reset();
+  }
 }
 
 bool ResultCodes::eventFilter(QObject* watched, QEvent* event) {

@@ -9,13 +9,16 @@
 // A game played again is nobody's game: from its deal until the next deal the
 // window tells no listener of it (statistics, today's runs, the unfinished
 // game) and asks for no record. It is always played to its end before
-// anything else happens, so no unfinished replay is ever kept.
+// anything else happens, so no unfinished replay is ever kept. It is played
+// at the code's difficulty and mode; the player's own are back as it ends, so
+// the next deal is at theirs, and config.cfg never holds the code's.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/result_code.h"
@@ -75,6 +78,12 @@ class ResultCodes : public QObject {
   bool aiming_ = false;         // that move's group stands lit
   bool replayGame_ = false;
   bool swallowRelease_ = false;  // the press that ended the show has its release to come
+  // The player's rules while a code's are played.
+  struct OwnRules {
+    std::string difficulty;
+    bool advanced;
+  };
+  std::optional<OwnRules> ownRules_;
 };
 
 }  // namespace quorvale
