@@ -559,6 +559,18 @@ Installiere das Spiel erneut.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Es gibt keine beendete Partie zum Kopieren.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>kopiert</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Die Ergebniszeile wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>Die Zwischenablage enthält keinen Ergebniscode.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

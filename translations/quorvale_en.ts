@@ -559,6 +559,18 @@ Install the game again.</translation>
         <source>There is no finished game to copy.</source>
         <translation>There is no finished game to copy.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copied</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>The result line was copied.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>The clipboard holds no result code.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

@@ -559,6 +559,18 @@ Vuelva a instalar el juego.</translation>
         <source>There is no finished game to copy.</source>
         <translation>No hay ninguna partida terminada que copiar.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Se ha copiado la línea del resultado.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>El portapapeles no contiene ningún código de resultado.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

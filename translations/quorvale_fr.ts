@@ -559,6 +559,18 @@ Réinstallez le jeu.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Aucune partie terminée à copier.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copié</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>La ligne du résultat a été copiée.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>Le presse-papiers ne contient aucun code de résultat.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

@@ -559,6 +559,18 @@ Zainstaluj grę ponownie.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Nie ma ukończonej gry do skopiowania.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>skopiowano</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Skopiowano wiersz z wynikiem.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>Schowek nie zawiera kodu wyniku.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

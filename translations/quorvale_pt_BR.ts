@@ -559,6 +559,18 @@ Instale o jogo novamente.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Não há partida terminada para copiar.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>A linha do resultado foi copiada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>A área de transferência não contém nenhum código de resultado.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

@@ -559,6 +559,18 @@ Install the game again.</source>
         <source>There is no finished game to copy.</source>
         <translation>Нет законченной игры для копирования.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>скопировано</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Строка результата скопирована.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>В буфере обмена нет кода результата.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>

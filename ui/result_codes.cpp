@@ -45,6 +45,9 @@ QString ResultRefusal(ResultError error) {
 ResultCodes::ResultCodes(TGameForm& form) : form_(form) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+  // The moment is over: the line is the board's again.
+  copied_.setSingleShot(true);
+  connect(&copied_, &QTimer::timeout, this, [this] { ShowLine(form_.Par().Line()); });
   form_.installEventFilter(this);
 }
 
@@ -73,10 +76,34 @@ bool ResultCodes::Copy() {
       deal.number, game.BoardDifficulty(), deal.advanced, today ? today() : TodayLocal());
   const std::string line = FormatResultLine(date, deal, game.Score(), form_.Par().Par(), *code);
   QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+  ShowCopied();
   return true;
 }
 
-bool ResultCodes::Paste() { return Play(QGuiApplication::clipboard()->text()); }
+void ResultCodes::ShowCopied() {
+  BoardLineTexts line = form_.Par().Line();
+  line.status = Tr(QT_TRANSLATE_NOOP("ResultCodes", "copied"));
+  const QString told = Tr(QT_TRANSLATE_NOOP("ResultCodes", "The result line was copied."));
+  line.spoken = line.spoken.isEmpty() ? told : line.spoken + QLatin1Char(' ') + told;
+  ShowLine(line);
+  copied_.start(kCopiedMs);
+}
+
+void ResultCodes::ShowLine(const BoardLineTexts& line) {
+  form_.draw.BoardLine = line;
+  form_.draw.DrawBoardLine();
+  form_.Present();
+}
+
+bool ResultCodes::Paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.trimmed().isEmpty()) {
+    SkipToEnd();
+    Tell(Tr(QT_TRANSLATE_NOOP("ResultCodes", "The clipboard holds no result code.")));
+    return false;
+  }
+  return Play(text);
+}
 
 bool ResultCodes::Play(const QString& text) {
   SkipToEnd();

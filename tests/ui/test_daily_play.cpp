@@ -417,6 +417,32 @@ TEST_F(DailyWindow, ACodePlayedAgainLeavesThePlayersOptionsTheirOwn) {
   EXPECT_FALSE(saved.empty());
 }
 
+// Ctrl+C says in the line under the board, for a moment, that the line was
+// copied, and a screen reader hears it; then the line is the board's again.
+TEST_F(DailyWindow, CopyingSaysSoUnderTheBoardForAMoment) {
+  release = true;
+  Key(Qt::Key_D);
+  ASSERT_TRUE(WaitFor([&] { return form->Par().Par().has_value(); }));
+  PlayOut();
+  Settle();
+  const BoardLineTexts before = Line();
+  ASSERT_FALSE(before.board.isEmpty());
+  QGuiApplication::clipboard()->clear();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+  EXPECT_EQ(form->draw.BoardLine.board, before.board);
+  EXPECT_EQ(form->draw.BoardLine.status, QStringLiteral("copied"));
+  InstallAccessibility();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  ASSERT_NE(window, nullptr);
+  const auto heard = [window] { return window->text(QAccessible::Description); };
+  EXPECT_TRUE(heard().contains(QStringLiteral("The result line was copied.")))
+      << heard().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return form->draw.BoardLine == form->Par().Line(); }));
+  EXPECT_EQ(form->draw.BoardLine, before);
+  EXPECT_FALSE(heard().contains(QStringLiteral("copied"))) << heard().toStdString();
+}
+
 TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
   const std::string good = FirstGroupCode({1, false, 77});
   std::string damaged = good;
@@ -428,7 +454,8 @@ TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
     const char* told;
   };
   for (const Case& c : {
-           Case{"", "This is not a Quorvale result code."},
+           Case{"", "The clipboard holds no result code."},
+           Case{" \n\t", "The clipboard holds no result code."},
            Case{"hello, world", "This is not a Quorvale result code."},
            Case{"QV7-" + good.substr(4), "This code is from another version of Quorvale."},
            Case{damaged, "This code is damaged."},
