@@ -77,8 +77,8 @@ void Letter(QImage& skin, const QRect& band, const QString& word) {
 }  // namespace
 
 bool IsShippedSkin(const QByteArray& bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() ==
-         QByteArrayLiteral(QUORVALE_SKIN_SHA256);
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() ==
+         QByteArrayLiteral(QUORVALE_SKIN_SHA1);
 }
 
 void LetterPlates(QImage& skin, const QString& score, const QString& bonus) {
