@@ -154,7 +154,7 @@ std::optional<Preferences> ParsePreferences(std::string_view bytes) {
   }
   if (lines.size() > next) {
     if (const auto volumes = Value(lines[next], "volume")) {
-      const std::vector<std::string_view> two = Split(*volumes, ' ');
+      const std::vector<std::string_view> two = SplitText(*volumes, ' ');
       if (two.size() != 2) return std::nullopt;
       const auto volume = [](std::string_view word) -> std::optional<int> {
         for (int v = 0; v <= kFullVolume; v += kVolumeStep)
