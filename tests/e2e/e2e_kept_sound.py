@@ -7,7 +7,7 @@ game's working folder, reading and driving the game over AT-SPI:
   first run:  O opens "Options": both sound boxes are ticked, as at every
               start; the background box is unticked and Ok pressed, and the
               game is closed. preferences.cfg keeps no sound line.
-  second run: the background box is ticked again, as specified. Ctrl+? opens
+  second run: the background box is ticked again, as at every start. Ctrl+? opens
               the shortcuts window, "Keep the sound settings" is ticked and
               the effects volume set to 40 %; then in Options the sound box
               is unticked. preferences.cfg keeps "keep-sound FALSE TRUE" and
@@ -89,7 +89,7 @@ def sound_lines():
     return [line for line in text.splitlines() if line.startswith(("keep-sound", "volume"))]
 
 
-# ---- the first run: untouched, the specified game ---------------------------------------
+# ---- the first run: untouched, the game as it always was --------------------------------
 game, app = spi.start_game(GAME)
 a_window(app, pyatspi.ROLE_FRAME, "Quorvale")
 dialog = options(app)
