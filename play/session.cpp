@@ -52,7 +52,11 @@ void Session::AdoptRules(const std::string& difficulty, bool advanced) {
 void Session::Start() {
   game_.BeginGame({.hidden = true}, settings_.Difficulty);
   keeper_->Offer();
-  scene_.SplashNote = keeper_->ContinueText();  // a screen reader hears it with the title
+  scene_.SplashNote = OfferLine();  // a screen reader hears it with the title
+}
+
+void Session::OfferWordingChanged() {
+  if (!scene_.SplashNote.isEmpty()) scene_.SplashNote = OfferLine();
 }
 
 bool Session::ShowTitle() {
@@ -109,6 +113,13 @@ void Session::Take(CellPos cell) {
 
 void Session::Deal(const Game::NewDeal& deal) { game_.BeginGame(deal, settings_.Difficulty); }
 
+void Session::PlayAgain() {
+  if (replayGame_)
+    Deal({.from = Game::NewDeal::From::Number, .number = game_.BoardNumber()});
+  else
+    Deal({.from = Game::NewDeal::From::SameBoard});
+}
+
 void Session::TodaysBoard() {
   const int32_t number = DailyBoardNumber(services_.today ? services_.today() : TodayLocal(),
                                           settings_.Difficulty, settings_.AdvancedMode);
@@ -122,10 +133,10 @@ void Session::NumberedBoard(int32_t number) {
 }
 
 void Session::PlayCode(const ResultGame& code) {
-  const std::string difficulty(kDifficultyWords[static_cast<size_t>(code.deal.difficultyIndex)]);
-  // The code's rules, as a continued game brings its own: the moves are
-  // played as they were, and the board can be played again with its rules.
-  AdoptRules(difficulty, code.deal.advanced);
+  // The code's rules while it is shown, the player's own kept aside.
+  if (!ownRules_) ownRules_ = OwnRules{settings_.Difficulty, settings_.AdvancedMode};
+  settings_.Difficulty = kDifficultyWords[static_cast<size_t>(code.deal.difficultyIndex)];
+  settings_.AdvancedMode = code.deal.advanced;
   // The deal itself is told as any deal is; only the game on it is nobody's.
   Deal({.from = Game::NewDeal::From::Number, .number = code.deal.number});
   replayGame_ = true;
@@ -185,6 +196,16 @@ std::optional<CellPos> Session::NextCodeCell() {
   return cell;
 }
 
+void Session::StopCode() {
+  nextMove_.reset();
+  // The show is over: the player's rules are the game's again, for the next
+  // deal and for config.cfg.
+  if (const std::optional<OwnRules> own = std::exchange(ownRules_, std::nullopt)) {
+    settings_.Difficulty = own->difficulty;
+    settings_.AdvancedMode = own->advanced;
+  }
+}
+
 void Session::CodeMoveDone() {
   if (!nextMove_) return;
   if (++*nextMove_ >= moves_.size()) StopCode();
@@ -213,7 +234,7 @@ void Session::PositionChanged(bool newDeal) {
   if (!replayGame_)
     for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
   // A new deal gives up the game on offer, and the title's line with it.
-  if (newDeal) scene_.SplashNote = keeper_->ContinueText();
+  if (newDeal) scene_.SplashNote = OfferLine();
 }
 
 void Session::GameEnded(const GameOutcome& outcome) {

@@ -85,6 +85,9 @@ class Session {
   // the rules report every other game's, through their view, which hands it
   // back to GameEnded. Unset: straight to GameEnded.
   std::function<void(const GameOutcome&)> offerGivenUp;
+  // The title's line under a game on offer, as the window words it (with the
+  // player's key for Continue). Unset: the keeper's own wording.
+  std::function<QString()> offerText;
 
   // ---- the start, the title and the end ----
   // The first deal, under the title picture, and the offer of the game
@@ -95,6 +98,9 @@ class Session {
   bool ShowTitle();
   // The title picture goes or comes, as the window's start or a test has it.
   void SetTitleShown(bool shown) { scene_.SplashShown = shown; }
+  // The wording of the offer changed (the player's keys): the title's line
+  // follows while a game is on offer.
+  void OfferWordingChanged();
   // The window goes: a code being played again is no unfinished game, so it
   // must have been played to its end; the unfinished game is on disk on return.
   void Close();
@@ -147,10 +153,13 @@ class Session {
   void TodaysBoard();
   // Board `number` of the settings' rules, with its par.
   void NumberedBoard(int32_t number);
-  // The board on the window again, from its start.
-  void PlayAgain() { Deal({.from = Game::NewDeal::From::SameBoard}); }
+  // The board on the window again, from its start; a code's board at the
+  // player's own rules.
+  void PlayAgain();
   // The code's board under its own rules, its moves to be played again one
   // by one (NextCodeCell, CodeMoveDone); its par line names what it proves.
+  // The code's difficulty and mode hold while it is shown, the player's own
+  // kept aside: they come back as the show ends, and no file holds the code's.
   void PlayCode(const ResultGame& code);
   // The deal's drawing is done: the par of a numbered board is looked for
   // (and the line shown) only now, after the board and score were drawn.
@@ -187,11 +196,14 @@ class Session {
   std::optional<CellPos> NextCodeCell();
   // The move NextCodeCell named was taken; the show ends after the last.
   void CodeMoveDone();
-  // The show ends where it is.
-  void StopCode() { nextMove_.reset(); }
+  // The show ends where it is; the player's own rules are back.
+  void StopCode();
 
   // ---- the par ----
   BoardPar& Par() { return *par_; }
+  // The line under the board says `line` for a moment (a result copied); the
+  // par's next change brings its own back.
+  void ShowBoardLine(const BoardLineTexts& line) { scene_.BoardLine = line; }
 
   // ---- what the rules report (the window is their view and hands these on) ----
   void PositionChanged(bool newDeal);
@@ -200,6 +212,7 @@ class Session {
  private:
   void Deal(const Game::NewDeal& deal);
   void HintAnswered(CellPos cell);
+  QString OfferLine() const { return offerText ? offerText() : keeper_->ContinueText(); }
   // The settings take the rules of a game that brings its own.
   void AdoptRules(const std::string& difficulty, bool advanced);
 
@@ -214,6 +227,12 @@ class Session {
   // proof shown then.
   bool trackPending_ = false;
   std::optional<int32_t> proofPending_;
+  // The player's rules while a code's are played.
+  struct OwnRules {
+    std::string difficulty;
+    bool advanced = false;
+  };
+  std::optional<OwnRules> ownRules_;
   std::vector<int> moves_;          // the code played again
   std::optional<size_t> nextMove_;  // its move to take next while it is shown
   bool replayGame_ = false;

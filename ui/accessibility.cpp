@@ -66,7 +66,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 QString WindowStatus(const TGameForm& form) {
   QStringList lines{GameStatus(form)};
   if (form.View().SplashShown)
-    lines << form.Keeper().ContinueText() << form.draw.SplashDaily;
+    lines << form.OfferText() << form.draw.SplashDaily << form.draw.SplashCall;
   else
     lines << form.View().BoardLine.spoken;
   lines.removeAll(QString());

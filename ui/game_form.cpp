@@ -24,7 +24,9 @@
 #include "ui/error_text.h"
 #include "ui/file_notices.h"
 #include "ui/keyboard.h"
+#include "ui/plate_words.h"
 #include "ui/result_codes.h"
+#include "ui/splash_keys.h"
 #include "ui/window_zoom.h"
 
 namespace quorvale {
@@ -82,6 +84,8 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   session_->pictureHeld = [this] { return draw.Frozen; };
   session_->hintShown = [this](bool bonusChanged) { keys_->ShowHint(bonusChanged); };
   session_->rulesAdopted = [this] { SaveSettingsNow(); };
+  // The title's offer names the player's key for Continue.
+  session_->offerText = [this] { return OfferText(); };
   session_->offerGivenUp = [this](const GameOutcome& outcome) { GameEnded(outcome); };
   codes_ = std::make_unique<ResultCodes>(*this);
   // The splash names today's board's key as the player has it.
@@ -89,6 +93,14 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   const auto dailyLine = [this, &todaysBoard] { draw.SplashDaily = TodaysBoardLine(todaysBoard); };
   connect(&todaysBoard, &QAction::changed, this, dailyLine);
   dailyLine();
+  // So do its call to play and the offer of an unfinished game.
+  const auto keyLines = [this] {
+    draw.SplashCall = SplashCallLine(commands_->Action(Command::NewGame));
+    session_->OfferWordingChanged();
+  };
+  for (const Command command : {Command::NewGame, Command::Continue})
+    connect(&commands_->Action(command), &QAction::changed, this, keyLines);
+  keyLines();
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
   setFixedSize(kWindowSize, kWindowSize);
@@ -171,7 +183,7 @@ void TGameForm::FormCreate() {
                 skin = QStringLiteral("images/skin.bmp"),
                 splash = SplashPictureName(PlayerLanguage(), QDir::current());
   // Each file is decoded once, however many surfaces it fills.
-  const QImage boxesPicture = ReadPicture(boxes), skinPicture = ReadPicture(skin);
+  const QImage boxesPicture = ReadPicture(boxes), skinPicture = SkinPicture(skin);
   // The tooltip's save area takes its size from the font, measured at the
   // first paint (MeasureFont); until then it holds one box.
   LoadImage(draw.TipSaveDC, boxesPicture, boxes, kCell, kCell,
@@ -200,7 +212,8 @@ void TGameForm::FormCreate() {
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
     services_.sound.InitSound();
-    services_.sound.StartBackgroundSound();
+    // On, unless the player keeps the sound settings and left it off.
+    if (settings.MusicOn) services_.sound.StartBackgroundSound();
   }
 }
 
@@ -407,6 +420,11 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption)
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
 void TGameForm::PositionChanged(bool newDeal) { session_->PositionChanged(newDeal); }
+
+QString TGameForm::OfferText() const {
+  const std::optional<GameSnapshot>& offered = session_->Keeper().OfferedGame();
+  return offered ? ContinueLine(offered->Score(), commands_->Action(Command::Continue)) : QString();
+}
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {
   if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;

@@ -47,6 +47,11 @@ class SoundControl {
   virtual void StartBackgroundSound() = 0;
   virtual void StopBackgroundSound() = 0;
   virtual void ShutdownSound() = 0;
+  // The effects' and the background sound's volume, in percent (0..100).
+  virtual void SetVolumes(int effectsPercent, int backgroundPercent) {
+    (void)effectsPercent;
+    (void)backgroundPercent;
+  }
 };
 
 class NoSound : public SoundControl {
@@ -179,6 +184,9 @@ class TGameForm : public QWidget, public GameView {
   const Session& Play() const { return *session_; }
   const Scene& View() const { return session_->View(); }
   // The unfinished game: saved after each command, offered at start.
+  // The offer of the unfinished game, with the player's key for Continue;
+  // empty when none is on offer.
+  QString OfferText() const;
   SavedGameKeeper& Keeper() { return session_->Keeper(); }
   const SavedGameKeeper& Keeper() const { return session_->Keeper(); }
   // The par of the board on the window and the line under the board.

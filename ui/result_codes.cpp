@@ -41,6 +41,9 @@ QString ResultRefusal(ResultError error) {
 ResultCodes::ResultCodes(TGameForm& form) : form_(form) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+  // The moment is over: the line is the board's again.
+  copied_.setSingleShot(true);
+  connect(&copied_, &QTimer::timeout, this, [this] { ShowLine(form_.Par().Line()); });
   form_.installEventFilter(this);
 }
 
@@ -69,10 +72,34 @@ bool ResultCodes::Copy() {
       deal.number, game.BoardDifficulty(), deal.advanced, today ? today() : TodayLocal());
   const std::string line = FormatResultLine(date, deal, game.Score(), form_.Par().Par(), *code);
   QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+  ShowCopied();
   return true;
 }
 
-bool ResultCodes::Paste() { return Play(QGuiApplication::clipboard()->text()); }
+void ResultCodes::ShowCopied() {
+  BoardLineTexts line = form_.Par().Line();
+  line.status = Tr(QT_TRANSLATE_NOOP("ResultCodes", "copied"));
+  const QString told = Tr(QT_TRANSLATE_NOOP("ResultCodes", "The result line was copied."));
+  line.spoken = line.spoken.isEmpty() ? told : line.spoken + QLatin1Char(' ') + told;
+  ShowLine(line);
+  copied_.start(kCopiedMs);
+}
+
+void ResultCodes::ShowLine(const BoardLineTexts& line) {
+  form_.Play().ShowBoardLine(line);
+  form_.draw.DrawBoardLine();
+  form_.Present();
+}
+
+bool ResultCodes::Paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.trimmed().isEmpty()) {
+    SkipToEnd();
+    Tell(Tr(QT_TRANSLATE_NOOP("ResultCodes", "The clipboard holds no result code.")));
+    return false;
+  }
+  return Play(text);
+}
 
 bool ResultCodes::Play(const QString& text) {
   SkipToEnd();
@@ -81,7 +108,7 @@ bool ResultCodes::Play(const QString& text) {
     Tell(ResultRefusal(check.error));
     return false;
   }
-  // The code's board under the code's rules (Ctrl+R plays it again so).
+  // The code's board under the code's rules while it is shown (play/session.h).
   if (!form_.Actions().Deal([&] { form_.Play().PlayCode(check.game); })) return false;
   aiming_ = false;
   timer_.start(Pause(kRestMs));
@@ -160,7 +187,7 @@ void ResultCodes::SkipToEnd() {
 
 void ResultCodes::Stop() {
   timer_.stop();
-  form_.Play().StopCode();
+  form_.Play().StopCode();  // the player's own rules are back
   aiming_ = false;
 }
 

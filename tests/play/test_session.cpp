@@ -395,14 +395,16 @@ TEST_F(SessionReplay, ACodeIsPlayedMoveByMoveToItsScoreAndToldToNoListener) {
   const ResultGame code = FinishedCode(77);
   const int32_t score = game.Score();
   ASSERT_FALSE(code.moves.empty());
-  settings.Difficulty = "hard";  // the code brings its own rules back
+  settings.Difficulty = "hard";  // the player's own, while the code's are easy
+  settings.AdvancedMode = true;
   int adopted = 0;
   session->rulesAdopted = [&] { ++adopted; };
   heard = {};
 
   session->PlayCode(code);
-  EXPECT_EQ(settings.Difficulty, "easy");
-  EXPECT_EQ(adopted, 1);
+  EXPECT_EQ(settings.Difficulty, "easy") << "the code's rules while it is shown";
+  EXPECT_FALSE(settings.AdvancedMode);
+  EXPECT_EQ(adopted, 0) << "no file is to keep them";
   EXPECT_EQ(heard.deals, 1) << "the deal itself is told";
   EXPECT_TRUE(session->ReplayGame());
   ASSERT_TRUE(session->Replaying());
@@ -418,15 +420,23 @@ TEST_F(SessionReplay, ACodeIsPlayedMoveByMoveToItsScoreAndToldToNoListener) {
   }
   EXPECT_EQ(taken, code.moves.size());
   EXPECT_FALSE(session->Replaying());
+  EXPECT_EQ(settings.Difficulty, "hard") << "the player's own rules are back";
+  EXPECT_TRUE(settings.AdvancedMode);
   EXPECT_TRUE(game.GameOver());
   EXPECT_EQ(game.Score(), score);
   EXPECT_EQ(heard.moves, 0);
   EXPECT_TRUE(heard.ends.empty());
 
-  // Until the next deal: that one is everybody's again.
-  session->NewGame();
+  // Until the next deal: that one is everybody's again. Playing the code's
+  // board again deals it by its number at the player's rules.
+  session->PlayAgain();
+  EXPECT_EQ(game.BoardNumber(), code.deal.number);
+  EXPECT_EQ(game.BoardDifficulty(), "hard");
   EXPECT_FALSE(session->ReplayGame());
   EXPECT_EQ(heard.deals, 2);
+  session->PlayAgain();  // now the same board, at the rules it was dealt for
+  EXPECT_EQ(game.BoardDifficulty(), "hard");
+  EXPECT_EQ(heard.deals, 3);
 }
 
 TEST_F(SessionReplay, AMoveThatIsNoneOfThePositionsEndsTheShow) {
