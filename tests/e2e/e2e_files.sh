@@ -208,8 +208,10 @@ under_300_mib() {
   [ "$rss" -lt $((300 * 1024)) ] || e2e_fail "$1: the game holds $rss KiB"
 }
 # Plays a game out from the keyboard to the new-record dialog, types the
-# name $1 and stores it, closes the records dialog if it comes, and ends
-# with the close button. The game stays running if a message is up.
+# name $1 and stores it, closes the records dialog and ends with the close
+# button. With $2 "refused", it stops after Return: the refusal's message
+# and the records dialog come in either order, and the case waits for the
+# message itself.
 record_game() {
   run_game
   open_window 300 110 "config.cfg"
@@ -219,15 +221,13 @@ record_game() {
   e2e_wait_for 100 e2e_window 'New Record!' || e2e_fail "no new-record dialog"
   xdotool type --delay 30 "$1"
   xdotool key Return
+  [ "${2:-}" != refused ] || return 0
   e2e_wait_for 100 e2e_window_gone 'New Record!' || e2e_fail "the new-record dialog stayed"
-  if e2e_wait_for 50 e2e_window Records; then
-    xdotool key Escape
-    e2e_wait_for 100 e2e_window_gone Records || e2e_fail "the records dialog stayed"
-  fi
-  if ! message_up; then
-    e2e_press_skin close
-    e2e_expect_exit 100 "the close button did not end the program"
-  fi
+  e2e_wait_for 100 e2e_window Records || e2e_fail "no records dialog after the record"
+  xdotool key Escape
+  e2e_wait_for 100 e2e_window_gone Records || e2e_fail "the records dialog stayed"
+  e2e_press_skin close
+  e2e_expect_exit 100 "the close button did not end the program"
 }
 
 case $case_name in
@@ -421,8 +421,8 @@ case $case_name in
     records_before=$(od -c $P/records.dat)
     chmod 444 $P/records.dat
     # A second one, while records.dat takes no record.
-    record_game Amy
-    e2e_wait_for 80 said "The new record could not be stored in records.dat" ||
+    record_game Amy refused
+    e2e_wait_for 100 said "The new record could not be stored in records.dat" ||
       e2e_fail "the refused record was not told"
     e2e_stop_game
     pid=""
