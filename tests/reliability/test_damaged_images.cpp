@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the pictures under images/. Each of the nine
 // files, missing, empty, cut short, not a picture, or no file at all (a pipe,
-// a device, far too large), must give its "Ошибка"
-// message, and the window must still open, draw and play.
+// a device, far too large), must give its "Ошибка" message, and the window
+// must still open, draw and play.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
