@@ -185,37 +185,27 @@ void FolderLock::Take(bool overOtherHost) {
 
 QString LockInTheWayText(const FolderLock::Obstacle& obstacle) {
   using Thing = FolderLock::Thing;
-  QString what;
-  if (obstacle.leadsNowhere) {
-    what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link that leads nowhere"));
-  } else if (obstacle.link) {
-    switch (obstacle.thing) {
-      case Thing::Pipe:
-        what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link to a named pipe"));
-        break;
-      case Thing::Device:
-        what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link to a device"));
-        break;
-      case Thing::Folder:
-        what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link to a folder"));
-        break;
-      case Thing::Socket:
-        what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link to a socket"));
-        break;
-      case Thing::Other:
-        what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link to something that is no file"));
-        break;
-    }
-  } else {
-    switch (obstacle.thing) {
-      case Thing::Pipe: what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a named pipe")); break;
-      case Thing::Device: what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a device")); break;
-      case Thing::Folder: what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a folder")); break;
-      case Thing::Socket: what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a socket")); break;
-      case Thing::Other:
-        what = Translate(QT_TRANSLATE_NOOP("FolderLock", "something that is no file"));
-        break;
-    }
+  // Each thing as itself and as the end of a link.
+  static const struct {
+    Thing thing;
+    const char* itself;
+    const char* linked;
+  } kNames[] = {
+      {Thing::Pipe, QT_TRANSLATE_NOOP("FolderLock", "a named pipe"),
+       QT_TRANSLATE_NOOP("FolderLock", "a link to a named pipe")},
+      {Thing::Device, QT_TRANSLATE_NOOP("FolderLock", "a device"),
+       QT_TRANSLATE_NOOP("FolderLock", "a link to a device")},
+      {Thing::Folder, QT_TRANSLATE_NOOP("FolderLock", "a folder"),
+       QT_TRANSLATE_NOOP("FolderLock", "a link to a folder")},
+      {Thing::Socket, QT_TRANSLATE_NOOP("FolderLock", "a socket"),
+       QT_TRANSLATE_NOOP("FolderLock", "a link to a socket")},
+      {Thing::Other, QT_TRANSLATE_NOOP("FolderLock", "something that is no file"),
+       QT_TRANSLATE_NOOP("FolderLock", "a link to something that is no file")},
+  };
+  QString what = Translate(QT_TRANSLATE_NOOP("FolderLock", "a link that leads nowhere"));
+  if (!obstacle.leadsNowhere) {
+    for (const auto& name : kNames)
+      if (name.thing == obstacle.thing) what = Translate(obstacle.link ? name.linked : name.itself);
   }
   return Translate(QT_TRANSLATE_NOOP(
                        "FolderLock",
