@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: heutiges Spiel</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Die Hilfeseite %1 kann nicht angezeigt werden: Sie ist keine lesbare Datei von höchstens 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: today&apos;s board</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: tablero del día</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>No se puede mostrar la página de ayuda %1: no es un archivo legible de 1 MiB como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

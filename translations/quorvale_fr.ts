@@ -233,6 +233,10 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>%1: today&apos;s board</source>
         <translation>%1 : plateau du jour</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Impossible d’afficher la page d’aide %1 : ce n’est pas un fichier lisible d’au plus 1 Mio.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

@@ -233,6 +233,10 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>%1: today&apos;s board</source>
         <translation>%1: plansza dnia</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Nie można pokazać strony pomocy %1: nie jest to czytelny plik o rozmiarze najwyżej 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

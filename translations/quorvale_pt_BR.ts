@@ -233,6 +233,10 @@ Abra-a você mesmo em um navegador:
         <source>%1: today&apos;s board</source>
         <translation>%1: tabuleiro do dia</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Não é possível mostrar a página de ajuda %1: ela não é um arquivo legível de no máximo 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

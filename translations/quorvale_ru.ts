@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: доска дня</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Не удаётся показать страницу справки %1: это не читаемый файл размером не больше 1 МиБ.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
