@@ -25,6 +25,10 @@
 #               they were.
 #   names_refused a new record while records.dat is read-only: told, and
 #               names.dat stays as it was with records.dat.
+#   readonly_save game.sav made read-only: offered and continued, its save
+#               refused and told once over two moves, the file as it was.
+#   folder_gone the player's folder removed under the game: the failed saves
+#               told once each, and not again after a new game and a move.
 # Device nodes are made with mknod inside the test's own folder (the numbers
 # of the zero device, never the machine's /dev entry); where that is not
 # allowed, the rows that need one say so and are left out.
@@ -428,6 +432,71 @@ case $case_name in
     pid=""
     [ "$(od -c $P/records.dat)" = "$records_before" ] || e2e_fail "records.dat changed"
     [ "$(od -c $P/names.dat)" = "$names_before" ] || e2e_fail "names.dat was written without records.dat"
+    ;;
+  readonly_save)
+    fresh_player
+    run_game
+    open_window 300 110 "config.cfg"
+    new_game
+    play 2
+    e2e_keys ctrl+q
+    e2e_expect_exit 100 "Ctrl+Q did not end the program"
+    chmod 444 $P/game.sav
+    kept=$(od -c $P/game.sav)
+    run_game
+    open_window 300 110 "config.cfg"
+    e2e_keys c
+    continued() { [ "$(cells | empties)" -gt 0 ]; }
+    e2e_wait_for 100 continued || e2e_fail "C did not continue the read-only saved game"
+    saving=0
+    take_group
+    e2e_wait_for 100 message_up || e2e_fail "the refused save was not told"
+    said "game.sav could not be saved" || e2e_fail "the message is not game.sav's"
+    answer "$(message_window)"
+    message_gone() { ! message_up; }
+    e2e_wait_for 50 message_gone || e2e_fail "the message did not go"
+    play 1
+    e2e_wait_for 10 message_up && e2e_fail "the refused save was told again"
+    [ "$(grep -c 'game.sav could not be saved' game.log)" = 1 ] || e2e_fail "told more than once"
+    e2e_stop_game
+    pid=""
+    [ "$(od -c $P/game.sav)" = "$kept" ] || e2e_fail "the read-only game.sav was changed"
+    ;;
+  folder_gone)
+    fresh_player
+    run_game
+    open_window 300 110 "config.cfg"
+    new_game
+    play 1
+    rm -rf -- $P
+    saving=0
+    take_group
+    e2e_wait_for 100 message_up || e2e_fail "a save into a removed folder was not told"
+    # Answers the messages that come, one after the other.
+    answer_all() {
+      while e2e_wait_for 20 message_up; do
+        answer "$(message_window)"
+        shown_gone() { [ "$(quorvale_windows)" -lt 2 ]; }
+        e2e_wait_for 50 shown_gone || e2e_fail "a message did not go"
+      done
+    }
+    answer_all
+    # A new game ends the unfinished one: there is no file to remove, which
+    # is no save, so the next failure of game.sav is not news. (The game
+    # given up is counted in statistics.dat, whose first failure that is.)
+    e2e_press_skin new
+    e2e_wait_for 50 e2e_window 'New game' || e2e_fail "no question before the new game"
+    answer "$(e2e_window 'New game')"
+    e2e_wait_for 100 dealt || e2e_fail "the new game dealt no board"
+    answer_all
+    play 2
+    ! e2e_wait_for 20 message_up || e2e_fail "told again: $(grep 'could not' game.log | tail -1)"
+    # Each failing file told once.
+    [ "$(grep -c 'game.sav could not be saved' game.log)" = 1 ] || e2e_fail "game.sav's failure was not told once"
+    told=$(grep -o '[a-z]*\.[a-z]* could not be saved' game.log | sort | uniq -d)
+    [ -z "$told" ] || e2e_fail "told more than once: $told"
+    e2e_stop_game
+    pid=""
     ;;
   hostile)
     run_game
