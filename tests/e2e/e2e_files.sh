@@ -410,7 +410,8 @@ case $case_name in
       [ -L $P/config.cfg ] && [ "$(readlink $P/config.cfg)" = ../targets/config ] ||
         e2e_fail "config.cfg is no longer the link"
       [ "$(kind_of targets/config)" = "$kind_before" ] || e2e_fail "the $thing behind config.cfg was replaced"
-      [ "$(ls -A targets | grep -vx zero.node)" = config ] || e2e_fail "left beside the $thing: $(ls -A targets)"
+      [ "$(find targets -mindepth 1 ! -name zero.node -printf '%f\n')" = config ] ||
+        e2e_fail "left beside the $thing: $(ls -A targets)"
       echo "$E2E_TAG: config.cfg a link to a $thing: kept, told"
     done
     ;;
