@@ -70,7 +70,4 @@ std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource = "rand
                                           std::string* setAsideAs = nullptr,
                                           int* unreadError = nullptr);
 
-// Removes the file, if there is one.
-void RemoveSavedGame(const std::string& path = kSavedGameFile);
-
 }  // namespace quorvale

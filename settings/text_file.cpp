@@ -146,6 +146,15 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
+std::vector<std::string_view> SplitText(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+    pieces.push_back(text.substr(start, at - start));
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
 std::optional<int32_t> ParseInt32(const std::string& text) { return ParseInteger(text, true); }
 
 std::optional<int32_t> ParseDecimal32(const std::string& text) { return ParseInteger(text, false); }
@@ -161,22 +170,6 @@ int RemoveFile(const std::string& path) {
     return kNotARegularFile;
   }
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
-}
-
-WriteResult WriteFilePlain(const std::string& path, const std::string& bytes) {
-  // Never waiting on a pipe, never writing into a device: a regular file only.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return {kNotARegularFile};
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  if (fd < 0) return {errno};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
-    const int error = S_ISREG(info.st_mode) ? errno : kNotARegularFile;
-    ::close(fd);
-    return {error};
-  }
-  int error = WriteAll(fd, bytes) ? 0 : errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return {error};
 }
 
 namespace {
