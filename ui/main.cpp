@@ -16,7 +16,13 @@
 #include "game/par.h"
 #include "game/random.h"
 #include "platform/platform.h"
+#include "play/daily_counter.h"
+#include "play/folder_lock.h"
+#include "play/game_listener.h"
+#include "play/language.h"
+#include "play/launcher_failure.h"
 #include "records/daily_file.h"
+#include "records/exact_names.h"
 #include "records/par_cache.h"
 #include "settings/preferences_file.h"
 #include "settings/save_notices.h"
@@ -27,17 +33,12 @@
 #include "sound/mymusic.h"
 #include "sound/sdl_sound_library.h"
 #include "ui/accessibility.h"
-#include "ui/daily_counter.h"
 #include "ui/error_text.h"
 #include "ui/file_notices.h"
-#include "ui/folder_lock.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
-#include "ui/game_listener.h"
 #include "ui/key_map.h"
 #include "ui/keys_windows.h"
-#include "ui/language.h"
-#include "ui/launcher_failure.h"
 #include "ui/player_keys.h"
 
 namespace {
@@ -68,6 +69,9 @@ class ModuleSound : public quorvale::SoundControl {
   void ShutdownSound() override {
     wanted_ = music_ = false;
     module_.ShutdownSound();
+  }
+  void SetVolumes(int effectsPercent, int backgroundPercent) override {
+    module_.SetVolumes(effectsPercent, backgroundPercent);
   }
   // Opens the sound, when it was asked for, and starts the music it waited with.
   void Begin() {
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
   // One game per player folder, taken before anything there is read. Before
   // the title below, too: the lock names this program by its file name, the
   // name by which the next start tells whether the lock's maker still runs.
-  const FolderLock folderLock(QDir::currentPath());
+  FolderLock folderLock(QDir::currentPath());
   // The application title. Not the display name: Qt would append that to
   // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -189,6 +193,20 @@ int main(int argc, char** argv) {
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
 
+  // Something that is no lock file stands at the lock's place: it is left
+  // as it is, and so is every other file.
+  if (folderLock.state() == FolderLock::State::InTheWay) {
+    QtPlatform().ShowMessage(LockInTheWayText(folderLock.inTheWay()), QStringLiteral("Quorvale"),
+                             Platform::Icon::Error, nullptr);
+    return 1;
+  }
+  // A copy on another computer sharing the folder cannot be seen from here.
+  if (folderLock.state() == FolderLock::State::OtherHost) {
+    if (!QtPlatform().AskYesNoDefaultNo(LockOtherHostQuestion(folderLock.otherHost()),
+                                        QStringLiteral("Quorvale"), nullptr))
+      return 0;
+    folderLock.TakeOver();
+  }
   if (folderLock.state() == FolderLock::State::HeldElsewhere) {
     // The running copy keeps its game; this one touches none of the files.
     QtPlatform().ShowMessage(QCoreApplication::translate("Main", "Quorvale is already running."),
@@ -218,16 +236,27 @@ int main(int argc, char** argv) {
   StatisticsStore statistics;
   statistics.Load();
   notices.SetAside(statistics.Path(), statistics.SetAsideAs());
+  notices.NotRead(statistics.Path(), statistics.UnreadError());
   StatisticsCounter countGames(statistics, game, &notices);
   // The runs of today's boards (daily.dat) and the pars found (par.dat).
   const DateClock today = TodayClock();
   DailyStore daily;
   daily.Load();
   notices.SetAside(daily.Path(), daily.SetAsideAs());
+  notices.NotRead(daily.Path(), daily.UnreadError());
   DailyCounter countDays(daily, game, today, &notices);
   ParCache pars(ParSearch::kRevision);
   pars.Load();
   notices.SetAside(pars.Path(), pars.SetAsideAs());
+  notices.NotRead(pars.Path(), pars.UnreadError());
+  // names.dat is read by the records' dialogs; a damaged one is set aside and
+  // told now, with the other files.
+  {
+    StoredLoadDetail names;
+    LoadExactNames(kExactNamesFile, &names);
+    notices.SetAside(kExactNamesFile, names.setAsideAs);
+    notices.NotRead(kExactNamesFile, names.unread ? names.error : 0);
+  }
   GameDialogs dialogs(settings, game, random, sound, statistics);
   dialogs.notices = &notices;
   dialogs.daily = &daily;
@@ -236,6 +265,8 @@ int main(int argc, char** argv) {
   // The player's keys, animation speed and contrast, in a file of their own.
   PreferencesStore preferences;
   preferences.Load();
+  notices.SetAside(preferences.Path(), preferences.SetAsideAs());
+  notices.NotRead(preferences.Path(), preferences.UnreadError());
   KeyMap keyMap(CommandKeysOfTable(), preferences);
   keyMap.Load();
   // A first start looks at the desktop's wishes once, after config.cfg is
@@ -245,6 +276,8 @@ int main(int argc, char** argv) {
   // is kept at once. Returns the error of the last write, 0 when none failed.
   const auto loadSettings = [&preferences](Settings& s) {
     int error = LoadSettings(s).error;
+    // The sound boxes as the player left them, when they asked to keep them.
+    ApplyKeptSound(preferences.Values(), s);
     const bool vert = s.VertAnimation, horiz = s.HorizAnimation;
     LookAtTheDesktopOnFirstStart(preferences, s);
     if (s.VertAnimation != vert || s.HorizAnimation != horiz)

@@ -9,8 +9,8 @@
 
 #include "game/daily.h"
 #include "platform/platform.h"
+#include "play/session.h"
 #include "settings/settings.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"
@@ -20,10 +20,6 @@ namespace quorvale {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ResultCodes", text); }
-
-QPoint CellMiddle(const CellPos& cell) {
-  return {CellLeft(cell.column) + kCell / 2, CellTop(cell.row) + kCell / 2};
-}
 
 }  // namespace
 
@@ -45,6 +41,9 @@ QString ResultRefusal(ResultError error) {
 ResultCodes::ResultCodes(TGameForm& form) : form_(form) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+  // The moment is over: the line is the board's again.
+  copied_.setSingleShot(true);
+  connect(&copied_, &QTimer::timeout, this, [this] { ShowLine(form_.Par().Line()); });
   form_.installEventFilter(this);
 }
 
@@ -73,10 +72,34 @@ bool ResultCodes::Copy() {
       deal.number, game.BoardDifficulty(), deal.advanced, today ? today() : TodayLocal());
   const std::string line = FormatResultLine(date, deal, game.Score(), form_.Par().Par(), *code);
   QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+  ShowCopied();
   return true;
 }
 
-bool ResultCodes::Paste() { return Play(QGuiApplication::clipboard()->text()); }
+void ResultCodes::ShowCopied() {
+  BoardLineTexts line = form_.Par().Line();
+  line.status = Tr(QT_TRANSLATE_NOOP("ResultCodes", "copied"));
+  const QString told = Tr(QT_TRANSLATE_NOOP("ResultCodes", "The result line was copied."));
+  line.spoken = line.spoken.isEmpty() ? told : line.spoken + QLatin1Char(' ') + told;
+  ShowLine(line);
+  copied_.start(kCopiedMs);
+}
+
+void ResultCodes::ShowLine(const BoardLineTexts& line) {
+  form_.Play().ShowBoardLine(line);
+  form_.draw.DrawBoardLine();
+  form_.Present();
+}
+
+bool ResultCodes::Paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.trimmed().isEmpty()) {
+    SkipToEnd();
+    Tell(Tr(QT_TRANSLATE_NOOP("ResultCodes", "The clipboard holds no result code.")));
+    return false;
+  }
+  return Play(text);
+}
 
 bool ResultCodes::Play(const QString& text) {
   SkipToEnd();
@@ -85,25 +108,9 @@ bool ResultCodes::Play(const QString& text) {
     Tell(ResultRefusal(check.error));
     return false;
   }
-  const ResultGame& game = check.game;
-  const std::string difficulty(kDifficultyWords[static_cast<size_t>(game.deal.difficultyIndex)]);
-  // The code's rules, as a continued game brings its own: the moves are
-  // played as they were, and the board can be played again with Ctrl+R.
-  const auto adoptRules = [this, &difficulty, &game] {
-    Settings& settings = form_.settings;
-    if (settings.Difficulty == difficulty && settings.AdvancedMode == game.deal.advanced) return;
-    settings.Difficulty = difficulty;
-    settings.AdvancedMode = game.deal.advanced;
-    form_.SaveSettingsNow();
-  };
-  if (!form_.Actions().NewGame({.from = Game::NewDeal::From::Number, .number = game.deal.number},
-                               adoptRules))
-    return false;
-  replayGame_ = true;
-  moves_ = game.moves;
-  next_ = 0;
+  // The code's board under the code's rules while it is shown (play/session.h).
+  if (!form_.Actions().Deal([&] { form_.Play().PlayCode(check.game); })) return false;
   aiming_ = false;
-  form_.Par().ShowProof(game.score);
   timer_.start(Pause(kRestMs));
   return true;
 }
@@ -113,28 +120,26 @@ int ResultCodes::Pause(int ms) const {
   return pause ? pause(ms) : ms;
 }
 
+bool ResultCodes::Replaying() const { return form_.Play().Replaying(); }
+
+bool ResultCodes::ReplayGame() const { return form_.Play().ReplayGame(); }
+
 void ResultCodes::Step() {
-  if (!next_) return;
+  Session& play = form_.Play();
+  if (!play.Replaying()) return;
   // Never under a dialog or a message box: the show waits until it is closed.
   if (QApplication::activeModalWidget() != nullptr || form_.draw.Frozen) {
     timer_.start(Pause(kRestMs));
     return;
   }
-  if (*next_ >= moves_.size()) {
+  const std::optional<CellPos> cell = play.NextCodeCell();
+  if (!cell) {
     Stop();
     return;
   }
-  const int move = moves_[*next_];
   if (!aiming_) {
-    const std::optional<CellPos> cell =
-        ResultMoveCell(form_.game, form_.settings.AdvancedMode, move);
-    if (!cell) {
-      Stop();
-      return;
-    }
     // The group stands lit first, as under the pointer.
     const QPoint p = CellMiddle(*cell);
-    form_.draw.HideBonusTip();
     form_.SelectAt(p.x(), p.y());
     form_.Present();
     aiming_ = true;
@@ -142,47 +147,47 @@ void ResultCodes::Step() {
     return;
   }
   aiming_ = false;
-  if (!Take(move)) {
-    Stop();
-    return;
-  }
-  ++*next_;
-  if (*next_ >= moves_.size())
+  Take(*cell);
+  if (!play.Replaying())
     Stop();
   else
     timer_.start(Pause(kRestMs));
 }
 
-bool ResultCodes::Take(int move) {
-  const std::optional<CellPos> cell = ResultMoveCell(form_.game, form_.settings.AdvancedMode, move);
-  if (!cell) return false;
-  const QPoint p = CellMiddle(*cell);
-  // Lit and taken in one go, as a click takes what the pointer lit.
-  form_.draw.HideBonusTip();
+void ResultCodes::Take(CellPos cell) {
+  const QPoint p = CellMiddle(cell);
+  // Lit, then taken as a click takes what the pointer lit; the tooltip stays
+  // down until the group is gone.
   form_.SelectAt(p.x(), p.y());
-  form_.FormMouseUp(p.x(), p.y());
+  {
+    const auto holding = form_.HoldTipDown();
+    form_.draw.HideBonusTip();
+    form_.Play().Take(cell);
+    form_.SelectAt(p.x(), p.y());
+    form_.Play().Save();
+  }
+  form_.Play().CodeMoveDone();
   // The pointer is not where the group was: nothing stays lit.
-  form_.draw.HideBonusTip();
   form_.SelectAt(0, 0);
   form_.Present();
-  return true;
 }
 
 void ResultCodes::SkipToEnd() {
-  if (!next_) return;
+  Session& play = form_.Play();
+  if (!play.Replaying()) return;
   timer_.stop();
   // The rules' pauses shortened to nothing for the rest.
   std::function<int(int)>& pause = form_.Services().motionPause;
   const std::function<int(int)> kept = pause;
   pause = [](int) { return 0; };
-  while (*next_ < moves_.size() && Take(moves_[*next_])) ++*next_;
+  while (const std::optional<CellPos> cell = play.NextCodeCell()) Take(*cell);
   pause = kept;
   Stop();
 }
 
 void ResultCodes::Stop() {
   timer_.stop();
-  next_.reset();
+  form_.Play().StopCode();  // the player's own rules are back
   aiming_ = false;
 }
 

@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include "play/game_listener.h"
+#include "play/saved_game_keeper.h"
 #include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
@@ -21,9 +23,7 @@
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/file_notices.h"
-#include "ui/game_listener.h"
 #include "ui/keyboard.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale::test {
 namespace {
@@ -184,7 +184,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
                                                           form->Keeper().ContinueText() +
                                                           QStringLiteral("\nD: today's board"));
     form->FormPaint();
-    EXPECT_TRUE(form->draw.SplashShown);
+    EXPECT_TRUE(form->View().SplashShown);
     // The offer is on the picture.
     const QImage shown =
         form->draw.WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
@@ -196,7 +196,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     else
       Click(QPoint(200, 150));
     EXPECT_FALSE(f.game.GameOver());
-    EXPECT_FALSE(form->draw.SplashShown);
+    EXPECT_FALSE(form->View().SplashShown);
     EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
     EXPECT_EQ(window->text(QAccessible::Description), QString());  // a game runs
     EXPECT_EQ(f.game.Snapshot(), left);                            // board, history, hint mark
@@ -208,6 +208,70 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(f.game.UndoTop(), 2);
   }
+}
+
+// A deal nobody moved in is nothing to continue: it is not kept at close nor
+// offered at the next start, and today's board then asks nothing. A game
+// undone back to its deal has moves to redo, and is kept.
+TEST_F(SavedGameWindow, AnUntouchedDealIsNeitherKeptNorOffered) {
+  const struct {
+    const char* what;
+    std::function<void()> play;
+    bool kept;
+  } cases[] = {
+      {"dealt only", [] {}, false},
+      {"dealt, with a hint",
+       [&] {
+         f.platform.answerYes = true;  // "Use a hint?"
+         Key(Qt::Key_H);
+       },
+       false},
+      {"a move undone",
+       [&] {
+         Click(CellCentre(1, 10));
+         Key(Qt::Key_U);
+       },
+       true},
+      {"a move", [&] { Click(CellCentre(1, 10)); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayThreePairs();
+    c.play();
+    Close();
+    EXPECT_EQ(Saved(), c.kept);
+    Open();
+    EXPECT_EQ(form->Keeper().OfferedGame().has_value(), c.kept);
+    EXPECT_EQ(form->OfferText().isEmpty(), !c.kept);
+    // Today's board deals at once where nothing is on offer.
+    f.log.clear();
+    f.platform.answerYes = false;
+    Key(Qt::Key_D);
+    const bool asked = std::any_of(f.log.begin(), f.log.end(),
+                                   [](const std::string& l) { return l.starts_with("Ask"); });
+    EXPECT_EQ(asked, c.kept);
+    EXPECT_EQ(f.game.GameOver(), c.kept);
+    // "Are you sure?" as ever while a game runs, moves made or not.
+    if (!c.kept) {
+      f.log.clear();
+      Key(Qt::Key_N);
+      EXPECT_EQ(f.log.front(), "Ask New game: Are you sure? [owned]");
+    }
+    std::filesystem::remove(kSavedGameFile);
+    Close();
+    Open();
+  }
+}
+
+// A game.sav of an untouched deal (kept by an earlier version) is not offered,
+// and goes.
+TEST_F(SavedGameWindow, AnUntouchedDealInTheFileIsNotOffered) {
+  PlayThreePairs();
+  ASSERT_TRUE(WriteSavedGame(f.game.Snapshot(), kSavedGameFile).error == 0);
+  Close();
+  Open();
+  EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
+  EXPECT_FALSE(Saved());
 }
 
 TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesThatOneUp) {
@@ -262,7 +326,7 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
       if (!yes) {
         // Still on offer, with the rules it was dealt for, and still on disk.
         EXPECT_TRUE(f.game.GameOver());
-        EXPECT_TRUE(form->draw.SplashShown);
+        EXPECT_TRUE(form->View().SplashShown);
         ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
         EXPECT_EQ(*form->Keeper().OfferedGame(), left);
         EXPECT_TRUE(form->outcomes.empty());
@@ -335,7 +399,7 @@ TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
   Close();
   Open();
   Key(Qt::Key_C);
-  ASSERT_FALSE(form->draw.SplashShown);
+  ASSERT_FALSE(form->View().SplashShown);
   Click(CellCentre(1, 10));
   Click(CellCentre(1, 10));
   ASSERT_TRUE(f.game.GameOver());
@@ -360,14 +424,14 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideToldOnceAndTheSplashStays
   std::ofstream(kSavedGameFile, std::ios::binary) << "Quorvale saved game 1\ndifficulty easy\n";
   Open();
   EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
-  EXPECT_TRUE(form->draw.SplashNote.isEmpty());
+  EXPECT_TRUE(form->View().SplashNote.isEmpty());
   EXPECT_FALSE(Saved());
   EXPECT_TRUE(std::filesystem::exists(std::string(kSavedGameFile) + kSetAsideSuffix));
   EXPECT_EQ(Told(), (Log{"Message Quorvale: game.sav was damaged and has been set aside as "
                          "game.sav.bad. [error] [owned]"}));
   EXPECT_TRUE(Told().empty());
   Key(Qt::Key_C);
-  EXPECT_TRUE(form->draw.SplashShown);
+  EXPECT_TRUE(form->View().SplashShown);
 }
 
 // A save that fails is told once over the game, which goes on; told again
