@@ -20,10 +20,13 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   pass_ = 1;
   bool finished = PlayHints(board, hint_seed, hint_work_, cancel, best_);
   hint_play_ = best_.score;
-  if (finished && other_work_ > 0) {
+  // More games of hints, each under a seed of its own, found independently
+  // of the first; the best line of them all goes on.
+  for (int g = 1; g <= kOtherGames && finished && other_work_ > 0; ++g) {
     pass_ = 2;
     SearchLine other;
-    finished = PlayHints(board, hint_seed ^ kOtherSeed, other_work_, cancel, other);
+    finished = PlayHints(board, hint_seed ^ (kOtherSeed * static_cast<uint32_t>(g)), other_work_,
+                         cancel, other);
     if (other.score > best_.score) best_ = other;
   }
   if (finished) {

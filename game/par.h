@@ -6,8 +6,9 @@
 //
 // The search first plays the whole game as the hint would (a hint taken at
 // every move, seeded with the game's hint seed), so par is never below what
-// following the hint scores. Then it plays a second such game under another
-// seed, found independently of the first, and keeps the better line. Last it
+// following the hint scores. Then it plays two more such games, each under a
+// seed of its own and with half the budget, found independently of the
+// first, and keeps the best line. Last it
 // walks along that line, and at every position searches again (steps of the
 // hint's level-2 search, starting from the rest of that line, so the line
 // only improves) before it takes the line's next move. The budget of that
@@ -28,15 +29,17 @@ namespace quorvale {
 
 class ParSearch {
  public:
-  // The last pass's budget, in the hint's unit of work: about 2 s of CPU on
-  // the development machine, on top of the two games of hints (8 to 12 s
-  // each), all of it shared out between the machine's cores.
-  static constexpr int64_t kDefaultWork = 1'000'000'000;
-  // The second game's hints get this share of the hint's budget (in
-  // quarters): a game of hints seeded otherwise, found independently of the
-  // first, which on five and six colours often clears a board the first
-  // does not.
-  static constexpr int kOtherQuarters = 3;
+  // The last pass's budget, in the hint's unit of work: about 1 s of CPU on
+  // the development machine, on top of the games of hints (8 to 12 s for the
+  // first, half that for each of the others), all of it shared out between
+  // the machine's cores.
+  static constexpr int64_t kDefaultWork = 500'000'000;
+  // After the hint's own game, kOtherGames more, each under a seed of its
+  // own and with kOtherQuarters quarters of the hint's budget: games found
+  // independently of the first, which on five and six colours often clear a
+  // board the first does not.
+  static constexpr int kOtherGames = 2;
+  static constexpr int kOtherQuarters = 2;
   static constexpr uint32_t kOtherSeed = 0x9E3779B9u;
   // Which search found a par, as par.dat keeps it (records/par_cache.h): one
   // more whenever a change to this search or to the hint's would find other
@@ -50,7 +53,7 @@ class ParSearch {
   // work: the last pass's budget. hint_work, hint_fresh: the hint's budget
   // for the first game (as HintSearch takes them). workers: the threads the
   // passes run their pieces on, 0 for one per core; par is the same for any
-  // number. other_work: the hint's budget for the second game, 0 for none,
+  // number. other_work: the hint's budget for the other games, 0 for none,
   // -1 for kOtherQuarters quarters of hint_work.
   explicit ParSearch(int64_t work = kDefaultWork, int64_t hint_work = HintSearch::kDefaultWork,
                      int hint_fresh = HintSearch::kFreshFactor, int workers = 0,
@@ -78,8 +81,8 @@ class ParSearch {
   // ... what following the hint at every move scored, the first pass ...
   int HintPlayScore() const { return hint_play_; }
 
-  // Which pass a running search is in (1: the hint's game, 2: the second
-  // game, 3: the deeper one), 0 before and after; may be read from any
+  // Which pass a running search is in (1: the hint's game, 2: the other
+  // games, 3: the deeper one), 0 before and after; may be read from any
   // thread.
   int Pass() const { return pass_.load(); }
 

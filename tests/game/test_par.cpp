@@ -139,7 +139,7 @@ TEST_F(ParTest, CancelStopsEitherPass) {
   // Budgets that would never run out: only the flag can end these searches.
   const Case cases[] = {
       {"following the hint", INT64_MAX, INT64_MAX, INT64_MAX, 1},
-      {"the second game", kHintWork, INT64_MAX, INT64_MAX, 2},
+      {"the other games", kHintWork, INT64_MAX, INT64_MAX, 2},
       {"the deeper pass", kHintWork, kHintWork, INT64_MAX, 3},
   };
   for (const Case& c : cases) {
