@@ -172,6 +172,17 @@ int64_t ParWork() {
   return env == nullptr ? ParSearch::kDefaultWork : std::max<int64_t>(0, std::atoll(env));
 }
 
+// QUORVALE_PAR_OTHERS=n and QUORVALE_PAR_OTHER_WORK=n try another number of
+// par's other games of hints and another hint budget for them (for tuning).
+int ParOthers() {
+  const char* env = std::getenv("QUORVALE_PAR_OTHERS");
+  return env == nullptr ? -1 : std::max(0, std::atoi(env));
+}
+int64_t ParOtherWork() {
+  const char* env = std::getenv("QUORVALE_PAR_OTHER_WORK");
+  return env == nullptr ? -1 : std::max<int64_t>(0, std::atoll(env));
+}
+
 // Par on the same boards, with the hint seeded as BM_HintPlay seeds it, so its
 // first pass plays exactly BM_HintPlay's games: hint_average is that game's
 // average, and par can only add to it. CPU seconds are per board.
@@ -191,7 +202,7 @@ void BM_Par(benchmark::State& state, const std::string& difficulty, bool advance
       const uint32_t number = BoardNumber(FirstBoard() + i);
       // The board a clock reading of `number` deals.
       const PlayColors deal = NumberedDeal(static_cast<int32_t>(number), difficulty);
-      ParSearch par(work, WorkPerHint(), FreshFactor(), threads);
+      ParSearch par(work, WorkPerHint(), FreshFactor(), threads, ParOtherWork(), ParOthers());
       const double cpu_start = CpuMs();
       const auto start = std::chrono::steady_clock::now();
       if (!par.Run(deal, advanced, number)) {

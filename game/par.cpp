@@ -22,7 +22,7 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   hint_play_ = best_.score;
   // More games of hints, each under a seed of its own, found independently
   // of the first; the best line of them all goes on.
-  for (int g = 1; g <= kOtherGames && finished && other_work_ > 0; ++g) {
+  for (int g = 1; g <= other_games_ && finished && other_work_ > 0; ++g) {
     pass_ = 2;
     SearchLine other;
     finished = PlayHints(board, hint_seed ^ (kOtherSeed * static_cast<uint32_t>(g)), other_work_,

@@ -54,15 +54,17 @@ class ParSearch {
   // for the first game (as HintSearch takes them). workers: the threads the
   // passes run their pieces on, 0 for one per core; par is the same for any
   // number. other_work: the hint's budget for the other games, 0 for none,
-  // -1 for kOtherQuarters quarters of hint_work.
+  // -1 for kOtherQuarters quarters of hint_work. other_games: how many of
+  // them, -1 for kOtherGames.
   explicit ParSearch(int64_t work = kDefaultWork, int64_t hint_work = HintSearch::kDefaultWork,
                      int hint_fresh = HintSearch::kFreshFactor, int workers = 0,
-                     int64_t other_work = -1)
+                     int64_t other_work = -1, int other_games = -1)
       : work_(work),
         hint_work_(hint_work),
         other_work_(other_work >= 0 ? other_work : hint_work / 4 * kOtherQuarters),
         hint_fresh_(hint_fresh),
-        workers_(workers) {}
+        workers_(workers),
+        other_games_(other_games >= 0 ? other_games : kOtherGames) {}
 
   // Searches the deal (colours of the play cells, kWallColor where none is).
   // advanced: rows slide right instead of columns closing up. hint_seed: the
@@ -96,6 +98,7 @@ class ParSearch {
   int64_t other_work_;
   int hint_fresh_;
   int workers_;
+  int other_games_;
   SearchLine best_;
   int hint_play_ = 0;
   std::atomic<int> pass_{0};
