@@ -305,8 +305,7 @@ TEST(SdlSoundDiskTest, AnEffectReachesTheOutput) {
   int firstPeak = 0, peak = 0;
   for (size_t i = 0; i < count; ++i) {
     const int v = std::abs(static_cast<int>(samples[i]));
-    if (i < 2048)
-      firstPeak = std::max(firstPeak, v);  // the first 2048 samples: before the play
+    if (i < 2048) firstPeak = std::max(firstPeak, v);  // the first 2048 samples: before the play
     peak = std::max(peak, v);
   }
   EXPECT_EQ(firstPeak, 0);
