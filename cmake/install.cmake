@@ -26,6 +26,11 @@ set(QUORVALE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_GAME "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvale/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/quorvale")
+# The game finds its shipped files the same way, from its own folder (DataFile).
+file(RELATIVE_PATH QUORVALE_GAME_TO_DATA "${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvale"
+     "${CMAKE_INSTALL_FULL_DATADIR}/quorvale")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/game/data_file.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/game
+             APPEND PROPERTY COMPILE_DEFINITIONS QUORVALE_GAME_TO_DATA="${QUORVALE_GAME_TO_DATA}")
 file(RELATIVE_PATH QUORVALE_BIN_TO_LOCALE "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LOCALEDIR}")
 # The launcher carries the checksums of every earlier release's help page,
 # pictures and sounds, to tell them from a player's own in the player's folder.
@@ -95,10 +100,6 @@ function(quorvale_install_launcher bindir component)
 endfunction()
 quorvale_install_launcher(${CMAKE_INSTALL_BINDIR} launcher)
 quorvale_install_launcher(games debian_launcher EXCLUDE_FROM_ALL)
-# What lintian is told about the package alone (packaging/lintian-overrides).
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvale
-        COMPONENT debian_launcher EXCLUDE_FROM_ALL)
 
 # The metainfo's releases, the manual page's date and the Debian changelog
 # come from CHANGELOG.md, read again whenever it changes.

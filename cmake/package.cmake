@@ -6,7 +6,7 @@
 # and SDL2_mixer the build machine has.
 #
 # Installed under /usr with DESTDIR (CPACK_SET_DESTDIR), so the install-time
-# steps see the final prefix: the menu entry starts /usr/bin/quorvale and the
+# steps see the final prefix: the menu entry starts /usr/games/quorvale and the
 # manual page names /usr/share/quorvale.
 set(CPACK_GENERATOR DEB)
 # One package of everything, with the launcher in /usr/games.

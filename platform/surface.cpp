@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/data_file.h"
+
 namespace quorvale {
 
 namespace {
@@ -71,7 +73,8 @@ Surface MakeSurface(int w, int h, QColor fill, int scale) {
   return s;
 }
 
-QImage ReadPicture(const QString& path) {
+QImage ReadPicture(const QString& name) {
+  const QString path = QString::fromStdString(DataFile(name.toStdString()));
   QImage loaded;
   if (BitmapCutShort(path) || !loaded.load(path)) return {};
   return loaded;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "game/data_file.h"
 #include "game/random.h"
 #include "records/exact_names.h"
 #include "records/record_form.h"
@@ -68,7 +69,7 @@ Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* c
 
 void Tenter::CheckNewRecord(int32_t score) {
   IsRecord = false;
-  RecsAsRead = ReadRecords(path_);
+  RecsAsRead = ReadRecords(DataFile(path_));
   Recs = RecsAsRead;
   const RecordPlace place = RankScore(Recs, settings_->Difficulty, score);
   DiffNo = place.DiffNo;

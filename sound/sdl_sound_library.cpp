@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "game/data_file.h"
+
 namespace quorvale {
 
 namespace {
@@ -94,7 +96,7 @@ SampleHandle SdlSoundLibrary::SampleLoad(int slot, const std::string& fileName, 
   if (slot != sound_lib::kFree || memoryLength != 0) return fail(sound_lib::kErrInvalidParam), 0;
 
   std::vector<unsigned char> data;
-  switch (ReadFile(fileName, data)) {
+  switch (ReadFile(DataFile(fileName), data)) {
     case ReadResult::kOk: break;
     case ReadResult::kNotFound: return fail(sound_lib::kErrFileNotFound), 0;
     case ReadResult::kFailed: return fail(sound_lib::kErrFileBad), 0;

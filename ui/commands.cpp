@@ -333,8 +333,8 @@ void Commands::Hint() {
 }
 
 bool Commands::Help() {
-  const QString page =
-      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current()));
+  const QString page = QDir::current().absoluteFilePath(
+      ShippedFile(HelpPageName(PlayerLanguage(), QDir::current())));
   Platform& platform = form_.Services().platform;
   const auto notOpened = [this, &platform, page] {
     platform.ShowMessage(QCoreApplication::translate(
