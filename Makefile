@@ -4,6 +4,16 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The time the build stamps into what it packs (the catalogues' resource, the
+# package's files), so that two builds of one commit give the same bytes: the
+# last commit's unless the environment says otherwise (a Debian build takes
+# it from debian/changelog).
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git -C "$(CURDIR)" log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 .PHONY: all deps configure build run test bench clean install \
         test-sanitize test-valgrind fuzz soak soak-kill
