@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrappers around CMake. `make run` and `make test` are the only two
 # commands a fresh Debian machine needs.
@@ -173,7 +174,19 @@ bench: build
 clean:
 	@rm -rf $(BUILD)
 
-.PHONY: package format test-package
+.PHONY: package format test-package check-reproducible check-debian
+
+# Two `make package` builds of the committed tree, from clones in two folders
+# one after the other, must give the same .deb byte for byte. About twice a
+# make package from nothing: 5 minutes at -j4.
+check-reproducible: deps
+	@bash scripts/check-reproducible
+
+# The Debian source package: dpkg-buildpackage -us -uc from a fresh clone
+# (unit tests at build time), then lintian on the .changes.
+check-debian: DEPS_FLAGS = --debian
+check-debian: deps
+	@bash scripts/check-debian-package
 
 # A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
 # (cmake/package.cmake). Builds the game and what installing it needs; no tests.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags for every build, so that the game `make package`
 # packs is built as Debian builds its own packages: fortified string and

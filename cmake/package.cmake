@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `make package` (cpack) turns the install tree of cmake/install.cmake into a
 # Debian package, quorvale_<version>_<arch>.deb, from the game already built:

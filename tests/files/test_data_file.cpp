@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a shipped file is read from: the working directory first, then the
 // installed data folder, and with neither the plain name, which the reader

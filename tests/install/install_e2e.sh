@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the installed game: installs the build into a temporary
 # prefix and plays the part of a player starting it from the menu, under a
@@ -108,12 +109,26 @@ desktop="$prefix/share/applications/$app_id.desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry is a logic game" grep -qx 'Categories=Game;LogicGame;' "$desktop"
 check "desktop entry starts the installed launcher" grep -qxF "Exec=\"$menu_exec\"" "$desktop"
-check "desktop entry names the themed icon" grep -qx 'Icon=quorvale' "$desktop"
+check "desktop entry names the themed icon by the app id" grep -qx 'Icon=io.github.quorvale.Quorvale' "$desktop"
 check "desktop entry names the window's X11 class" grep -qx 'StartupWMClass=Quorvale' "$desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; e2e_fail "metainfo does not validate"; }
-echo "ok: metainfo validates"
+sed 's/^/appstream: /' "$work/appstream.log"
+echo "ok: metainfo validates, pedantic too"
+# What Flathub asks beyond the validator: a summary of at most 35 characters
+# in every language, a developer with an id, brand colours for both schemes,
+# and screenshots of a release, not of a branch.
+while IFS= read -r summary; do
+  [ "$(printf '%s' "$summary" | LC_ALL=C.UTF-8 wc -m)" -le 35 ] || e2e_fail "summary over 35 characters: $summary"
+done < <(sed -n 's:.*<summary[^>]*>\(.*\)</summary>.*:\1:p' "$metainfo")
+check "metainfo names its developer by an id" grep -qF '<developer id="io.github.quorvale">' "$metainfo"
+check "metainfo has a light brand colour" grep -qF 'scheme_preference="light"' "$metainfo"
+check "metainfo has a dark brand colour" grep -qF 'scheme_preference="dark"' "$metainfo"
+check "screenshots name the release's tag" \
+  grep -qF "/v$(sed -n 's/^project(Quorvale VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")/docs/screenshot.png" "$metainfo"
+check "every release's notes are one paragraph" \
+  test "$(grep -c '<release ' "$metainfo")" = "$(grep -c '^        <p>' "$metainfo")"
 check "metainfo names the licences" grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
 check "metainfo launches the desktop entry" \
   grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
@@ -125,9 +140,9 @@ newest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 echo "ok: newest release $newest"
 icons="$prefix/share/icons/hicolor"
 for size in 64 256; do
-  check "${size}px icon" test "$(identify -format '%m %wx%h' "$icons/${size}x${size}/apps/quorvale.png")" = "PNG ${size}x${size}"
+  check "${size}px icon" test "$(identify -format '%m %wx%h' "$icons/${size}x${size}/apps/io.github.quorvale.Quorvale.png")" = "PNG ${size}x${size}"
 done
-check "scalable icon" grep -q '<svg ' "$icons/scalable/apps/quorvale.svg"
+check "scalable icon" grep -q '<svg ' "$icons/scalable/apps/io.github.quorvale.Quorvale.svg"
 
 # ---- the launcher alone, with a stand-in game --------------------------------
 # A moved copy of the tree also shows that it does not depend on the prefix.
