@@ -138,8 +138,8 @@ QIcon GameIcon() {
   const QDir hicolor(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
                      QStringLiteral(QUORVALE_GAME_TO_HICOLOR));
   for (const char* size : {"256x256", "64x64"}) {
-    const QString file =
-        hicolor.filePath(QString::fromLatin1(size) + QStringLiteral("/apps/" QUORVALE_APP_ID ".png"));
+    const QString file = hicolor.filePath(QString::fromLatin1(size) +
+                                          QStringLiteral("/apps/" QUORVALE_APP_ID ".png"));
     if (QFile::exists(file)) icon.addFile(file);
   }
   return icon;
