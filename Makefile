@@ -190,9 +190,11 @@ check-debian: deps
 
 # A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
 # (cmake/package.cmake). Builds the game and what installing it needs; no tests.
+# cpack gives the archive members of the .deb the modes its umask leaves, so
+# it packs under 022, as dpkg-deb does whatever the builder's umask.
 package: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
-	@cd $(BUILD) && cpack
+	@cd $(BUILD) && umask 022 && cpack
 
 # What a packager does: a fresh clone of the committed tree in a temporary
 # folder, `make package` there, and lintian on the package (errors and
