@@ -3,7 +3,6 @@
 #include "settings/saved_game_file.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "game/safe_read.h"
@@ -204,7 +203,5 @@ std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource, const 
   if (setAsideAs != nullptr) *setAsideAs = newName;
   return std::nullopt;
 }
-
-void RemoveSavedGame(const std::string& path) { std::remove(path.c_str()); }
 
 }  // namespace quorvale

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/setup_form.h"
+#include "dialogs/setup_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/fixed_dialog.h"
+#include "dialogs/fixed_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

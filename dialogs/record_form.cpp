@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/record_form.h"
+#include "dialogs/record_form.h"
 
 #include <QComboBox>
 #include <QFrame>

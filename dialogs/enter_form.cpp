@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/enter_form.h"
+#include "dialogs/enter_form.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/record_form.h"
 #include "game/data_file.h"
 #include "game/random.h"
 #include "records/exact_names.h"
-#include "records/record_form.h"
 #include "records/transliteration.h"
 #include "settings/settings.h"
 

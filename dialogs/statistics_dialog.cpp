@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/statistics_dialog.h"
+#include "dialogs/statistics_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "settings/fixed_dialog.h"
+#include "dialogs/fixed_dialog.h"
 
 class QCheckBox;
 class QComboBox;
