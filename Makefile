@@ -175,10 +175,12 @@ clean:
 .PHONY: package format test-package check-reproducible check-debian
 
 # Two `make package` builds of the committed tree, from clones in two folders
-# one after the other, must give the same .deb byte for byte. About twice a
-# make package from nothing: 5 minutes at -j4.
+# one after the other, must give the same .deb byte for byte, and so must two
+# `dpkg-buildpackage -b` builds. About 2 minutes each at -j4.
+check-reproducible: DEPS_FLAGS = --debian
 check-reproducible: deps
 	@bash scripts/check-reproducible
+	@bash scripts/check-reproducible --debian
 
 # The Debian source package: dpkg-buildpackage -us -uc from a fresh clone
 # (unit tests at build time), then lintian on the .changes.
