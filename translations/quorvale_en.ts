@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: today&apos;s board</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -258,6 +262,14 @@ Open it in a web browser yourself:
     <message>
         <source>GAME OVER</source>
         <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
     </message>
 </context>
 <context>
@@ -303,6 +315,73 @@ Open it in a web browser yourself:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>%1 could not be saved as the game closed: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>its permissions do not allow reading it</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>%1 could not be read: %2. It is kept as it is; play goes on without it.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>a link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>a link to a named pipe</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>a link to a device</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>a link to a folder</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>a link to a socket</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>a link to something that is no file</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>something that is no file</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Quorvale may be running on %1 with this folder. Start anyway?</translation>
     </message>
 </context>
 <context>
@@ -462,6 +541,30 @@ Open it in a web browser yourself:
         <source>The game&apos;s own keys are back.</source>
         <translation>The game&apos;s own keys are back.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Keep the sound settings</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Effects volume</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Background volume</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Effects volume:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Background volume:</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -527,12 +630,32 @@ Install the game again.</translation>
         <source>There is no finished game to copy.</source>
         <translation>There is no finished game to copy.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copied</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>The result line was copied.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>The clipboard holds no result code.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C or a click here: continue, %1 points</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>A click here: continue, %1 points</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 or a click here: continue, %2 points</translation>
     </message>
 </context>
 <context>
@@ -639,6 +762,14 @@ Install the game again.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Click New game or press N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Click New game</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Click New game or press %1</translation>
     </message>
 </context>
 <context>

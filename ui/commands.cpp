@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "game/daily.h"
+#include "game/safe_read.h"
 #include "platform/platform.h"
 #include "settings/preferences_file.h"
 #include "ui/board_number_dialog.h"
@@ -183,7 +185,11 @@ bool Commands::Body(Command command) {
       form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
       Reselect();
       return true;
-    case Command::Replay: return NewGame({.from = Game::NewDeal::From::SameBoard});
+    case Command::Replay:
+      // A code's board is played again at the player's own rules.
+      if (form_.Codes().ReplayGame())
+        return NewGame({.from = Game::NewDeal::From::Number, .number = game.BoardNumber()});
+      return NewGame({.from = Game::NewDeal::From::SameBoard});
     case Command::BoardNumber: BoardNumber(); return true;
     case Command::CopyResult: return form_.Codes().Copy();
     case Command::PasteResult: return form_.Codes().Paste();
@@ -349,6 +355,22 @@ bool Commands::Help() {
   if (!form_.HelpAvailable) {
     notOpened();  // the click still ends here
     return false;
+  }
+  // A page that is there but no file a browser can show (a pipe would hold
+  // the browser for good, a device never ends) is not handed over. A missing
+  // one is: the desktop says so.
+  constexpr size_t kHelpPageCap = size_t{1} << 20;
+  const FileBytes::Status status =
+      ReadFileCapped(QFile::encodeName(page).toStdString(), kHelpPageCap).status;
+  if (status == FileBytes::Status::Damaged || status == FileBytes::Status::Unreadable) {
+    platform.ShowMessage(QCoreApplication::translate(
+                             "Commands",
+                             "The help page %1 cannot be shown: it is not a readable file of at "
+                             "most 1 MiB.")
+                             .arg(QDir::toNativeSeparators(page)),
+                         QCoreApplication::translate("Commands", "Help"), Platform::Icon::None,
+                         &form_);
+    return true;
   }
   platform.OpenLocalFile(page, &form_, notOpened);
   return true;

@@ -27,14 +27,17 @@ QString KeysText(const QList<QKeySequence>& keys);
 class ShortcutsWindow : public QDialog {
  public:
   // `openKeys` runs the Keys dialog; `preferencesChanged` follows a change of
-  // the animation speed or the contrast made here (already saved, or told
-  // that it could not be).
+  // the animation speed, the contrast, the sound's keeping or a volume made
+  // here (already saved, or told that it could not be).
   ShortcutsWindow(KeyMap& map, PreferencesStore& store, std::function<void()> openKeys,
                   std::function<void()> preferencesChanged, QWidget* parent = nullptr);
 
   QTreeWidget& List() const { return *list_; }
   QComboBox& Speed() const { return *speed_; }
   QCheckBox& Contrast() const { return *contrast_; }
+  QCheckBox& KeepSound() const { return *keepSound_; }
+  QComboBox& EffectsVolume() const { return *effectsVolume_; }
+  QComboBox& BackgroundVolume() const { return *backgroundVolume_; }
   QPushButton& KeysButton() const { return *keys_; }
   QLabel& Message() const { return *message_; }
 
@@ -55,6 +58,9 @@ class ShortcutsWindow : public QDialog {
   QTreeWidget* list_;
   QComboBox* speed_;
   QCheckBox* contrast_;
+  QCheckBox* keepSound_;
+  QComboBox* effectsVolume_;
+  QComboBox* backgroundVolume_;
   QPushButton* keys_;
   QLabel* message_;
 };
@@ -93,9 +99,14 @@ class KeysDialog : public QDialog {
 
 // Ties the window to the player's preferences: the actions take the map's
 // keys, Ctrl+? and the Keys command open the windows above, the tooltip takes
-// the contrast asked for, the animations' pauses the speed, and the window
-// the size kept last (each zoom step is kept). All three outlive the
+// the contrast asked for, the animations' pauses the speed, the sound the
+// volumes, and the window the size kept last (each zoom step is kept). While
+// the player keeps the sound settings, the sound boxes are kept each time
+// config.cfg is saved. All three outlive the
 // window's commands.
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store);
+// What a change made in the shortcuts window sets going on the window: the
+// tooltip's contrast, the volumes, and the sound boxes kept when they are.
+void FollowPreferences(TGameForm& form, PreferencesStore& store);
 
 }  // namespace quorvale

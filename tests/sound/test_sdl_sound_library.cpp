@@ -8,12 +8,15 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -98,6 +101,18 @@ TEST_F(SdlSoundTest, LoadFailuresMapToTheLibraryCodes) {
   std::ofstream(dir / "garbage.wav") << "this is not a sound file at all, just some text";
   std::ofstream(dir / "empty.wav");
   fs::create_directory(dir / "folder.wav");
+  // Nothing here may be waited on or read without end: a pipe with no
+  // writer, a device node of the zero device (made here, never /dev's own)
+  // and a link to it, and a file past the 32 MiB a sound may have.
+  ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
+  const bool nodes = ::mknod((dir / "zero").c_str(), S_IFCHR | 0644, ::makedev(1, 5)) == 0;
+  if (nodes) {
+    fs::create_symlink("zero", dir / "device.wav");
+  } else {
+    std::cout << "  (no device node can be made here: device.wav left out)\n";
+  }
+  { std::ofstream(dir / "huge.wav") << "RIFF"; }
+  fs::resize_file(dir / "huge.wav", (std::uintmax_t{32} << 20) + 1);
 
   SdlSoundLibrary library;
   ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0));
@@ -110,8 +125,12 @@ TEST_F(SdlSoundTest, LoadFailuresMapToTheLibraryCodes) {
       {"garbage.wav", sound_lib::kErrFileFormat},
       {"empty.wav", sound_lib::kErrFileFormat},
       {"folder.wav", sound_lib::kErrFileBad},
+      {"pipe.wav", sound_lib::kErrFileBad},
+      {"device.wav", sound_lib::kErrFileBad},
+      {"huge.wav", sound_lib::kErrFileBad},
   };
   for (const auto& c : cases) {
+    if (!nodes && std::string(c.file) == "device.wav") continue;
     EXPECT_EQ(library.SampleLoad(sound_lib::kFree, (dir / c.file).string(), sound_lib::kMode2D, 0),
               0)
         << c.file;
@@ -203,6 +222,36 @@ TEST_F(SdlSoundTest, StaleChannelHandleDoesNotStopALaterSound) {
   EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_TRUE(library.StopSound(second));
   EXPECT_EQ(Mix_Playing(-1), 0);
+  library.Close();
+}
+
+TEST_F(SdlSoundTest, SampleVolumeSetsTheMixersChunkVolume) {
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0));
+  const SampleHandle surf = library.SampleLoad(
+      sound_lib::kFree, (SourceDir() / "assets/sounds/m_surf.wav").string(), sound_lib::kMode2D, 0);
+  ASSERT_NE(surf, 0);
+  ASSERT_TRUE(library.SampleSetMode(surf, sound_lib::kLoopNormal));
+  const int channel = library.PlaySound(sound_lib::kFree, surf);
+  ASSERT_GT(channel, 0);
+  // The chunk the channel plays: its volume is what the mixer weighs in.
+  Mix_Chunk* playing = nullptr;
+  for (int i = 0; i < sound_lib::kSoftwareChannels; ++i)
+    if (Mix_Playing(i)) playing = Mix_GetChunk(i);
+  ASSERT_NE(playing, nullptr);
+  EXPECT_EQ(Mix_VolumeChunk(playing, -1), MIX_MAX_VOLUME);  // as recorded until told
+  const struct {
+    int percent;
+    bool accepted;
+    int chunkVolume;
+  } cases[] = {{30, true, 38}, {0, true, 0},     {100, true, MIX_MAX_VOLUME},
+               {50, true, 64}, {101, false, 64}, {-1, false, 64}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(library.SampleSetVolume(surf, c.percent), c.accepted) << c.percent;
+    EXPECT_EQ(Mix_VolumeChunk(playing, -1), c.chunkVolume) << c.percent;
+  }
+  EXPECT_FALSE(library.SampleSetVolume(surf + 100, 50));
+  EXPECT_EQ(library.GetError(), sound_lib::kErrInvalidParam);
   library.Close();
 }
 
