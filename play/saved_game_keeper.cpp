@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/saved_game_keeper.h"
+#include "play/saved_game_keeper.h"
 
 #include <QCoreApplication>
 #include <utility>

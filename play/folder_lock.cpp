@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/folder_lock.h"
+#include "play/folder_lock.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/launcher_failure.h"
+#include "play/launcher_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>

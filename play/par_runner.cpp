@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/par_runner.h"
+#include "play/par_runner.h"
 
 #include <utility>
 

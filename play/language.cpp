@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/language.h"
+#include "play/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
