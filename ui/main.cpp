@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the application, the one game state, the sound, and the
 // main window GameForm, alive until the message loop ends.
