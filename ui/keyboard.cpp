@@ -28,6 +28,12 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
   return handled;
 }
 
+void KeyboardPlay::CommandPress(Command command, bool repeat) {
+  const bool unmarked = DropHintMark();
+  form_.Actions().Trigger(command, repeat);
+  if (unmarked) RedrawBoard();
+}
+
 // ---- the cursor ------------------------------------------------------------------
 
 void KeyboardPlay::MoveCursor(int columns, int rows) {

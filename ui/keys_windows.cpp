@@ -69,6 +69,22 @@ QTreeWidgetItem* RowOf(QTreeWidget& list, const QString& id) {
   return nullptr;
 }
 
+std::optional<Command> CommandOfId(const QString& id) {
+  for (const CommandInfo& info : CommandTable())
+    if (id == QLatin1String(info.id)) return info.command;
+  return std::nullopt;
+}
+
+// The gamepad button of the command on `row`, as the player reads it; empty for none.
+QString ButtonText(const ButtonMap& buttons, const QTreeWidgetItem& row) {
+  const std::optional<Command> command = CommandOfId(row.data(0, kIdRole).toString());
+  if (!command) return {};
+  const std::optional<PadInput> input = buttons.InputOf(*command);
+  return input ? PadInputName(*input) : QString();
+}
+
+QString ButtonHeading() { return QCoreApplication::translate("Keys", "Gamepad button"); }
+
 QPushButton* Button(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setAccessibleName(QString(text).remove(u'&').remove(u'…'));
@@ -88,9 +104,11 @@ QString KeysText(const QList<QKeySequence>& keys) {
 
 ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
                                  std::function<void()> openKeys,
-                                 std::function<void()> preferencesChanged, QWidget* parent)
+                                 std::function<void()> preferencesChanged, QWidget* parent,
+                                 ButtonMap* padButtons)
     : QDialog(parent),
       map_(map),
+      buttons_(padButtons),
       store_(store),
       preferencesChanged_(std::move(preferencesChanged)) {
   setWindowTitle(QCoreApplication::translate("Keys", "Keyboard shortcuts"));
@@ -140,12 +158,23 @@ ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
   connect(speed_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
   connect(contrast_, &QCheckBox::toggled, this, [this] { Store(); });
   connect(&map_, &KeyMap::KeysChanged, this, [this] { Fill(); });
+  if (buttons_ != nullptr) {
+    connect(buttons_, &ButtonMap::ButtonsChanged, this, [this] { Fill(); });
+    connect(buttons_, &ButtonMap::ShownChanged, this, [this] { Fill(); });
+  }
   Fill();
 }
 
 void ShortcutsWindow::Fill() {
-  FillList(*list_, map_, [](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
+  const bool buttons = buttons_ != nullptr && buttons_->Shown();
+  QStringList headings = {QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "Keys")};
+  if (buttons) headings << ButtonHeading();
+  list_->setColumnCount(static_cast<int>(headings.size()));
+  list_->setHeaderLabels(headings);
+  FillList(*list_, map_, [this, buttons](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
     row.setText(1, KeysText(keys));
+    if (buttons) row.setText(2, ButtonText(*buttons_, row));
   });
 }
 
@@ -165,7 +194,8 @@ void ShortcutsWindow::Store() {
 
 // ---- the Keys dialog ----------------------------------------------------------------
 
-KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map) {
+KeysDialog::KeysDialog(KeyMap& map, QWidget* parent, ButtonMap* padButtons)
+    : QDialog(parent), map_(map), buttons_(padButtons) {
   setWindowTitle(QCoreApplication::translate("Keys", "Keys"));
   setAccessibleName(windowTitle());
   list_ = new QTreeWidget(this);
@@ -196,12 +226,40 @@ KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map
   for (QPushButton* b : {set, add, clear, restore}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(close);
+  // The gamepad's row, shown once a controller has been connected.
+  buttonRow_ = new QWidget(this);
+  button_ = new QComboBox(buttonRow_);
+  button_->setAccessibleName(QCoreApplication::translate("Keys", "New gamepad button"));
+  for (const PadInput& input : PadInputs())
+    button_->addItem(PadInputName(input), QString::fromStdString(PadInputText(input)));
+  auto* newButton =
+      new QLabel(QCoreApplication::translate("Keys", "New gamepad button:"), buttonRow_);
+  newButton->setBuddy(button_);
+  QPushButton* setButton = Button(QCoreApplication::translate("Keys", "Change button"), buttonRow_);
+  QPushButton* clearButton =
+      Button(QCoreApplication::translate("Keys", "Clear button"), buttonRow_);
+  auto* buttonLine = new QHBoxLayout(buttonRow_);
+  buttonLine->setContentsMargins(0, 0, 0, 0);
+  buttonLine->addWidget(newButton);
+  buttonLine->addWidget(button_, 1);
+  buttonLine->addWidget(setButton);
+  buttonLine->addWidget(clearButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   layout->addLayout(keyRow);
+  layout->addWidget(buttonRow_);
   layout->addWidget(message_);
   layout->addLayout(buttons);
 
+  connect(setButton, &QPushButton::clicked, this, &KeysDialog::SetChosenButton);
+  connect(clearButton, &QPushButton::clicked, this, &KeysDialog::ClearChosenButton);
+  if (buttons_ != nullptr) {
+    connect(buttons_, &ButtonMap::ShownChanged, this, [this] {
+      ShowButtons();
+      Fill();
+    });
+  }
+  ShowButtons();
   connect(set, &QPushButton::clicked, this, &KeysDialog::SetChosen);
   connect(add, &QPushButton::clicked, this, &KeysDialog::AddToChosen);
   connect(clear, &QPushButton::clicked, this, &KeysDialog::ClearChosen);
@@ -210,12 +268,25 @@ KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map
   Fill();
 }
 
+void KeysDialog::ShowButtons() {
+  const bool shown = buttons_ != nullptr && buttons_->Shown();
+  buttonRow_->setVisible(shown);
+  QStringList headings = {QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "First key"),
+                          QCoreApplication::translate("Keys", "Second key")};
+  if (shown) headings << ButtonHeading();
+  list_->setColumnCount(static_cast<int>(headings.size()));
+  list_->setHeaderLabels(headings);
+}
+
 void KeysDialog::Fill() {
   const QString id = ChosenId();
   const int slot = ChosenSlot();
-  FillList(*list_, map_, [](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
+  const bool buttons = buttons_ != nullptr && buttons_->Shown();
+  FillList(*list_, map_, [this, buttons](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
     row.setText(1, KeyName(keys, 0));
     row.setText(2, KeyName(keys, 1));
+    if (buttons) row.setText(3, ButtonText(*buttons_, row));
   });
   if (!id.isEmpty()) Choose(id, slot);
 }
@@ -272,11 +343,45 @@ void KeysDialog::ClearChosen() {
 }
 
 void KeysDialog::Restore() {
-  Tell(map_.RestoreDefaults(),
-       QCoreApplication::translate("Keys", "The game's own keys are back."));
+  const KeyMap::Change keys = map_.RestoreDefaults();
+  if (buttons_ != nullptr && buttons_->Shown()) {
+    const QString refused = ButtonChangeMessage(buttons_->RestoreDefaults());
+    if (!refused.isEmpty() && keys.outcome == KeyMap::Change::Outcome::Done) {
+      message_->setText(refused);
+      Fill();
+      return;
+    }
+  }
+  Tell(keys, QCoreApplication::translate("Keys", "The game's own keys are back."));
 }
 
-void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store) {
+void KeysDialog::SetChosenButton() {
+  const std::optional<Command> command = CommandOfId(ChosenId());
+  if (!command || buttons_ == nullptr)
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  const std::optional<PadInput> input =
+      PadInputFromText(button_->currentData().toString().toStdString());
+  if (!input) return;
+  const QString refused = ButtonChangeMessage(buttons_->Set(*command, *input));
+  message_->setText(refused.isEmpty() ? QCoreApplication::translate("Keys", "Button changed.")
+                                      : refused);
+  Fill();
+}
+
+void KeysDialog::ClearChosenButton() {
+  const std::optional<Command> command = CommandOfId(ChosenId());
+  if (!command || buttons_ == nullptr)
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  const QString refused = ButtonChangeMessage(buttons_->Clear(*command));
+  message_->setText(refused.isEmpty() ? QCoreApplication::translate("Keys", "Button cleared.")
+                                      : refused);
+  Fill();
+}
+
+void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
+                           ButtonMap* buttons) {
   form.draw.HighContrast = store.Values().HighContrast;
   form.Services().motionPause = [&store](int ms) {
     return MotionPauseMs(store.Values().Speed, ms);
@@ -291,19 +396,19 @@ void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store
     if (SaveNotices* notices = form.Services().notices)
       notices->Saved(store.Path(), saved ? 0 : store.SaveError());
   };
-  commands.ShowKeys = [&form, &map] {
-    KeysDialog dialog(map, &form);
+  commands.ShowKeys = [&form, &map, buttons] {
+    KeysDialog dialog(map, &form, buttons);
     dialog.exec();
   };
-  commands.ShowShortcuts = [&form, &map, &store] {
+  commands.ShowShortcuts = [&form, &map, &store, buttons] {
     ShortcutsWindow* shown = nullptr;
     ShortcutsWindow window(
         map, store,
-        [&map, &shown] {
-          KeysDialog dialog(map, shown);
+        [&map, &shown, buttons] {
+          KeysDialog dialog(map, shown, buttons);
           dialog.exec();
         },
-        [&form, &store] { form.draw.HighContrast = store.Values().HighContrast; }, &form);
+        [&form, &store] { form.draw.HighContrast = store.Values().HighContrast; }, &form, buttons);
     shown = &window;
     window.exec();
   };

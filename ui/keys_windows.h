@@ -8,6 +8,7 @@
 
 #include "settings/preferences_file.h"
 #include "ui/key_map.h"
+#include "ui/pad_map.h"
 
 class QComboBox;
 class QCheckBox;
@@ -28,8 +29,11 @@ class ShortcutsWindow : public QDialog {
   // `openKeys` runs the Keys dialog; `preferencesChanged` follows a change of
   // the animation speed or the contrast made here (already saved, or told
   // that it could not be).
+  // `buttons` (may be none): the gamepad's buttons, listed beside the keys
+  // once a controller has been connected.
   ShortcutsWindow(KeyMap& map, PreferencesStore& store, std::function<void()> openKeys,
-                  std::function<void()> preferencesChanged, QWidget* parent = nullptr);
+                  std::function<void()> preferencesChanged, QWidget* parent = nullptr,
+                  ButtonMap* buttons = nullptr);
 
   QTreeWidget& List() const { return *list_; }
   QComboBox& Speed() const { return *speed_; }
@@ -49,6 +53,7 @@ class ShortcutsWindow : public QDialog {
   void Store();
 
   KeyMap& map_;
+  ButtonMap* buttons_;
   PreferencesStore& store_;
   std::function<void()> preferencesChanged_;
   QTreeWidget* list_;
@@ -60,7 +65,9 @@ class ShortcutsWindow : public QDialog {
 
 class KeysDialog : public QDialog {
  public:
-  explicit KeysDialog(KeyMap& map, QWidget* parent = nullptr);
+  // `buttons` (may be none): the gamepad's buttons, changed here too once a
+  // controller has been connected.
+  explicit KeysDialog(KeyMap& map, QWidget* parent = nullptr, ButtonMap* buttons = nullptr);
 
   QTreeWidget& List() const { return *list_; }
   QKeySequenceEdit& NewKey() const { return *edit_; }
@@ -73,6 +80,10 @@ class KeysDialog : public QDialog {
   void AddToChosen();  // the new key as the chosen command's next
   void ClearChosen();  // the chosen key taken away
   void Restore();      // "Restore defaults"
+  // The chosen command's gamepad button: the one chosen in NewButton(), or none.
+  void SetChosenButton();
+  void ClearChosenButton();
+  QComboBox& NewButton() const { return *button_; }
 
  protected:
   void showEvent(QShowEvent* event) override;  // as the shortcuts window's
@@ -84,10 +95,15 @@ class KeysDialog : public QDialog {
   int ChosenSlot() const;
   QKeySequence Key() const;
 
+  void ShowButtons();
+
   KeyMap& map_;
+  ButtonMap* buttons_;
   QTreeWidget* list_;
   QKeySequenceEdit* edit_;
   QLabel* message_;
+  QComboBox* button_;
+  QWidget* buttonRow_;
 };
 
 // Ties the window to the player's preferences: the actions take the map's
@@ -95,6 +111,8 @@ class KeysDialog : public QDialog {
 // the contrast asked for, the animations' pauses the speed, and the window
 // the size kept last (each zoom step is kept). All three outlive the
 // window's commands.
-void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store);
+// `buttons` (may be none) are the gamepad's, which the two windows show.
+void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
+                           ButtonMap* buttons = nullptr);
 
 }  // namespace quorvale
