@@ -113,7 +113,7 @@ test-valgrind: configure
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences exact_names
+FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences buttons exact_names
 
 fuzz: DEPS_FLAGS = --test
 fuzz: deps

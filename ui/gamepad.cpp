@@ -139,7 +139,29 @@ void Gamepad::Poll() {
 }
 
 void Gamepad::Repeat(HeldRepeat& held, const std::optional<PadInput>& input) {
-  if (input && held.Due(Now()) && Pressed) Pressed(*input, true);
+  // A repeat waits while the last input is still to be handed over (a
+  // dialog it opened holds the loop): a held direction never piles up.
+  if (input && held.Due(Now()) && handing_.empty()) Hand(*input, true);
+}
+
+void Gamepad::Hand(PadInput input, bool repeat) {
+  handing_.emplace_back(input, repeat);
+  if (handScheduled_) return;
+  handScheduled_ = true;
+  QMetaObject::invokeMethod(this, &Gamepad::HandNext, Qt::QueuedConnection);
+}
+
+void Gamepad::HandNext() {
+  handScheduled_ = false;
+  if (handing_.empty()) return;
+  const auto [input, repeat] = handing_.front();
+  handing_.erase(handing_.begin());
+  // The next one is on its way before this one runs, which may wait in a dialog.
+  if (!handing_.empty()) {
+    handScheduled_ = true;
+    QMetaObject::invokeMethod(this, &Gamepad::HandNext, Qt::QueuedConnection);
+  }
+  if (Pressed) Pressed(input, repeat);
 }
 
 void Gamepad::Down(Pad& pad, PadButton button) {
@@ -148,7 +170,7 @@ void Gamepad::Down(Pad& pad, PadButton button) {
     dpadInput_ = input;
     dpad_.Press(Now());
   }
-  if (Pressed) Pressed(input, false);
+  Hand(input, false);
 }
 
 void Gamepad::Up(PadButton button) {
@@ -181,7 +203,7 @@ void Gamepad::Stick(Pad& pad, int axis, int value) {
   }
   stickInput_ = PadInput{*direction, pad.leftTrigger};
   stick_.Press(Now());
-  if (Pressed) Pressed(*stickInput_, false);
+  Hand(*stickInput_, false);
 }
 
 // ---- a controller of SDL's own -----------------------------------------------------

@@ -38,6 +38,9 @@ class Gamepad : public QObject {
   int Controllers() const { return static_cast<int>(pads_.size()); }
 
   // An input went down (`repeat` false) or is held and repeats (true).
+  // Called from the event loop after the Poll that saw it, one input a turn
+  // of the loop: a command may open a dialog and wait in it, and the pads
+  // must go on working that dialog meanwhile.
   std::function<void(PadInput input, bool repeat)> Pressed;
   // A controller was connected.
   std::function<void()> Connected;
@@ -61,6 +64,9 @@ class Gamepad : public QObject {
   void Trigger(Pad& pad, bool left, int value);
   void Stick(Pad& pad, int axis, int value);
   void Repeat(HeldRepeat& held, const std::optional<PadInput>& input);
+  // The input for Pressed, handed over from the event loop in order.
+  void Hand(PadInput input, bool repeat);
+  void HandNext();
   // The poll's pace: quick while a controller is there, slow while only
   // waiting for one to be connected.
   void Pace();
@@ -72,6 +78,8 @@ class Gamepad : public QObject {
   // The held direction of the d-pad and of the stick, each repeating.
   HeldRepeat dpad_, stick_;
   std::optional<PadInput> dpadInput_, stickInput_;
+  std::vector<std::pair<PadInput, bool>> handing_;
+  bool handScheduled_ = false;
 };
 
 // Attaches a controller of SDL's own that a program presses itself (a

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -214,11 +215,16 @@ class PadEvents : public ::testing::Test {
   bool PollUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 200 && !done(); ++i) {
       pads.Poll();
-      if (!done()) QTest::qWait(5);
+      if (!done()) QTest::qWait(5);  // and hands over what the poll saw
     }
     return done();
   }
   std::vector<std::string> Take() { return std::exchange(got, {}); }
+  // One poll, and what it saw handed over.
+  void Pump() {
+    pads.Poll();
+    QCoreApplication::processEvents();
+  }
 
   Gamepad pads;
   int64_t now = 0;
@@ -260,26 +266,26 @@ TEST_F(PadEvents, TheStickAndTheDpadRepeatWhileHeldLikeAnArrowKey) {
   ASSERT_TRUE(PollUntil([&] { return !got.empty(); }));
   EXPECT_EQ(Take(), std::vector<std::string>{"dpad_right"});
   now = 399;
-  pads.Poll();
+  Pump();
   EXPECT_TRUE(got.empty());
   now = 400;
-  pads.Poll();
+  Pump();
   EXPECT_EQ(Take(), std::vector<std::string>{"dpad_right*"});
   pad.SetStick(3000, 0);  // back inside the dead zone
   now = 5000;
-  pads.Poll();
-  pads.Poll();
+  Pump();
+  Pump();
   EXPECT_TRUE(got.empty());
   pad.Set(B::DpadDown, true);
   ASSERT_TRUE(PollUntil([&] { return !got.empty(); }));
   EXPECT_EQ(Take(), std::vector<std::string>{"dpad_down"});
   now = 5400;
-  pads.Poll();
+  Pump();
   EXPECT_EQ(Take(), std::vector<std::string>{"dpad_down*"});
   pad.Set(B::DpadDown, false);
-  pads.Poll();
+  Pump();
   now = 9000;
-  pads.Poll();
+  Pump();
   EXPECT_TRUE(got.empty());
 }
 
@@ -321,7 +327,7 @@ class PadWindow : public PadEvents {
     pad->Tap(input.button);
     if (input.withLeftTrigger) pad->Set(B::LeftTrigger, false);
     // Two pumps take whatever SDL queued.
-    while (polls++ < 3) pads.Poll();
+    while (polls++ < 3) Pump();
   }
   int Boxes() const { return BoxCount(f.game.Position()); }
 
@@ -420,6 +426,25 @@ TEST_F(PadWindow, ADialogIsWorkedFromThePad) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(f.game.UndoTop(), 1);  // the game's undo never ran
+}
+
+TEST_F(PadWindow, ADialogAPadButtonOpenedIsWorkedByTheSamePad) {
+  // Back opens Options, which waits in its dialog; the pads go on polling
+  // there, and B (pressed once the dialog is up) cancels it.
+  int result = -1;
+  f.dialogs.whileShown = [&] {
+    QDialog dialog(&f.form());
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // Should the pad never reach it, the test fails rather than waits forever.
+    QTimer::singleShot(10000, &dialog, &QDialog::accept);
+    QTimer::singleShot(0, &dialog, [&] { pad->Tap(B::B); });
+    result = dialog.exec();
+  };
+  Tap({B::Back});
+  EXPECT_EQ(result, QDialog::Rejected);
+  EXPECT_TRUE(Contains(f.log, "ShowOptions"));
+  EXPECT_EQ(f.game.UndoTop(), 1);  // B went to the dialog, not to the undo
 }
 
 TEST_F(PadWindow, TheShortcutsWindowAndTheKeysDialogShowAndChangeTheButtons) {
