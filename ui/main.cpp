@@ -170,15 +170,19 @@ quorvale::DateClock TodayClock() {
 // A build with the test suites plays from a controller of SDL's own when
 // QUORVALE_TEST_PAD names a pipe: each line written to it is an input of
 // pad_map.h's texts, tapped ("a", "lt+start", "dpad_down"), or "stick X Y"
-// for the left stick. The end-to-end test plays a game with it.
+// for the left stick; "play " before an input taps it only while a game
+// runs, so a script may send sweeps over the board past the game's end. One
+// line is tapped and handed to the game at a time, in order.
 class PipedPad : public QObject {
  public:
-  explicit PipedPad(const QByteArray& path) {
+  PipedPad(const QByteArray& path, quorvale::Gamepad& pads, const quorvale::Game& game)
+      : pads_(pads), game_(game) {
     // Opened for writing too, so the pipe never reads as ended between writers.
     fd_ = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return;
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+    pads_.Poll();  // the pads open the controller before its first tap
   }
   ~PipedPad() override {
     if (fd_ >= 0) ::close(fd_);
@@ -186,26 +190,44 @@ class PipedPad : public QObject {
 
  private:
   void Read() {
-    char chunk[256];
+    char chunk[4096];
     ssize_t n;
     while ((n = ::read(fd_, chunk, sizeof chunk)) > 0) pending_.append(chunk, n);
-    qsizetype end;
-    while ((end = pending_.indexOf('\n')) >= 0) {
-      const QByteArray line = pending_.left(end).trimmed();
-      pending_.remove(0, end + 1);
-      const QList<QByteArray> words = line.split(' ');
-      if (words.size() == 3 && words[0] == "stick") {
-        pad_.SetStick(words[1].toInt(), words[2].toInt());
-      } else if (const auto input = quorvale::PadInputFromText(line.toStdString())) {
-        if (input->withLeftTrigger) pad_.Set(quorvale::PadButton::LeftTrigger, true);
-        pad_.Tap(input->button);
-        if (input->withLeftTrigger) pad_.Set(quorvale::PadButton::LeftTrigger, false);
-      }
-    }
+    Schedule();
   }
+  void Schedule() {
+    if (scheduled_ || !pending_.contains('\n')) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &PipedPad::Next, Qt::QueuedConnection);
+  }
+  // One line: tapped, and seen by the pads, whose hand-over comes before the next line.
+  void Next() {
+    scheduled_ = false;
+    const qsizetype end = pending_.indexOf('\n');
+    if (end < 0) return;
+    QByteArray line = pending_.left(end).trimmed();
+    pending_.remove(0, end + 1);
+    const bool whilePlaying = line.startsWith("play ");
+    if (whilePlaying) line.remove(0, 5);
+    const QList<QByteArray> words = line.split(' ');
+    if (whilePlaying && game_.GameOver()) {
+      // the game is over: the rest of the sweep is not meant for what comes next
+    } else if (words.size() == 3 && words[0] == "stick") {
+      pad_.SetStick(words[1].toInt(), words[2].toInt());
+    } else if (const auto input = quorvale::PadInputFromText(line.toStdString())) {
+      if (input->withLeftTrigger) pad_.Set(quorvale::PadButton::LeftTrigger, true);
+      pad_.Tap(input->button);
+      if (input->withLeftTrigger) pad_.Set(quorvale::PadButton::LeftTrigger, false);
+    }
+    pads_.Poll();
+    Schedule();
+  }
+  quorvale::Gamepad& pads_;
+  const quorvale::Game& game_;
   int fd_ = -1;
   QSocketNotifier* notifier_ = nullptr;
   QByteArray pending_;
+  bool scheduled_ = false;
   quorvale::VirtualPad pad_;
 };
 #endif
@@ -336,14 +358,15 @@ int main(int argc, char** argv) {
     WirePlayerPreferences(GameForm, keyMap, preferences, &buttonMap);
     PadPlay padPlay(GameForm, buttonMap, pads);
     std::unique_ptr<QObject> pipedPad;
-    const auto afterShow = [&sound, &pads, &pipedPad] {
+    const auto afterShow = [&sound, &pads, &pipedPad, &game] {
       sound.Begin();
       pads.Start();
 #ifdef QUORVALE_TEST_TODAY_VARIABLE
       if (const QByteArray pipe = qgetenv("QUORVALE_TEST_PAD"); !pipe.isEmpty() && pads.Started())
-        pipedPad = std::make_unique<PipedPad>(pipe);
+        pipedPad = std::make_unique<PipedPad>(pipe, pads, game);
 #else
       (void)pipedPad;
+      (void)game;
 #endif
     };
     if (GameForm.windowHandle() != nullptr) {
