@@ -83,6 +83,15 @@ QString ButtonText(const ButtonMap& buttons, const QTreeWidgetItem& row) {
   return input ? PadInputName(*input) : QString();
 }
 
+// The gamepad buttons to choose from, never narrower than its longest name:
+// a combo box keeps the smallest size it measured at its first font, which
+// the zoom's larger one would cut.
+class ButtonChoice : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QString ButtonHeading() { return QCoreApplication::translate("Keys", "Gamepad button"); }
 
 QPushButton* Button(const QString& text, QWidget* parent) {
@@ -226,33 +235,12 @@ KeysDialog::KeysDialog(KeyMap& map, QWidget* parent, ButtonMap* padButtons)
   for (QPushButton* b : {set, add, clear, restore}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(close);
-  // The gamepad's row, shown once a controller has been connected.
-  buttonRow_ = new QWidget(this);
-  button_ = new QComboBox(buttonRow_);
-  button_->setAccessibleName(QCoreApplication::translate("Keys", "New gamepad button"));
-  for (const PadInput& input : PadInputs())
-    button_->addItem(PadInputName(input), QString::fromStdString(PadInputText(input)));
-  auto* newButton =
-      new QLabel(QCoreApplication::translate("Keys", "New gamepad button:"), buttonRow_);
-  newButton->setBuddy(button_);
-  QPushButton* setButton = Button(QCoreApplication::translate("Keys", "Change button"), buttonRow_);
-  QPushButton* clearButton =
-      Button(QCoreApplication::translate("Keys", "Clear button"), buttonRow_);
-  auto* buttonLine = new QHBoxLayout(buttonRow_);
-  buttonLine->setContentsMargins(0, 0, 0, 0);
-  buttonLine->addWidget(newButton);
-  buttonLine->addWidget(button_, 1);
-  buttonLine->addWidget(setButton);
-  buttonLine->addWidget(clearButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   layout->addLayout(keyRow);
-  layout->addWidget(buttonRow_);
   layout->addWidget(message_);
   layout->addLayout(buttons);
 
-  connect(setButton, &QPushButton::clicked, this, &KeysDialog::SetChosenButton);
-  connect(clearButton, &QPushButton::clicked, this, &KeysDialog::ClearChosenButton);
   if (buttons_ != nullptr) {
     connect(buttons_, &ButtonMap::ShownChanged, this, [this] {
       ShowButtons();
@@ -270,7 +258,29 @@ KeysDialog::KeysDialog(KeyMap& map, QWidget* parent, ButtonMap* padButtons)
 
 void KeysDialog::ShowButtons() {
   const bool shown = buttons_ != nullptr && buttons_->Shown();
-  buttonRow_->setVisible(shown);
+  // The gamepad's row is made once a controller has been connected: a
+  // player without one has the dialog as it always was.
+  if (shown && button_ == nullptr) {
+    // Straight in the dialog's layout: a font change (the zoom) reaches it at once.
+    button_ = new ButtonChoice(this);
+    button_->setAccessibleName(QCoreApplication::translate("Keys", "New gamepad button"));
+    button_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const PadInput& input : PadInputs())
+      button_->addItem(PadInputName(input), QString::fromStdString(PadInputText(input)));
+    auto* label = new QLabel(QCoreApplication::translate("Keys", "New gamepad button:"), this);
+    label->setBuddy(button_);
+    QPushButton* set = Button(QCoreApplication::translate("Keys", "Change button"), this);
+    QPushButton* clear = Button(QCoreApplication::translate("Keys", "Clear button"), this);
+    auto* line = new QHBoxLayout;
+    line->addWidget(label);
+    line->addWidget(button_, 1);
+    line->addWidget(set);
+    line->addWidget(clear);
+    // Below the key's row, above the message.
+    static_cast<QVBoxLayout*>(layout())->insertLayout(2, line);
+    connect(set, &QPushButton::clicked, this, &KeysDialog::SetChosenButton);
+    connect(clear, &QPushButton::clicked, this, &KeysDialog::ClearChosenButton);
+  }
   QStringList headings = {QCoreApplication::translate("Keys", "Command"),
                           QCoreApplication::translate("Keys", "First key"),
                           QCoreApplication::translate("Keys", "Second key")};
@@ -357,7 +367,7 @@ void KeysDialog::Restore() {
 
 void KeysDialog::SetChosenButton() {
   const std::optional<Command> command = CommandOfId(ChosenId());
-  if (!command || buttons_ == nullptr)
+  if (!command || button_ == nullptr)
     return message_->setText(
         QCoreApplication::translate("Keys", "Choose a command in the list first."));
   const std::optional<PadInput> input =

@@ -83,7 +83,8 @@ class KeysDialog : public QDialog {
   // The chosen command's gamepad button: the one chosen in NewButton(), or none.
   void SetChosenButton();
   void ClearChosenButton();
-  QComboBox& NewButton() const { return *button_; }
+  // The gamepad buttons to choose from; none until a controller has been connected.
+  QComboBox* NewButton() const { return button_; }
 
  protected:
   void showEvent(QShowEvent* event) override;  // as the shortcuts window's
@@ -102,8 +103,7 @@ class KeysDialog : public QDialog {
   QTreeWidget* list_;
   QKeySequenceEdit* edit_;
   QLabel* message_;
-  QComboBox* button_;
-  QWidget* buttonRow_;
+  QComboBox* button_ = nullptr;
 };
 
 // Ties the window to the player's preferences: the actions take the map's

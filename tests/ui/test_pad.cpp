@@ -461,11 +461,12 @@ TEST_F(PadWindow, TheShortcutsWindowAndTheKeysDialogShowAndChangeTheButtons) {
 
   KeysDialog dialog(*keys, &f.form(), &map);
   ASSERT_EQ(dialog.List().columnCount(), 4);
+  ASSERT_NE(dialog.NewButton(), nullptr);
   dialog.Choose(QStringLiteral("hint"), 0);
-  dialog.NewButton().setCurrentIndex(dialog.NewButton().findText(QStringLiteral("B")));
+  dialog.NewButton()->setCurrentIndex(dialog.NewButton()->findText(QStringLiteral("B")));
   dialog.SetChosenButton();
   EXPECT_EQ(dialog.Message().text(), QStringLiteral("This button already belongs to \"Undo\"."));
-  dialog.NewButton().setCurrentIndex(dialog.NewButton().findText(QStringLiteral("Paddle 1")));
+  dialog.NewButton()->setCurrentIndex(dialog.NewButton()->findText(QStringLiteral("Paddle 1")));
   dialog.SetChosenButton();
   EXPECT_EQ(dialog.Message().text(), QStringLiteral("Button changed."));
   EXPECT_EQ(row(window.List(), "Hint", 2), QStringLiteral("Paddle 1"));  // the list follows
@@ -486,11 +487,12 @@ TEST(PadWindowless, WithoutAControllerTheWindowsShowNoButtons) {
   KeysDialog dialog(keys, nullptr, &map);
   EXPECT_EQ(window.List().columnCount(), 2);
   EXPECT_EQ(dialog.List().columnCount(), 3);
-  EXPECT_FALSE(dialog.NewButton().isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.NewButton(), nullptr);
   map.ControllerConnected();  // the first one, while the windows are open
   EXPECT_EQ(window.List().columnCount(), 3);
   EXPECT_EQ(dialog.List().columnCount(), 4);
-  EXPECT_TRUE(dialog.NewButton().isVisibleTo(&dialog));
+  ASSERT_NE(dialog.NewButton(), nullptr);
+  EXPECT_TRUE(dialog.NewButton()->isVisibleTo(&dialog));
 }
 
 }  // namespace
