@@ -7,6 +7,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "settings/buttons_file.h"
+#include "settings/preferences_file.h"
 
 using namespace quorvale;
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!parsed) return 0;
   std::set<std::string> held;
   for (const auto& [command, button] : *parsed) {
-    fuzz::Check(!command.empty() && command.size() <= 64, "a command's length");
+    fuzz::Check(!command.empty() && command.size() <= kLongestCommandId, "a command's length");
     if (button.empty()) continue;
     fuzz::Check(IsStorableButtonText(button), "a button the file cannot keep");
     fuzz::Check(held.insert(button).second, "one button on two commands");

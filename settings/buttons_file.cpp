@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "settings/preferences_file.h"
 #include "settings/text_file.h"
 
 namespace quorvale {
@@ -13,15 +14,6 @@ namespace {
 
 // Far above a real file (a few hundred bytes); anything larger is not ours.
 constexpr size_t kLargestFile = 16 * 1024;
-constexpr size_t kLongestCommand = 64;
-
-bool IsCommand(std::string_view id) {
-  if (id.empty() || id.size() > kLongestCommand) return false;
-  return std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '_' || c == '-';
-  });
-}
 
 }  // namespace
 
@@ -57,7 +49,7 @@ std::optional<StoredButtons> ParseButtons(std::string_view bytes) {
     const std::string_view line = lines[i];
     if (line.starts_with("nobutton ")) {
       const std::string_view command = line.substr(9);
-      if (!IsCommand(command) || buttons.contains(std::string(command))) return std::nullopt;
+      if (!IsCommandId(command) || buttons.contains(std::string(command))) return std::nullopt;
       buttons[std::string(command)] = {};
       continue;
     }
@@ -66,7 +58,7 @@ std::optional<StoredButtons> ParseButtons(std::string_view bytes) {
     const size_t space = rest.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     const std::string_view command = rest.substr(0, space), button = rest.substr(space + 1);
-    if (!IsCommand(command) || !IsStorableButtonText(button) ||
+    if (!IsCommandId(command) || !IsStorableButtonText(button) ||
         buttons.contains(std::string(command)) || !held.insert(button).second)
       return std::nullopt;
     buttons[std::string(command)] = std::string(button);

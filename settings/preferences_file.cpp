@@ -25,6 +25,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return pieces;
 }
 
+}  // namespace
+
 bool IsCommandId(std::string_view id) {
   if (id.empty() || id.size() > kLongestCommandId) return false;
   return std::all_of(id.begin(), id.end(), [](char c) {
@@ -32,8 +34,6 @@ bool IsCommandId(std::string_view id) {
            c == '_' || c == '-';
   });
 }
-
-}  // namespace
 
 bool IsStorableKeyText(std::string_view text) {
   if (text.empty() || text.size() > kLongestKeyText) return false;
