@@ -48,6 +48,9 @@ Gamepad::~Gamepad() {
 
 bool Gamepad::Start() {
   if (started_) return true;
+  // As for the sound: SDL's event system, which the controllers start,
+  // must not take over SIGINT and SIGTERM (Ctrl+C and `kill` end the game).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
   started_ = true;
   clock_.start();

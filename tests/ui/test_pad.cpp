@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <csignal>
 #include <memory>
 #include <set>
 #include <string>
@@ -287,6 +288,16 @@ TEST_F(PadEvents, TheStickAndTheDpadRepeatWhileHeldLikeAnArrowKey) {
   now = 9000;
   Pump();
   EXPECT_TRUE(got.empty());
+}
+
+TEST_F(PadEvents, SdlLeavesCtrlCAndKillToEndTheGame) {
+  // SDL's event system, opened with the controllers, would otherwise turn
+  // both signals into quit events nobody reads.
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action = {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 TEST_F(PadEvents, TwoControllersBothPlay) {
