@@ -52,11 +52,9 @@ install: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# The whole suite, the whole tree (benchmarks too) built with GCC and warnings
-# as errors; the rules and file suites under valgrind (seconds); then the whole
-# suite again built with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
-# warnings as errors too (a few minutes more). SANITIZE=0 skips the sanitizer
-# run, and with it the clang build.
+# Every check, in order; README.md ("What make test runs") is the account of
+# them. SANITIZE=0 leaves out the last step, the clang build with the
+# sanitizers.
 SANITIZE ?= 1
 
 test: DEPS_FLAGS = --test

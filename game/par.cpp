@@ -16,7 +16,6 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
                     const std::atomic<bool>* cancel) {
   best_ = SearchLine();
   hint_play_ = 0;
-  work_done_ = 0;
   const SearchBoard board(deal, advanced);
   pass_ = 1;
   bool finished = PlayHints(board, hint_seed, cancel);
@@ -44,8 +43,6 @@ bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::ato
     best_.moves[best_.length++] = static_cast<uint8_t>(move);
     score += pos.Remove(move);
   }
-  // The hint's budgets are known; the first answer got the fresh one.
-  work_done_ += hint_work_ * (hint_fresh_ + std::max(0, best_.length - 1));
   best_.score = score + pos.EndAdjustment();
   hint_play_ = best_.score;
   return true;
@@ -78,7 +75,6 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
     search.Level2(pos, rest);
     if (search.cancelled()) return false;
     left -= std::min(left, search.work());
-    work_done_ += search.work();
 
     const int points = pos.Remove(rest.moves[0]);
     done.moves[done.length++] = rest.moves[0];

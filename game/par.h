@@ -57,9 +57,6 @@ class ParSearch {
   const SearchLine& BestLine() const { return best_; }
   // ... what following the hint at every move scored, the first pass ...
   int HintPlayScore() const { return hint_play_; }
-  // ... and the work both passes spent (the first pass counted by the
-  // budgets the hint was given).
-  int64_t WorkDone() const { return work_done_; }
 
   // Which pass a running search is in (1: the hint's game, 2: the deeper
   // one), 0 before and after; may be read from any thread.
@@ -74,7 +71,6 @@ class ParSearch {
   int hint_fresh_;
   SearchLine best_;
   int hint_play_ = 0;
-  int64_t work_done_ = 0;
   std::atomic<int> pass_{0};
 };
 

@@ -20,7 +20,6 @@ class Random {
   void Randomize() { Seed(clock_()); }  // reseed from the clock
   void Seed(uint32_t seed) { seed_ = seed; }
   uint32_t seed() const { return seed_; }
-  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
   // Uniform integer in 0..n-1, n >= 1. A 32-bit linear congruential step,
   // scaled by multiplication so every value of a small range is equally likely.

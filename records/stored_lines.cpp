@@ -2,6 +2,7 @@
 #include "records/stored_lines.h"
 
 #include "settings/settings.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -11,15 +12,6 @@ constexpr std::string_view kModeWords[2] = {"normal", "advanced"};
 constexpr size_t kLongestNumber = 12;
 
 }  // namespace
-
-std::vector<std::string_view> SplitText(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-    pieces.push_back(text.substr(start, at - start));
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
 
 std::vector<std::string_view> FileLines(std::string_view bytes) {
   std::vector<std::string_view> lines = SplitText(bytes, '\n');

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces shared by the line-based files of the player's own state (daily.dat,
-// par.dat): splitting into lines and words, and whole numbers as
-// std::to_string writes them.
+// par.dat): their lines (SplitText in settings/text_file.h splits a line into
+// words), and whole numbers as std::to_string writes them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +10,6 @@
 #include <vector>
 
 namespace quorvale {
-
-// The pieces between separators; "" gives one empty piece.
-std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
 // A file's lines, LF-separated, a CR before the LF dropped; the last line's
 // LF is optional. Empty when the bytes hold an empty line anywhere but at

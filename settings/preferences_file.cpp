@@ -16,15 +16,6 @@ constexpr size_t kLargestFile = 64 * 1024;
 
 constexpr std::array<std::string_view, 3> kSpeedWords = {"slow", "normal", "fast"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-    pieces.push_back(text.substr(start, at - start));
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
-
 }  // namespace
 
 bool IsCommandId(std::string_view id) {
@@ -111,7 +102,7 @@ std::string FormatPreferences(const Preferences& p) {
 
 std::optional<Preferences> ParsePreferences(std::string_view bytes) {
   if (bytes.size() > kLargestFile) return std::nullopt;
-  std::vector<std::string_view> lines = Split(bytes, '\n');
+  std::vector<std::string_view> lines = SplitText(bytes, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the last line's end
   for (std::string_view& line : lines)
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -2,7 +2,6 @@
 #include "settings/saved_game_file.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "game/safe_read.h"
@@ -203,7 +202,5 @@ std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource, const 
   if (setAsideAs != nullptr) *setAsideAs = newName;
   return std::nullopt;
 }
-
-void RemoveSavedGame(const std::string& path) { std::remove(path.c_str()); }
 
 }  // namespace quorvale

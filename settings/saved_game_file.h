@@ -67,7 +67,4 @@ std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource = "rand
                                           const std::string& baseDir = {},
                                           std::string* setAsideAs = nullptr);
 
-// Removes the file, if there is one.
-void RemoveSavedGame(const std::string& path = kSavedGameFile);
-
 }  // namespace quorvale

@@ -146,17 +146,18 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
+std::vector<std::string_view> SplitText(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+    pieces.push_back(text.substr(start, at - start));
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
 std::optional<int32_t> ParseInt32(const std::string& text) { return ParseInteger(text, true); }
 
 std::optional<int32_t> ParseDecimal32(const std::string& text) { return ParseInteger(text, false); }
-
-WriteResult WriteFilePlain(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return {errno};
-  int error = WriteAll(fd, bytes) ? 0 : errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return {error};
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvale {
 
@@ -34,6 +35,9 @@ class TextLineReader {
   bool ended_ = false;     // no line is left
 };
 
+// The pieces of `text` between separators; "" gives one empty piece.
+std::vector<std::string_view> SplitText(std::string_view text, char separator);
+
 // The outcome of a save: 0, or the system's error number that stopped it
 // (ENOSPC for a full disk, EACCES or EROFS where writing is not allowed ...).
 struct WriteResult {
@@ -57,10 +61,6 @@ std::optional<int32_t> ParseInt32(const std::string& text);
 
 // The same, decimal digits only (the points of records.dat).
 std::optional<int32_t> ParseDecimal32(const std::string& text);
-
-// Creates or truncates `path` and writes `bytes`. Returns false on any failure;
-// what the file then holds is whatever got written.
-WriteResult WriteFilePlain(const std::string& path, const std::string& bytes);
 
 // Replaces `path` with `bytes` so that it holds either the old content or the
 // new one, never a part: the bytes go to a temporary file beside it, are

@@ -7,7 +7,9 @@ add_library(quorvale_art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/art/art.cpp ${CMAKE_CURRENT_LIST_DIR}/art/art.h
   ${CMAKE_CURRENT_LIST_DIR}/art/icon.cpp ${CMAKE_CURRENT_LIST_DIR}/art/icon.h)
 target_include_directories(quorvale_art PUBLIC ${CMAKE_SOURCE_DIR})  # "tools/art/art.h"
-target_link_libraries(quorvale_art PUBLIC Qt6::Gui)
+# The pictures are drawn to the window's own measures (ui/drawing.h,
+# ui/splash_design.h: the skin buttons' places, the splash's size and words).
+target_link_libraries(quorvale_art PUBLIC quorvale_ui Qt6::Gui)
 
 add_executable(quorvale_make_art ${CMAKE_CURRENT_LIST_DIR}/art/make_art.cpp)
 target_link_libraries(quorvale_make_art PRIVATE quorvale_art)

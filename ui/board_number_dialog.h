@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/fixed_dialog.h"
+#include "dialogs/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;

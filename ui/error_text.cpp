@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "sound/mymusic.h"
-
 namespace quorvale {
 
 namespace {
@@ -35,13 +33,14 @@ QString PictureFailureText(const QString& message, const QString& path) {
   return layout.contains(u"%2") ? layout.arg(message, path) : layout.arg(message);
 }
 
-QString SoundMessageText(const std::string& text, const std::string& file) {
-  for (const char* prefix : {kInitFailure, kLoadFailure}) {
+QString SoundMessageText(const std::string& text, const std::string& file,
+                         const SoundFailures& failures) {
+  for (const char* prefix : {failures.init, failures.load}) {
     const std::string_view start(prefix);
     if (!text.starts_with(start)) continue;
     const QString what = QCoreApplication::translate("Sound", prefix);
     const QString error = QCoreApplication::translate("Sound", text.c_str() + start.size());
-    const QString layout = SoundLayout(prefix == kLoadFailure && !file.empty());
+    const QString layout = SoundLayout(prefix == failures.load && !file.empty());
     return layout.contains(u"%3") ? layout.arg(what, error, QString::fromStdString(file))
                                   : layout.arg(what, error);
   }

@@ -16,10 +16,19 @@ QString PictureFailureText(const QString& message, const QString& path);
 // a failure told once is then enough, however often the file was tried.
 bool FailuresNameTheirFiles();
 
+// The marked prefixes of the sound module's failures (kInitFailure and
+// kLoadFailure of sound/mymusic.h; the window does not link the sound, the
+// program that does hands them over).
+struct SoundFailures {
+  const char* init;  // the sound did not start
+  const char* load;  // a sample did not load
+};
+
 // The sound module's message: a failure is a marked prefix followed by the
 // library's error text, each translated alone, then joined by the
 // catalogue's layout, which may name `file` (the sample that failed to load;
 // empty for any other failure). Other texts are translated whole.
-QString SoundMessageText(const std::string& text, const std::string& file);
+QString SoundMessageText(const std::string& text, const std::string& file,
+                         const SoundFailures& failures);
 
 }  // namespace quorvale

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/game_dialogs.h"
 
+#include "dialogs/enter_form.h"
+#include "dialogs/record_form.h"
+#include "dialogs/setup_form.h"
+#include "dialogs/statistics_dialog.h"
 #include "game/game.h"
-#include "records/enter_form.h"
-#include "records/record_form.h"
-#include "records/statistics_dialog.h"
 #include "settings/save_notices.h"
 #include "settings/settings.h"
-#include "settings/setup_form.h"
 
 namespace quorvale {
 

@@ -284,9 +284,10 @@ int main(int argc, char** argv) {
   SoundModule soundModule(
       soundLibrary, [&platform, &soundModule](const std::string& text, const std::string& caption,
                                               bool errorIcon) {
-        platform.ShowMessage(SoundMessageText(text, soundModule.FailedFile),
-                             QCoreApplication::translate("Sound", caption.c_str()),
-                             errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
+        platform.ShowMessage(
+            SoundMessageText(text, soundModule.FailedFile, {kInitFailure, kLoadFailure}),
+            QCoreApplication::translate("Sound", caption.c_str()),
+            errorIcon ? Platform::Icon::Error : Platform::Icon::None, nullptr);
       });
   ModuleSound sound(soundModule);
   // Every game that ends is counted in statistics.dat in the working folder.

@@ -26,15 +26,15 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/enter_form.h"
+#include "dialogs/record_form.h"
+#include "dialogs/setup_form.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "game/snapshot.h"
 #include "platform/platform.h"
-#include "records/enter_form.h"
-#include "records/record_form.h"
 #include "records/records_file.h"
 #include "settings/settings.h"
-#include "settings/setup_form.h"
 #include "ui/board_number_dialog.h"
 #include "ui/game_dialogs.h"
 

@@ -17,11 +17,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialogs/statistics_dialog.h"
 #include "game/daily.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "records/daily_file.h"
-#include "records/statistics_dialog.h"
 #include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/settings.h"

@@ -99,12 +99,18 @@ echo "$E2E_TAG: copied $line"
 # ---- a fresh game, and the code pasted into it ----
 e2e_keys n
 e2e_wait_for 50 e2e_settled fresh.png "$board" || e2e_fail "the fresh game's picture never settled"
+statistics_fresh=$(cat statistics.dat)
 e2e_keys ctrl+v
 e2e_wait_for 50 e2e_window "New game" || e2e_fail "Ctrl+V over a running game asked nothing"
 e2e_keys Return
 e2e_wait_for 50 e2e_window_gone "New game" || e2e_fail "Return did not answer the question"
-# The fresh game given up is counted by now, as any game given up is; the
-# game played again is counted nowhere.
+# The fresh game given up is counted, as any game given up is: once the
+# question has gone, its start (the first figure of its row) is counted, and
+# nothing else. The game played again is counted nowhere.
+given_up=$(awk '$1 == "easy" && $2 == "normal" { $3 += 1 } { print }' <<<"$statistics_fresh")
+given_up_counted() { [ "$(cat statistics.dat)" = "$given_up" ]; }
+e2e_wait_for 50 given_up_counted ||
+  e2e_fail "the fresh game given up was not counted once: $(cat statistics.dat)"
 days_before=$(cat daily.dat)
 statistics_before=$(cat statistics.dat)
 # Move after move with no key pressed: the board keeps changing.

@@ -24,16 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/enter_form.h"
+#include "dialogs/record_form.h"
+#include "dialogs/setup_form.h"
+#include "dialogs/statistics_dialog.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/platform.h"
-#include "records/enter_form.h"
-#include "records/record_form.h"
-#include "records/statistics_dialog.h"
 #include "records/transliteration.h"
 #include "settings/preferences_file.h"
 #include "settings/settings.h"
-#include "settings/setup_form.h"
 #include "sound/mymusic.h"
 #include "ui/board_number_dialog.h"
 #include "ui/drawing.h"
@@ -158,18 +158,20 @@ TEST(Catalogues, TheNamesCodeTableIsWindows1251) {
 
 // The failures' texts: run together as written, laid out and naming their
 // file in a catalogue.
+constexpr SoundFailures kSoundFailures{kInitFailure, kLoadFailure};
+
 TEST(Catalogues, FailuresReadAsSentencesAndNameTheirFile) {
   const std::string init = std::string(kInitFailure) + SoundErrorText(3);
   const std::string load = std::string(kLoadFailure) + SoundErrorText(9);
-  EXPECT_EQ(SoundMessageText(init, ""), QString::fromStdString(init));
-  EXPECT_EQ(SoundMessageText(load, "sounds/new.wav"), QString::fromStdString(load));
+  EXPECT_EQ(SoundMessageText(init, "", kSoundFailures), QString::fromStdString(init));
+  EXPECT_EQ(SoundMessageText(load, "sounds/new.wav", kSoundFailures), QString::fromStdString(load));
   EXPECT_EQ(PictureFailureText(QStringLiteral("x"), QStringLiteral("/p/images/boxes.bmp")), "x");
   EXPECT_FALSE(FailuresNameTheirFiles());
 
   Catalogue english(QStringLiteral("en"));
-  EXPECT_EQ(SoundMessageText(init, ""),
+  EXPECT_EQ(SoundMessageText(init, "", kSoundFailures),
             QStringLiteral("Error! Initializing sound: error initializing output device"));
-  EXPECT_EQ(SoundMessageText(load, "sounds/new.wav"),
+  EXPECT_EQ(SoundMessageText(load, "sounds/new.wav", kSoundFailures),
             QStringLiteral("Error! Loading sound: file not found (sounds/new.wav)"));
   EXPECT_EQ(PictureFailureText(Tr("quorvale::TGameForm", "Не могу загрузить boxes"),
                                QStringLiteral("/p/images/boxes.bmp")),
@@ -178,8 +180,9 @@ TEST(Catalogues, FailuresReadAsSentencesAndNameTheirFile) {
   for (const QString& language : Languages()) {
     SCOPED_TRACE(language.toStdString());
     Catalogue catalogue(language);
-    EXPECT_TRUE(SoundMessageText(load, "sounds/new.wav").contains(u"sounds/new.wav"));
-    EXPECT_FALSE(SoundMessageText(load, "sounds/new.wav").contains(u": :"));
+    EXPECT_TRUE(
+        SoundMessageText(load, "sounds/new.wav", kSoundFailures).contains(u"sounds/new.wav"));
+    EXPECT_FALSE(SoundMessageText(load, "sounds/new.wav", kSoundFailures).contains(u": :"));
   }
 }
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "records/enter_form.h"
-#include "records/record_form.h"
-#include "settings/setup_form.h"
+#include "dialogs/enter_form.h"
+#include "dialogs/record_form.h"
+#include "dialogs/setup_form.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/board_number_dialog.h"

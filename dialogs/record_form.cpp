@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/record_form.h"
+#include "dialogs/record_form.h"
 
 #include <QComboBox>
 #include <QFrame>

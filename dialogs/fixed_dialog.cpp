@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/fixed_dialog.h"
+#include "dialogs/fixed_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

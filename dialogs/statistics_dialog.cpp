@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/statistics_dialog.h"
+#include "dialogs/statistics_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "dialogs/fixed_dialog.h"
 #include "records/statistics_file.h"
-#include "settings/fixed_dialog.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/enter_form.h"
+#include "dialogs/enter_form.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/record_form.h"
 #include "game/random.h"
 #include "records/exact_names.h"
-#include "records/record_form.h"
 #include "records/transliteration.h"
 #include "settings/settings.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "settings/fixed_dialog.h"
+#include "dialogs/fixed_dialog.h"
 
 class QCheckBox;
 class QComboBox;

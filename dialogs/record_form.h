@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/fixed_dialog.h"
 #include "records/records_file.h"
-#include "settings/fixed_dialog.h"
 
 class QComboBox;
 class QFrame;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/setup_form.h"
+#include "dialogs/setup_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
