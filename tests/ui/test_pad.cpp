@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -437,6 +438,30 @@ TEST_F(PadWindow, ADialogIsWorkedFromThePad) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(f.game.UndoTop(), 1);  // the game's undo never ran
+}
+
+TEST_F(PadWindow, InAListUpAndDownMoveWithinItAndTheSidesLeaveIt) {
+  QDialog dialog(&f.form());
+  auto* list = new QListWidget(&dialog);
+  list->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+  auto* after = new QPushButton(QStringLiteral("After"), &dialog);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(list);
+  layout->addWidget(after);
+  dialog.open();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  list->setFocus();
+  list->setCurrentRow(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+  Tap({B::DpadDown});
+  Tap({B::DpadDown});
+  EXPECT_EQ(list->currentRow(), 2);
+  Tap({B::DpadUp});
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(list->hasFocus());
+  Tap({B::DpadRight});
+  EXPECT_TRUE(after->hasFocus());
 }
 
 TEST_F(PadWindow, ADialogAPadButtonOpenedIsWorkedByTheSamePad) {
