@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/game_form.h"
 #include "ui/gamepad.h"
 #include "ui/keyboard.h"
+#include "ui/plate_words.h"
 
 namespace {
 
@@ -155,6 +157,26 @@ void BM_RepaintAll(benchmark::State& state) {
   w.form->draw.WindowDC.TakeDamage();
 }
 BENCHMARK(BM_RepaintAll)->Unit(benchmark::kMicrosecond);
+
+// The skin as the start reads it: the file as it is where the plates keep the
+// picture's words (arg 0), and with the bytes read again, checked against
+// the game's own skin and lettered in another language (arg 1).
+void BM_SkinPicture(benchmark::State& state) {
+  class Words : public QTranslator {
+   public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      if (QLatin1String(context) != QLatin1String("Drawing")) return {};
+      return QLatin1String(source) == QLatin1String("SCORE") ? QStringLiteral("ОЧКИ")
+                                                             : QStringLiteral("БОНУС");
+    }
+  } words;
+  if (state.range(0) == 1) QCoreApplication::installTranslator(&words);
+  const QString skin = QStringLiteral(QUORVALE_SOURCE_DIR_DEFAULT "/assets/images/skin.bmp");
+  for (auto _ : state) benchmark::DoNotOptimize(SkinPicture(skin));
+  QCoreApplication::removeTranslator(&words);
+}
+BENCHMARK(BM_SkinPicture)->ArgName("own_words")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

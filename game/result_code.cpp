@@ -363,7 +363,9 @@ std::string GroupDigits(int64_t value) {
 std::string FormatResultLine(const std::optional<CalendarDate>& date, const ResultDeal& deal,
                              int32_t score, std::optional<int32_t> par, const std::string& code) {
   std::string line = "Quorvale ";
-  line += date ? FormatDate(*date) : "board " + GroupDigits(deal.number);
+  // The board's number in plain digits, as the window shows it and the
+  // Board number dialog takes it.
+  line += date ? FormatDate(*date) : "board " + std::to_string(deal.number);
   line += ' ';
   line += kDifficultyWords[static_cast<size_t>(std::clamp(deal.difficultyIndex, 0, 3))];
   if (deal.advanced) line += " advanced";

@@ -94,7 +94,7 @@ ResultCheck VerifyResult(std::string_view text);
 
 // The line a player shares, e.g.
 //   "Quorvale 2026-12-15 hard 1,734 (par 1,910) QV1-…"
-//   "Quorvale board 12,345,678 expert advanced -41 QV1-…"
+//   "Quorvale board 12345678 expert advanced -41 QV1-…"
 // date: set for today's board (its date stands for the board number); par
 // when known. The mode is written only when advanced. The same in every
 // language, so anyone can read it.

@@ -83,6 +83,15 @@ std::string FormatPreferences(const Preferences& p) {
   text += p.FirstStartDone ? "TRUE" : "FALSE";
   text += '\n';
   if (p.HighContrast) text += "contrast high\n";
+  if (p.KeepSound) {
+    text += "keep-sound ";
+    text += p.KeptSoundOn ? "TRUE " : "FALSE ";
+    text += p.KeptMusicOn ? "TRUE\n" : "FALSE\n";
+  }
+  if (p.EffectsVolume != kFullVolume || p.BackgroundVolume != kFullVolume) {
+    text += "volume " + std::to_string(p.EffectsVolume) + ' ' + std::to_string(p.BackgroundVolume) +
+            '\n';
+  }
   for (const auto& [command, keys] : p.Keys) {
     if (keys.empty()) {
       text += "nokeys ";
@@ -130,6 +139,35 @@ std::optional<Preferences> ParsePreferences(std::string_view bytes) {
   if (lines.size() > next && lines[next] == "contrast high") {
     p.HighContrast = true;
     ++next;
+  }
+
+  if (lines.size() > next) {
+    if (const auto kept = Value(lines[next], "keep-sound")) {
+      if (*kept != "TRUE TRUE" && *kept != "TRUE FALSE" && *kept != "FALSE TRUE" &&
+          *kept != "FALSE FALSE")
+        return std::nullopt;
+      p.KeepSound = true;
+      p.KeptSoundOn = kept->starts_with("TRUE");
+      p.KeptMusicOn = kept->ends_with("TRUE");
+      ++next;
+    }
+  }
+  if (lines.size() > next) {
+    if (const auto volumes = Value(lines[next], "volume")) {
+      const std::vector<std::string_view> two = SplitText(*volumes, ' ');
+      if (two.size() != 2) return std::nullopt;
+      const auto volume = [](std::string_view word) -> std::optional<int> {
+        for (int v = 0; v <= kFullVolume; v += kVolumeStep)
+          if (std::to_string(v) == word) return v;
+        return std::nullopt;
+      };
+      const auto effects = volume(two[0]), background = volume(two[1]);
+      if (!effects || !background) return std::nullopt;
+      if (*effects == kFullVolume && *background == kFullVolume) return std::nullopt;
+      p.EffectsVolume = *effects;
+      p.BackgroundVolume = *background;
+      ++next;
+    }
   }
 
   std::set<std::string_view> taken;    // every key of every command
@@ -180,6 +218,21 @@ bool ApplyFirstStart(Preferences& preferences, Settings& settings,
   if (!desktopWantsReducedMotion()) return false;
   settings.VertAnimation = false;
   settings.HorizAnimation = false;
+  return true;
+}
+
+void ApplyKeptSound(const Preferences& preferences, Settings& settings) {
+  if (!preferences.KeepSound) return;
+  settings.SoundOn = preferences.KeptSoundOn;
+  settings.MusicOn = preferences.KeptMusicOn;
+}
+
+bool KeepSoundOf(Preferences& preferences, const Settings& settings) {
+  if (!preferences.KeepSound) return false;
+  if (preferences.KeptSoundOn == settings.SoundOn && preferences.KeptMusicOn == settings.MusicOn)
+    return false;
+  preferences.KeptSoundOn = settings.SoundOn;
+  preferences.KeptMusicOn = settings.MusicOn;
   return true;
 }
 

@@ -14,6 +14,11 @@
 // then, only when the player asked for more contrast (the line is left out
 // otherwise, so an older file reads the same),
 //   contrast high
+// then, only when the player asked for the sound settings to be kept, the
+// Options dialog's two sound boxes as they were left (effects, background),
+//   keep-sound <TRUE|FALSE> <TRUE|FALSE>
+// then, only when either volume is below full,
+//   volume <effects> <background>   each 0..100 in steps of kVolumeStep
 // then, for each command whose keys the player changed, either
 //   key <command> <key>        one line per key, at most two per command, in order
 // or
@@ -47,6 +52,9 @@ inline constexpr std::array<int, 4> kZoomSteps = {100, 125, 150, 200};
 inline constexpr int kKeysPerCommand = 2;
 inline constexpr size_t kLongestCommandId = 64;
 inline constexpr size_t kLongestKeyText = 100;
+// The volumes' steps, in percent; 100 is the sounds as recorded.
+inline constexpr int kVolumeStep = 10;
+inline constexpr int kFullVolume = 100;
 
 struct Preferences {
   AnimationSpeed Speed = AnimationSpeed::Normal;
@@ -57,6 +65,15 @@ struct Preferences {
   // More contrast than the art's own colours: the tooltip's text darker and
   // its box as wide as its number. Off: the game's own look.
   bool HighContrast = false;
+  // The next start takes the sound and background-sound boxes from
+  // KeptSoundOn and KeptMusicOn. Off: both come back on at every start.
+  bool KeepSound = false;
+  bool KeptSoundOn = true;
+  bool KeptMusicOn = true;
+  // The effects' and the background sound's volume, 0..100 in steps of
+  // kVolumeStep.
+  int EffectsVolume = kFullVolume;
+  int BackgroundVolume = kFullVolume;
   // Only the commands whose keys the player changed: command -> its keys
   // (portable texts, at most kKeysPerCommand); an empty list: no key at all.
   // Commands this version does not know are kept as they are.
@@ -95,6 +112,13 @@ int NextZoom(int percent, int direction);
 // to be saved).
 bool ApplyFirstStart(Preferences& preferences, Settings& settings,
                      const std::function<bool()>& desktopWantsReducedMotion);
+
+// At a start, after config.cfg is read: the sound boxes as the player left
+// them, when they asked for that; otherwise `settings` stays as it is.
+void ApplyKeptSound(const Preferences& preferences, Settings& settings);
+// The sound boxes of `settings` taken into `preferences` when they are kept;
+// true when that changed `preferences` (so the file is to be saved).
+bool KeepSoundOf(Preferences& preferences, const Settings& settings);
 
 // The preferences of the game, kept in their file: loaded once, saved whole
 // (crash-safe) after every change.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/mymusic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -120,6 +121,22 @@ void SoundModule::InitSound() {
     if (i == 0) library_->SampleSetMode(Samples[0], sound_lib::kLoopNormal);
   }
   loaded_ = true;
+  // Samples start at full volume: only a volume the player lowered is set.
+  if (effectsVolume_ != 100 || backgroundVolume_ != 100) ApplyVolumes();
+}
+
+void SoundModule::SetVolumes(int effectsPercent, int backgroundPercent) {
+  effectsPercent = std::clamp(effectsPercent, 0, 100);
+  backgroundPercent = std::clamp(backgroundPercent, 0, 100);
+  if (effectsPercent == effectsVolume_ && backgroundPercent == backgroundVolume_) return;
+  effectsVolume_ = effectsPercent;
+  backgroundVolume_ = backgroundPercent;
+  if (active()) ApplyVolumes();
+}
+
+void SoundModule::ApplyVolumes() {
+  for (size_t i = 0; i < Samples.size(); ++i)
+    library_->SampleSetVolume(Samples[i], i == 0 ? backgroundVolume_ : effectsVolume_);
 }
 
 void SoundModule::PlayEffect(int effect) {

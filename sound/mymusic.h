@@ -37,6 +37,9 @@ class SoundModule {
   void StartBackgroundSound();
   void StopBackgroundSound();
   void ShutdownSound();
+  // The effects' and the background sound's volume in percent (0..100), for
+  // the samples loaded now and those loaded later; full volume until called.
+  void SetVolumes(int effectsPercent, int backgroundPercent);
 
   bool active() const;  // all 13 samples loaded and the library open
 
@@ -58,6 +61,10 @@ class SoundModule {
 
  private:
   void ReportFailure(const char* prefix);
+  void ApplyVolumes();
+
+  int effectsVolume_ = 100;
+  int backgroundVolume_ = 100;
 
   SoundLibrary* library_;
   SoundMessageFn message_;

@@ -122,6 +122,16 @@ bool SdlSoundLibrary::SampleSetMode(SampleHandle sample, unsigned mode) {
   return true;
 }
 
+bool SdlSoundLibrary::SampleSetVolume(SampleHandle sample, int percent) {
+  auto it = samples_.find(sample);
+  if (it == samples_.end() || percent < 0 || percent > 100)
+    return fail(sound_lib::kErrInvalidParam), false;
+  // The mixer weighs a chunk's volume in at every mix, so a looping sound
+  // follows at once.
+  Mix_VolumeChunk(it->second.chunk, (percent * MIX_MAX_VOLUME + 50) / 100);
+  return true;
+}
+
 int SdlSoundLibrary::PlaySound(int channel, SampleHandle sample) {
   if (!open_) return fail(sound_lib::kErrUninitialized), sound_lib::kNoChannel;
   auto it = samples_.find(sample);

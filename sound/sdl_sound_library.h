@@ -32,6 +32,7 @@ class SdlSoundLibrary : public SoundLibrary {
   SampleHandle SampleLoad(int slot, const std::string& fileName, unsigned mode,
                           int memoryLength) override;
   bool SampleSetMode(SampleHandle sample, unsigned mode) override;
+  bool SampleSetVolume(SampleHandle sample, int percent) override;
   int PlaySound(int channel, SampleHandle sample) override;
   bool StopSound(int channel) override;
   void SampleFree(SampleHandle sample) override;

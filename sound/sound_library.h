@@ -70,6 +70,14 @@ class SoundLibrary {
   virtual SampleHandle SampleLoad(int slot, const std::string& fileName, unsigned mode,
                                   int memoryLength) = 0;
   virtual bool SampleSetMode(SampleHandle sample, unsigned mode) = 0;
+  // The sample's volume from now on, its sounds still playing included, in
+  // percent (0..100) of the volume it was recorded at, which is where every
+  // sample starts. A library without volumes keeps them all at full.
+  virtual bool SampleSetVolume(SampleHandle sample, int percent) {
+    (void)sample;
+    (void)percent;
+    return false;
+  }
   // channel: kFree. Starts the sample and returns at once with a channel
   // handle (> 0), or kNoChannel. A handle goes stale when its sound ends, so a
   // stale handle never reaches a later sound on the same channel.

@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>SPIELENDE</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Open it in a web browser yourself:
         <translation>Die ursprünglichen Tasten des Spiels sind zurück.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Toneinstellungen beibehalten</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Lautstärke der Effekte</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Lautstärke des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Lautstärke der Effekte:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Lautstärke des Hintergrunds:</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Gamepad-Taste</translation>
     </message>
@@ -662,12 +694,32 @@ Installiere das Spiel erneut.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Es gibt keine beendete Partie zum Kopieren.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>kopiert</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Die Ergebniszeile wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>Die Zwischenablage enthält keinen Ergebniscode.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C oder Klick hier: weiterspielen, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Klick hier: weiterspielen, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 oder Klick hier: weiterspielen, %2 Punkte</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Installiere das Spiel erneut.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Klicke auf Neues Spiel oder drücke N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Klicke auf Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Klicke auf Neues Spiel oder drücke %1</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>GAME OVER</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Open it in a web browser yourself:
         <translation>The game&apos;s own keys are back.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Keep the sound settings</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Effects volume</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Background volume</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Effects volume:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Background volume:</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Gamepad button</translation>
     </message>
@@ -662,12 +694,32 @@ Install the game again.</translation>
         <source>There is no finished game to copy.</source>
         <translation>There is no finished game to copy.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copied</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>The result line was copied.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>The clipboard holds no result code.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C or a click here: continue, %1 points</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>A click here: continue, %1 points</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 or a click here: continue, %2 points</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Install the game again.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Click New game or press N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Click New game</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Click New game or press %1</translation>
     </message>
 </context>
 <context>

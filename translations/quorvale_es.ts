@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>FIN DEL JUEGO</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONO</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Open it in a web browser yourself:
         <translation>Vuelven las teclas propias del juego.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Conservar los ajustes de sonido</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volumen de los efectos</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Volumen del fondo</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Volumen de los efectos:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Volumen del fondo:</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Botón del mando</translation>
     </message>
@@ -662,12 +694,32 @@ Vuelva a instalar el juego.</translation>
         <source>There is no finished game to copy.</source>
         <translation>No hay ninguna partida terminada que copiar.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Se ha copiado la línea del resultado.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>El portapapeles no contiene ningún código de resultado.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C o un clic aquí: continuar, %1 puntos</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Un clic aquí: continuar, %1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 o un clic aquí: continuar, %2 puntos</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Vuelva a instalar el juego.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Pulse Partida nueva o la tecla N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Pulse Partida nueva</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Pulse Partida nueva o la tecla %1</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,14 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>GAME OVER</source>
         <translation>FIN DU JEU</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Ouvrez-la vous-même dans un navigateur web :
         <translation>Les touches d’origine du jeu sont rétablies.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Garder les réglages du son</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume des effets</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Volume du fond sonore</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Volume des effets :</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Volume du fond sonore :</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Bouton de manette</translation>
     </message>
@@ -662,12 +694,32 @@ Réinstallez le jeu.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Aucune partie terminée à copier.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copié</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>La ligne du résultat a été copiée.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>Le presse-papiers ne contient aucun code de résultat.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C ou un clic ici : reprendre, %1 points</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Un clic ici : reprendre, %1 points</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 ou un clic ici : reprendre, %2 points</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Réinstallez le jeu.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Cliquez sur Nouvelle partie ou tapez N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Cliquez sur Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Cliquez sur Nouvelle partie ou tapez %1</translation>
     </message>
 </context>
 <context>

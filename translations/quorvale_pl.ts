@@ -259,6 +259,14 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>GAME OVER</source>
         <translation>KONIEC GRY</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>WYNIK</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>PREMIA</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Otwórz ją samodzielnie w przeglądarce:
         <translation>Przywrócono domyślne klawisze gry.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Zachowaj ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Głośność efektów</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Głośność tła</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Głośność efektów:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Głośność tła:</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Przycisk pada</translation>
     </message>
@@ -662,12 +694,32 @@ Zainstaluj grę ponownie.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Nie ma ukończonej gry do skopiowania.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>skopiowano</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Skopiowano wiersz z wynikiem.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>Schowek nie zawiera kodu wyniku.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C lub kliknięcie tutaj: kontynuuj, %1 pkt</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Kliknięcie tutaj: kontynuuj, %1 pkt</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 lub kliknięcie tutaj: kontynuuj, %2 pkt</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Zainstaluj grę ponownie.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Kliknij Nowa gra lub naciśnij N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Kliknij Nowa gra</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Kliknij Nowa gra lub naciśnij %1</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,14 @@ Abra-a você mesmo em um navegador:
         <source>GAME OVER</source>
         <translation>FIM DE JOGO</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PONTOS</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BÔNUS</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Abra-a você mesmo em um navegador:
         <translation>As teclas originais do jogo voltaram.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Manter as configurações de som</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume dos efeitos</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Volume do fundo</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Volume dos efeitos:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Volume do fundo:</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Botão do controle</translation>
     </message>
@@ -662,12 +694,32 @@ Instale o jogo novamente.</translation>
         <source>There is no finished game to copy.</source>
         <translation>Não há partida terminada para copiar.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>A linha do resultado foi copiada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>A área de transferência não contém nenhum código de resultado.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C ou um clique aqui: continuar, %1 pontos</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Um clique aqui: continuar, %1 pontos</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 ou um clique aqui: continuar, %2 pontos</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Instale o jogo novamente.</translation>
     <message>
         <source>Click New game or press N</source>
         <translation>Clique em Novo jogo ou tecle N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Clique em Novo jogo</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Clique em Novo jogo ou tecle %1</translation>
     </message>
 </context>
 <context>

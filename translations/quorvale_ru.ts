@@ -259,6 +259,14 @@ Open it in a web browser yourself:
         <source>GAME OVER</source>
         <translation>КОНЕЦ ИГРЫ</translation>
     </message>
+    <message>
+        <source>SCORE</source>
+        <translation>ОЧКИ</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>БОНУС</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -562,6 +570,30 @@ Open it in a web browser yourself:
         <translation>Исходные клавиши игры возвращены.</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Keep the sound settings</source>
+        <translation>Сохранять настройки звука</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Громкость эффектов</translation>
+    </message>
+    <message>
+        <source>Background volume</source>
+        <translation>Громкость фона</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Громкость эффектов:</translation>
+    </message>
+    <message>
+        <source>Background volume:</source>
+        <translation>Громкость фона:</translation>
+    </message>
+    <message>
         <source>Gamepad button</source>
         <translation>Кнопка геймпада</translation>
     </message>
@@ -662,12 +694,32 @@ Install the game again.</source>
         <source>There is no finished game to copy.</source>
         <translation>Нет законченной игры для копирования.</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <translation>скопировано</translation>
+    </message>
+    <message>
+        <source>The result line was copied.</source>
+        <translation>Строка результата скопирована.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no result code.</source>
+        <translation>В буфере обмена нет кода результата.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameKeeper</name>
     <message>
         <source>C or a click here: continue, %1 points</source>
         <translation>C или щелчок здесь: продолжить, очков: %1</translation>
+    </message>
+    <message>
+        <source>A click here: continue, %1 points</source>
+        <translation>Щелчок здесь: продолжить, очков: %1</translation>
+    </message>
+    <message>
+        <source>%1 or a click here: continue, %2 points</source>
+        <translation>%1 или щелчок здесь: продолжить, очков: %2</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,14 @@ Install the game again.</source>
     <message>
         <source>Click New game or press N</source>
         <translation>Нажмите «Новая игра» или N</translation>
+    </message>
+    <message>
+        <source>Click New game</source>
+        <translation>Нажмите «Новая игра»</translation>
+    </message>
+    <message>
+        <source>Click New game or press %1</source>
+        <translation>Нажмите «Новая игра» или %1</translation>
     </message>
 </context>
 <context>

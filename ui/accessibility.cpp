@@ -66,7 +66,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 QString WindowStatus(const TGameForm& form) {
   QStringList lines{GameStatus(form)};
   if (form.draw.SplashShown)
-    lines << form.Keeper().ContinueText() << form.draw.SplashDaily;
+    lines << form.OfferText() << form.draw.SplashDaily << form.draw.SplashCall;
   else
     lines << form.draw.BoardLine.spoken;
   lines.removeAll(QString());

@@ -188,7 +188,11 @@ bool Commands::Body(Command command) {
       form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
       Reselect();
       return true;
-    case Command::Replay: return NewGame({.from = Game::NewDeal::From::SameBoard});
+    case Command::Replay:
+      // A code's board is played again at the player's own rules.
+      if (form_.Codes().ReplayGame())
+        return NewGame({.from = Game::NewDeal::From::Number, .number = game.BoardNumber()});
+      return NewGame({.from = Game::NewDeal::From::SameBoard});
     case Command::BoardNumber: BoardNumber(); return true;
     case Command::CopyResult: return form_.Codes().Copy();
     case Command::PasteResult: return form_.Codes().Paste();

@@ -189,6 +189,7 @@ void Drawing::ShowSplash() {
   // Laid into the picture's own bands, in its style.
   DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
   DrawSplashLine(WindowDC, kSplashLeft, kSplashTop, kSplashDailyBand, SplashDaily);
+  DrawSplashCall(WindowDC, kSplashLeft, kSplashTop, SplashCall);
 }
 
 void Drawing::DrawBoardLine() {

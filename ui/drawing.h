@@ -115,6 +115,9 @@ class Drawing {
   // The line above the title on the splash picture (today's board's key);
   // empty: none.
   QString SplashDaily;
+  // The call to play with the player's key, over the picture's own; empty:
+  // the picture's call stands.
+  QString SplashCall;
   // The line under the board (par, see ui/board_par.h), drawn whole; empty
   // texts leave the skin there.
   void DrawBoardLine();

@@ -26,8 +26,10 @@
 #include "ui/file_notices.h"
 #include "ui/keyboard.h"
 #include "ui/language.h"
+#include "ui/plate_words.h"
 #include "ui/result_codes.h"
 #include "ui/saved_game_keeper.h"
+#include "ui/splash_keys.h"
 #include "ui/touch_play.h"
 #include "ui/window_zoom.h"
 
@@ -88,6 +90,14 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   const auto dailyLine = [this, &todaysBoard] { draw.SplashDaily = TodaysBoardLine(todaysBoard); };
   connect(&todaysBoard, &QAction::changed, this, dailyLine);
   dailyLine();
+  // So do its call to play and the offer of an unfinished game.
+  const auto keyLines = [this] {
+    draw.SplashCall = SplashCallLine(commands_->Action(Command::NewGame));
+    if (!draw.SplashNote.isEmpty()) draw.SplashNote = OfferText();
+  };
+  for (const Command command : {Command::NewGame, Command::Continue})
+    connect(&commands_->Action(command), &QAction::changed, this, keyLines);
+  keyLines();
   keeper_->notices = services_.notices;
   keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
     Settings& current = this->settings;
@@ -182,7 +192,7 @@ void TGameForm::FormCreate() {
                 skin = QStringLiteral("images/skin.bmp"),
                 splash = SplashPictureName(PlayerLanguage(), QDir::current());
   // Each file is decoded once, however many surfaces it fills.
-  const QImage boxesPicture = ReadPicture(boxes), skinPicture = ReadPicture(skin);
+  const QImage boxesPicture = ReadPicture(boxes), skinPicture = SkinPicture(skin);
   // The tooltip's save area takes its size from the font, measured at the
   // first paint (MeasureFont); until then it holds one box.
   LoadImage(draw.TipSaveDC, boxesPicture, boxes, kCell, kCell,
@@ -208,12 +218,13 @@ void TGameForm::FormCreate() {
   game.AttachView(*this);
   game.BeginGame({.hidden = true}, settings.Difficulty);
   keeper_->Offer();
-  draw.SplashNote = keeper_->ContinueText();  // a screen reader hears it with the splash
+  draw.SplashNote = OfferText();  // a screen reader hears it with the splash
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
     services_.sound.InitSound();
-    services_.sound.StartBackgroundSound();
+    // On, unless the player keeps the sound settings and left it off.
+    if (settings.MusicOn) services_.sound.StartBackgroundSound();
   }
 }
 
@@ -430,7 +441,12 @@ void TGameForm::PositionChanged(bool newDeal) {
   if (!codes_->ReplayGame())
     for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
   // A new deal gives up the game on offer, and the splash's line with it.
-  if (newDeal) draw.SplashNote = keeper_->ContinueText();
+  if (newDeal) draw.SplashNote = OfferText();
+}
+
+QString TGameForm::OfferText() const {
+  const std::optional<GameSnapshot>& offered = keeper_->OfferedGame();
+  return offered ? ContinueLine(offered->Score(), commands_->Action(Command::Continue)) : QString();
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {

@@ -51,6 +51,11 @@ class SoundControl {
   virtual void StartBackgroundSound() = 0;
   virtual void StopBackgroundSound() = 0;
   virtual void ShutdownSound() = 0;
+  // The effects' and the background sound's volume, in percent (0..100).
+  virtual void SetVolumes(int effectsPercent, int backgroundPercent) {
+    (void)effectsPercent;
+    (void)backgroundPercent;
+  }
 };
 
 class NoSound : public SoundControl {
@@ -182,6 +187,9 @@ class TGameForm : public QWidget, public GameView {
   Commands& Actions() { return *commands_; }
   FormServices& Services() { return services_; }
   // The unfinished game: saved after each command, offered at start.
+  // The offer of the unfinished game, with the player's key for Continue;
+  // empty when none is on offer.
+  QString OfferText() const;
   SavedGameKeeper& Keeper() { return *keeper_; }
   const SavedGameKeeper& Keeper() const { return *keeper_; }
   // The par of the board on the window and the line under the board.

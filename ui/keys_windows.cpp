@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "settings/save_notices.h"
 #include "ui/game_form.h"
@@ -94,6 +95,16 @@ class ButtonChoice : public QComboBox {
 
 QString ButtonHeading() { return QCoreApplication::translate("Keys", "Gamepad button"); }
 
+// 0 %, 10 % ... 100 %, each item holding its percent.
+QComboBox* VolumeList(int percent, const QString& name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  for (int v = 0; v <= kFullVolume; v += kVolumeStep)
+    list->addItem(QCoreApplication::translate("Keys", "%1%").arg(v), v);
+  list->setCurrentIndex(std::max(0, list->findData(percent)));
+  list->setAccessibleName(name);
+  return list;
+}
+
 QPushButton* Button(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setAccessibleName(QString(text).remove(u'&').remove(u'…'));
@@ -138,6 +149,13 @@ ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
   contrast_ = new QCheckBox(QCoreApplication::translate("Keys", "More contrast"), this);
   contrast_->setAccessibleName(QCoreApplication::translate("Keys", "More contrast"));
   contrast_->setChecked(store_.Values().HighContrast);
+  keepSound_ = new QCheckBox(QCoreApplication::translate("Keys", "Keep the sound settings"), this);
+  keepSound_->setAccessibleName(QCoreApplication::translate("Keys", "Keep the sound settings"));
+  keepSound_->setChecked(store_.Values().KeepSound);
+  effectsVolume_ = VolumeList(store_.Values().EffectsVolume,
+                              QCoreApplication::translate("Keys", "Effects volume"), this);
+  backgroundVolume_ = VolumeList(store_.Values().BackgroundVolume,
+                                 QCoreApplication::translate("Keys", "Background volume"), this);
   keys_ = Button(QCoreApplication::translate("Keys", "Keys…"), this);
   message_ = new QLabel(this);
   message_->setWordWrap(true);
@@ -148,6 +166,14 @@ ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
   speedLabel->setBuddy(speed_);
   form->addRow(speedLabel, speed_);
   form->addRow(contrast_);
+  form->addRow(keepSound_);
+  auto* effectsLabel = new QLabel(QCoreApplication::translate("Keys", "Effects volume:"), this);
+  effectsLabel->setBuddy(effectsVolume_);
+  form->addRow(effectsLabel, effectsVolume_);
+  auto* backgroundLabel =
+      new QLabel(QCoreApplication::translate("Keys", "Background volume:"), this);
+  backgroundLabel->setBuddy(backgroundVolume_);
+  form->addRow(backgroundLabel, backgroundVolume_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Keys", "Close"));
   buttons->button(QDialogButtonBox::Close)
@@ -166,6 +192,9 @@ ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
   });
   connect(speed_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
   connect(contrast_, &QCheckBox::toggled, this, [this] { Store(); });
+  connect(keepSound_, &QCheckBox::toggled, this, [this] { Store(); });
+  connect(effectsVolume_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
+  connect(backgroundVolume_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
   connect(&map_, &KeyMap::KeysChanged, this, [this] { Fill(); });
   if (buttons_ != nullptr) {
     connect(buttons_, &ButtonMap::ButtonsChanged, this, [this] { Fill(); });
@@ -196,6 +225,9 @@ void ShortcutsWindow::Store() {
   Preferences& p = store_.Values();
   p.Speed = static_cast<AnimationSpeed>(speed_->currentIndex());
   p.HighContrast = contrast_->isChecked();
+  p.KeepSound = keepSound_->isChecked();
+  p.EffectsVolume = effectsVolume_->currentData().toInt();
+  p.BackgroundVolume = backgroundVolume_->currentData().toInt();
   message_->setText(store_.Save() ? QString()
                                   : ChangeMessage({KeyMap::Change::Outcome::SaveFailed, {}, {}}));
   if (preferencesChanged_) preferencesChanged_();
@@ -390,9 +422,43 @@ void KeysDialog::ClearChosenButton() {
   Fill();
 }
 
+namespace {
+
+// The volumes to the sound; full volume is the sound's own, never set.
+void ApplyVolumes(TGameForm& form, const Preferences& p, bool evenFull) {
+  if (evenFull || p.EffectsVolume != kFullVolume || p.BackgroundVolume != kFullVolume)
+    form.Services().sound.SetVolumes(p.EffectsVolume, p.BackgroundVolume);
+}
+
+// The sound boxes into the preferences file, when the player keeps them and
+// they changed.
+void KeepSoundBoxes(TGameForm& form, PreferencesStore& store) {
+  if (!KeepSoundOf(store.Values(), form.settings)) return;
+  const bool saved = store.Save();
+  if (SaveNotices* notices = form.Services().notices)
+    notices->Saved(store.Path(), saved ? 0 : store.SaveError());
+}
+
+}  // namespace
+
+void FollowPreferences(TGameForm& form, PreferencesStore& store) {
+  form.draw.HighContrast = store.Values().HighContrast;
+  ApplyVolumes(form, store.Values(), true);
+  // Ticked now: the boxes as they are now are the ones kept.
+  KeepSoundBoxes(form, store);
+}
+
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
                            ButtonMap* buttons) {
   form.draw.HighContrast = store.Values().HighContrast;
+  ApplyVolumes(form, store.Values(), false);
+  // config.cfg is saved after Options and as the window closes: the sound
+  // boxes, kept beside it, follow.
+  form.Services().saveSettings = [&form, &store, save = std::move(form.Services().saveSettings)](
+                                     const Settings& settings, int32_t left, int32_t top) {
+    if (save) save(settings, left, top);
+    KeepSoundBoxes(form, store);
+  };
   form.Services().motionPause = [&store](int ms) {
     return MotionPauseMs(store.Values().Speed, ms);
   };
@@ -418,7 +484,7 @@ void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store
           KeysDialog dialog(map, shown, buttons);
           dialog.exec();
         },
-        [&form, &store] { form.draw.HighContrast = store.Values().HighContrast; }, &form, buttons);
+        [&form, &store] { FollowPreferences(form, store); }, &form, buttons);
     shown = &window;
     window.exec();
   };

@@ -27,8 +27,8 @@ QString KeysText(const QList<QKeySequence>& keys);
 class ShortcutsWindow : public QDialog {
  public:
   // `openKeys` runs the Keys dialog; `preferencesChanged` follows a change of
-  // the animation speed or the contrast made here (already saved, or told
-  // that it could not be).
+  // the animation speed, the contrast, the sound's keeping or a volume made
+  // here (already saved, or told that it could not be).
   // `buttons` (may be none): the gamepad's buttons, listed beside the keys
   // once a controller has been connected.
   ShortcutsWindow(KeyMap& map, PreferencesStore& store, std::function<void()> openKeys,
@@ -38,6 +38,9 @@ class ShortcutsWindow : public QDialog {
   QTreeWidget& List() const { return *list_; }
   QComboBox& Speed() const { return *speed_; }
   QCheckBox& Contrast() const { return *contrast_; }
+  QCheckBox& KeepSound() const { return *keepSound_; }
+  QComboBox& EffectsVolume() const { return *effectsVolume_; }
+  QComboBox& BackgroundVolume() const { return *backgroundVolume_; }
   QPushButton& KeysButton() const { return *keys_; }
   QLabel& Message() const { return *message_; }
 
@@ -59,6 +62,9 @@ class ShortcutsWindow : public QDialog {
   QTreeWidget* list_;
   QComboBox* speed_;
   QCheckBox* contrast_;
+  QCheckBox* keepSound_;
+  QComboBox* effectsVolume_;
+  QComboBox* backgroundVolume_;
   QPushButton* keys_;
   QLabel* message_;
 };
@@ -108,11 +114,16 @@ class KeysDialog : public QDialog {
 
 // Ties the window to the player's preferences: the actions take the map's
 // keys, Ctrl+? and the Keys command open the windows above, the tooltip takes
-// the contrast asked for, the animations' pauses the speed, and the window
-// the size kept last (each zoom step is kept). All three outlive the
+// the contrast asked for, the animations' pauses the speed, the sound the
+// volumes, and the window the size kept last (each zoom step is kept). While
+// the player keeps the sound settings, the sound boxes are kept each time
+// config.cfg is saved. All three outlive the
 // window's commands.
 // `buttons` (may be none) are the gamepad's, which the two windows show.
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
                            ButtonMap* buttons = nullptr);
+// What a change made in the shortcuts window sets going on the window: the
+// tooltip's contrast, the volumes, and the sound boxes kept when they are.
+void FollowPreferences(TGameForm& form, PreferencesStore& store);
 
 }  // namespace quorvale

@@ -79,6 +79,9 @@ class ModuleSound : public quorvale::SoundControl {
     wanted_ = music_ = false;
     module_.ShutdownSound();
   }
+  void SetVolumes(int effectsPercent, int backgroundPercent) override {
+    module_.SetVolumes(effectsPercent, backgroundPercent);
+  }
   // Opens the sound, when it was asked for, and starts the music it waited with.
   void Begin() {
     if (ready_ || !wanted_) return;
@@ -329,6 +332,8 @@ int main(int argc, char** argv) {
   // is kept at once. Returns the error of the last write, 0 when none failed.
   const auto loadSettings = [&preferences](Settings& s) {
     int error = LoadSettings(s).error;
+    // The sound boxes as the player left them, when they asked to keep them.
+    ApplyKeptSound(preferences.Values(), s);
     const bool vert = s.VertAnimation, horiz = s.HorizAnimation;
     LookAtTheDesktopOnFirstStart(preferences, s);
     if (s.VertAnimation != vert || s.HorizAnimation != horiz)

@@ -45,6 +45,9 @@ QString ResultRefusal(ResultError error) {
 ResultCodes::ResultCodes(TGameForm& form) : form_(form) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+  // The moment is over: the line is the board's again.
+  copied_.setSingleShot(true);
+  connect(&copied_, &QTimer::timeout, this, [this] { ShowLine(form_.Par().Line()); });
   form_.installEventFilter(this);
 }
 
@@ -73,10 +76,34 @@ bool ResultCodes::Copy() {
       deal.number, game.BoardDifficulty(), deal.advanced, today ? today() : TodayLocal());
   const std::string line = FormatResultLine(date, deal, game.Score(), form_.Par().Par(), *code);
   QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+  ShowCopied();
   return true;
 }
 
-bool ResultCodes::Paste() { return Play(QGuiApplication::clipboard()->text()); }
+void ResultCodes::ShowCopied() {
+  BoardLineTexts line = form_.Par().Line();
+  line.status = Tr(QT_TRANSLATE_NOOP("ResultCodes", "copied"));
+  const QString told = Tr(QT_TRANSLATE_NOOP("ResultCodes", "The result line was copied."));
+  line.spoken = line.spoken.isEmpty() ? told : line.spoken + QLatin1Char(' ') + told;
+  ShowLine(line);
+  copied_.start(kCopiedMs);
+}
+
+void ResultCodes::ShowLine(const BoardLineTexts& line) {
+  form_.draw.BoardLine = line;
+  form_.draw.DrawBoardLine();
+  form_.Present();
+}
+
+bool ResultCodes::Paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.trimmed().isEmpty()) {
+    SkipToEnd();
+    Tell(Tr(QT_TRANSLATE_NOOP("ResultCodes", "The clipboard holds no result code.")));
+    return false;
+  }
+  return Play(text);
+}
 
 bool ResultCodes::Play(const QString& text) {
   SkipToEnd();
@@ -87,17 +114,16 @@ bool ResultCodes::Play(const QString& text) {
   }
   const ResultGame& game = check.game;
   const std::string difficulty(kDifficultyWords[static_cast<size_t>(game.deal.difficultyIndex)]);
-  // The code's rules, as a continued game brings its own: the moves are
-  // played as they were, and the board can be played again with Ctrl+R.
-  const auto adoptRules = [this, &difficulty, &game] {
+  // The code's rules while it is played, the player's own kept aside: they
+  // come back as the replay ends, and no file ever holds the code's.
+  const auto playRules = [this, &difficulty, &game] {
     Settings& settings = form_.settings;
-    if (settings.Difficulty == difficulty && settings.AdvancedMode == game.deal.advanced) return;
+    if (!ownRules_) ownRules_ = OwnRules{settings.Difficulty, settings.AdvancedMode};
     settings.Difficulty = difficulty;
     settings.AdvancedMode = game.deal.advanced;
-    form_.SaveSettingsNow();
   };
   if (!form_.Actions().NewGame({.from = Game::NewDeal::From::Number, .number = game.deal.number},
-                               adoptRules))
+                               playRules))
     return false;
   replayGame_ = true;
   moves_ = game.moves;
@@ -184,6 +210,13 @@ void ResultCodes::Stop() {
   timer_.stop();
   next_.reset();
   aiming_ = false;
+  // The replay is over: the player's rules are the window's again, for the
+  // next deal and for config.cfg.
+  if (ownRules_) {
+    form_.settings.Difficulty = ownRules_->difficulty;
+    form_.settings.AdvancedMode = ownRules_->advanced;
+    ownRules_.reset();
+  }
 }
 
 bool ResultCodes::eventFilter(QObject* watched, QEvent* event) {

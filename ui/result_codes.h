@@ -9,16 +9,20 @@
 // A game played again is nobody's game: from its deal until the next deal the
 // window tells no listener of it (statistics, today's runs, the unfinished
 // game) and asks for no record. It is always played to its end before
-// anything else happens, so no unfinished replay is ever kept.
+// anything else happens, so no unfinished replay is ever kept. It is played
+// at the code's difficulty and mode; the player's own are back as it ends, so
+// the next deal is at theirs, and config.cfg never holds the code's.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/result_code.h"
+#include "ui/board_line.h"
 
 namespace quorvale {
 
@@ -34,17 +38,21 @@ class ResultCodes : public QObject {
   static constexpr int kAimMs = 450;   // the group stands lit
   static constexpr int kRestMs = 250;  // after it was taken
 
+  // How long the line under the board says that the result was copied.
+  static constexpr int kCopiedMs = 2500;
+
   explicit ResultCodes(TGameForm& form);
   ~ResultCodes() override;
 
-  // Copies the line of the finished game on the board to the clipboard;
-  // false, with a message, when there is none to copy.
+  // Copies the line of the finished game on the board to the clipboard, and
+  // says so in the line under the board for a moment (and to a screen
+  // reader); false, with a message, when there is none to copy.
   bool Copy();
   // Checks the code in `text` (a bare code or a whole result line) and plays
   // it again, after the usual question while a game runs. false: refused
   // (with a message), or the player kept their game.
   bool Play(const QString& text);
-  // The clipboard's text, played.
+  // The clipboard's text, played; an empty clipboard is told as such.
   bool Paste();
 
   // A replay is being shown move by move.
@@ -61,6 +69,8 @@ class ResultCodes : public QObject {
 
  private:
   void Tell(const QString& text);  // a message over the frozen picture
+  void ShowCopied();
+  void ShowLine(const BoardLineTexts& line);  // the line under the board, drawn now
   void Step();
   // Takes the move's group as a click on it does; false when the move is
   // none of the position's.
@@ -70,11 +80,18 @@ class ResultCodes : public QObject {
 
   TGameForm& form_;
   QTimer timer_;
+  QTimer copied_;  // the line says "copied" until it runs out
   std::vector<int> moves_;
   std::optional<size_t> next_;  // the move to take next while a replay is shown
   bool aiming_ = false;         // that move's group stands lit
   bool replayGame_ = false;
   bool swallowRelease_ = false;  // the press that ended the show has its release to come
+  // The player's rules while a code's are played.
+  struct OwnRules {
+    std::string difficulty;
+    bool advanced;
+  };
+  std::optional<OwnRules> ownRules_;
 };
 
 }  // namespace quorvale

@@ -22,6 +22,16 @@ void SavedGameKeeper::Offer() {
   std::string setAsideAs;
   offered_ = LoadSavedGame(game_.BoardSource(), path_, game_.BaseDir(), &setAsideAs);
   if (notices) notices->SetAside(path_, setAsideAs);
+  // A deal nobody moved in is nothing to continue.
+  if (offered_ && offered_->UndoTop <= 1 && offered_->RedoTop <= 1) {
+    offered_.reset();
+    Saver().Remove();
+  }
+}
+
+bool SavedGameKeeper::Untouched() const {
+  // Nothing played since the deal, and nothing undone to redo.
+  return game_.UndoTop() <= 1 && game_.RedoTop() <= 1;
 }
 
 QString SavedGameKeeper::ContinueText() const {
@@ -65,9 +75,9 @@ void SavedGameKeeper::SaveChanged() {
   const bool played = moved_ || hintChanged;
   dealt_ = moved_ = false;
   if (path_.empty()) return;
-  // A game that ended, or a fresh deal nobody has played yet, leaves no file:
+  // A game that ended, or a deal nobody has moved in yet, leaves no file:
   // the game it replaced is gone, and the new one is saved from its first move.
-  if (game_.GameOver() || !played) {
+  if (game_.GameOver() || !played || Untouched()) {
     Saver().Remove();
     return;
   }
@@ -78,6 +88,13 @@ void SavedGameKeeper::SaveChanged() {
 void SavedGameKeeper::SaveAtClose() {
   // The splash's offer stays on offer; a game that ended has no file.
   if (path_.empty() || game_.GameOver()) return;
+  // Nor has a deal nobody moved in (a game undone back to its deal has its
+  // moves to redo, and is kept).
+  if (Untouched()) {
+    Saver().Remove();
+    Saver().Wait();
+    return;
+  }
   Saver().Write(SavedGameText(game_.Snapshot()));
   Saver().Wait();
 }

@@ -7,7 +7,8 @@
 // At start the splash offers the game saved last time, if it can be
 // continued; C or a click on the splash continues it. A running game is
 // saved after each command that changed it and when the window goes; a deal
-// or the end of the game removes the file.
+// or the end of the game removes the file. A deal nobody moved in is never
+// kept nor offered.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ class SavedGameKeeper : public GameListener {
 
  private:
   BackgroundSave& Saver();  // made at the first save
+  bool Untouched() const;   // the game on the board is its deal, with nothing to redo
 
   Game& game_;
   std::string path_;

@@ -23,6 +23,9 @@ inline constexpr QRgb kSplashCallInk = qRgb(255, 240, 184);  // the call to play
 // The offer's band, in the picture's pixels: the room the picture leaves
 // between its tagline and the little landscape of boxes below it.
 inline constexpr QRect kSplashOfferBand(10, 94, 280, 26);
+// The band of the call to play, under the landscape: a call naming another
+// key than the picture's is laid over it.
+inline constexpr QRect kSplashCallBand(6, 164, 288, 28);
 // The band above the title, between the picture's frame and the title's
 // letters: today's board's key.
 inline constexpr QRect kSplashDailyBand(10, 4, 280, 22);

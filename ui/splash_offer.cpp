@@ -36,6 +36,10 @@ int LargestLetters(const QRect& band) {
   return size;
 }
 
+// The words in the band on a plate of their own width, or across the whole band.
+QRect DrawLine(Surface& target, int pictureLeft, int pictureTop, const QRect& bandInPicture,
+               const QString& text, bool wholeBand);
+
 }  // namespace
 
 int SplashLineLetterSize(const QString& text, const QRect& band) {
@@ -54,6 +58,17 @@ QRect DrawSplashOffer(Surface& target, int pictureLeft, int pictureTop, const QS
 
 QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRect& bandInPicture,
                      const QString& text) {
+  return DrawLine(target, pictureLeft, pictureTop, bandInPicture, text, false);
+}
+
+QRect DrawSplashCall(Surface& target, int pictureLeft, int pictureTop, const QString& text) {
+  return DrawLine(target, pictureLeft, pictureTop, kSplashCallBand, text, true);
+}
+
+namespace {
+
+QRect DrawLine(Surface& target, int pictureLeft, int pictureTop, const QRect& bandInPicture,
+               const QString& text, bool wholeBand) {
   if (target.isNull() || text.isEmpty()) return {};
   const QRectF band = QRectF(bandInPicture).translated(pictureLeft, pictureTop);
   const int size = SplashLineLetterSize(text, bandInPicture);
@@ -61,8 +76,9 @@ QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRe
   const QFontMetricsF metrics(font);
   const QString shown = metrics.elidedText(text, Qt::ElideRight, Room(bandInPicture));
   const double textWidth = metrics.horizontalAdvance(shown);
-  const double plateWidth = textWidth + 2 * kPadding;
-  const double plateHeight = metrics.height() + kPadding;
+  // A plate across the whole band hides what the picture has there.
+  const double plateWidth = wholeBand ? band.width() : textWidth + 2 * kPadding;
+  const double plateHeight = wholeBand ? band.height() : metrics.height() + kPadding;
   const QRectF plate(band.center().x() - plateWidth / 2, band.center().y() - plateHeight / 2,
                      plateWidth, plateHeight);
 
@@ -73,13 +89,13 @@ QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRe
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   QColor fill = QColor::fromRgb(kSplashPlate);
-  fill.setAlpha(kPlateAlpha);
+  fill.setAlpha(wholeBand ? 255 : kPlateAlpha);
   p.setPen(QPen(QColor::fromRgb(kSplashFrame), 1));
   p.setBrush(fill);
   p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), kCorner, kCorner);
   QPainterPath words;
-  words.addText(plate.left() + kPadding, plate.top() + kPadding / 2 + metrics.ascent(), font,
-                shown);
+  words.addText(plate.center().x() - textWidth / 2,
+                plate.center().y() - metrics.height() / 2 + metrics.ascent(), font, shown);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor::fromRgb(kSplashPlate));
   p.drawPath(words.translated(0, 1));
@@ -90,5 +106,7 @@ QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRe
   target.damage |= drawn.intersected(QRect(0, 0, target.width(), target.height()));
   return drawn;
 }
+
+}  // namespace
 
 }  // namespace quorvale

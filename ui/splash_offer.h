@@ -20,6 +20,10 @@ QRect DrawSplashOffer(Surface& target, int pictureLeft, int pictureTop, const QS
 QRect DrawSplashLine(Surface& target, int pictureLeft, int pictureTop, const QRect& band,
                      const QString& text);
 
+// The call to play in the picture's call band, on a plate across the whole
+// band that hides the picture's own call.
+QRect DrawSplashCall(Surface& target, int pictureLeft, int pictureTop, const QString& text);
+
 // The pixel size of the offer's letters for `text` (in `band`); 0 when even
 // the least size does not fit the band whole and the words are cut.
 int SplashOfferLetterSize(const QString& text);

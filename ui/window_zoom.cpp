@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_zoom.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QFont>
 #include <QLayout>
 #include <QList>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "settings/preferences_file.h"
@@ -53,6 +57,82 @@ QFont Scaled(QFont font, double factor) {
   return font;
 }
 
+// The desktop's style with every size it draws a control's parts at grown by
+// the zoom: the check boxes' and radio buttons' marks, the arrows of lists and
+// spin boxes, scroll bars, sliders, icons, and the room around them, so a
+// control's parts keep to its text as at 100%.
+class ZoomStyle : public QProxyStyle {
+ public:
+  explicit ZoomStyle(double factor) : factor_(factor) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    return Grows(metric) ? Scaled(own, factor_) : own;
+  }
+
+ private:
+  static bool Grows(PixelMetric metric) {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+      case PM_MenuButtonIndicator:
+      case PM_ButtonIconSize:
+      case PM_SmallIconSize:
+      case PM_MessageBoxIconSize:
+      case PM_ScrollBarExtent:
+      case PM_ScrollBarSliderMin:
+      case PM_SliderThickness:
+      case PM_SliderLength:
+      case PM_SliderControlThickness:
+      case PM_SpinBoxSliderHeight:
+      case PM_ComboBoxFrameWidth:
+      case PM_ButtonMargin:
+      case PM_HeaderMargin:
+      case PM_TreeViewIndentation:
+      case PM_FocusFrameHMargin:
+      case PM_FocusFrameVMargin:
+      case PM_LayoutLeftMargin:
+      case PM_LayoutTopMargin:
+      case PM_LayoutRightMargin:
+      case PM_LayoutBottomMargin:
+      case PM_LayoutHorizontalSpacing:
+      case PM_LayoutVerticalSpacing: return true;
+      default: return false;
+    }
+  }
+
+  double factor_;
+};
+
+// One style per zoom step, for the whole run; the application deletes them.
+QStyle* StyleFor(double factor) {
+  static std::map<int, QPointer<ZoomStyle>> styles;
+  QPointer<ZoomStyle>& style = styles[Scaled(100, factor)];
+  if (style.isNull()) {
+    style = new ZoomStyle(factor);
+    style->setParent(qApp);
+  }
+  return style.data();
+}
+
+// The zoom's style on `widget` (the application's at 100%); a style of
+// another kind the widget was given is its own and stays.
+void ZoomStyleOf(QWidget& widget, double factor) {
+  const bool ours = dynamic_cast<ZoomStyle*>(widget.style()) != nullptr;
+  if (!ours && widget.testAttribute(Qt::WA_SetStyle)) return;
+  if (factor == 1.0) {
+    if (ours) widget.setStyle(nullptr);
+    return;
+  }
+  QStyle* style = StyleFor(factor);
+  if (widget.style() != style) widget.setStyle(style);
+}
+
 }  // namespace
 
 int FittingZoom(int percent, int side, const QSize& area) {
@@ -94,7 +174,9 @@ void ZoomWindow(QWidget& window, double factor) {
   }
 
   window.setFont(Scaled(windowFont, factor));
+  ZoomStyleOf(window, factor);
   for (const Part& part : own) {
+    ZoomStyleOf(*part.widget, factor);
     if (part.ownFont) part.widget->setFont(Scaled(part.font, factor));
     part.widget->setMinimumSize(Scaled(part.minimum, factor));
     part.widget->setMaximumSize(Scaled(part.maximum, factor));

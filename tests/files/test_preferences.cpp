@@ -114,12 +114,101 @@ TEST(PreferencesText, RefusesADamagedFile) {
       {"a surrogate", head + "key undo \xed\xa0\x80\n"},
       {"a C1 control", head + "key undo \xc2\x85\n"},
       {"larger than any real file", head + std::string(70'000, '\n')},
+      {"keep-sound with one box", head + "keep-sound TRUE\n"},
+      {"keep-sound in lower case", head + "keep-sound true false\n"},
+      {"keep-sound after the volume", head + "volume 50 50\nkeep-sound TRUE TRUE\n"},
+      {"keep-sound before the contrast", head + "keep-sound TRUE TRUE\ncontrast high\n"},
+      {"keep-sound twice", head + "keep-sound TRUE TRUE\nkeep-sound TRUE TRUE\n"},
+      {"a volume between steps", head + "volume 55 100\n"},
+      {"a volume above full", head + "volume 110 100\n"},
+      {"a negative volume", head + "volume -10 100\n"},
+      {"a volume with a leading zero", head + "volume 050 100\n"},
+      {"one volume", head + "volume 50\n"},
+      {"three volumes", head + "volume 50 50 50\n"},
+      {"both volumes full (left out, never written)", head + "volume 100 100\n"},
+      {"the volume after the keys", head + "key undo A\nvolume 50 50\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParsePreferences(c.text), std::nullopt) << c.why;
   // The edges that are still fine.
   EXPECT_NE(ParsePreferences(head + "key " + std::string(64, 'c') + " " + std::string(100, 'A') +
                              "\nkey a.b_C-9 Ctrl+X, Ctrl+C\nkey x \xf4\x8f\xbf\xbf\n"),
             std::nullopt);
+}
+
+TEST(PreferencesText, KeepsTheSoundBoxesAndVolumesOnlyWhenAskedFor) {
+  const std::string head =
+      "Quorvale preferences 1\nspeed normal\nzoom 100\nfirst-start-done TRUE\n";
+  const struct {
+    bool keep, soundOn, musicOn;
+    int effects, background;
+    std::string lines;  // after the head
+  } cases[] = {
+      {false, true, true, 100, 100, ""},
+      // Not kept: the boxes' last state is not written.
+      {false, false, false, 100, 100, ""},
+      {true, true, true, 100, 100, "keep-sound TRUE TRUE\n"},
+      {true, false, true, 100, 100, "keep-sound FALSE TRUE\n"},
+      {true, true, false, 100, 100, "keep-sound TRUE FALSE\n"},
+      {true, false, false, 0, 100, "keep-sound FALSE FALSE\nvolume 0 100\n"},
+      {false, true, true, 100, 30, "volume 100 30\n"},
+      {false, true, true, 70, 0, "volume 70 0\n"},
+  };
+  for (const auto& c : cases) {
+    Preferences p;
+    p.FirstStartDone = true;
+    p.KeepSound = c.keep;
+    p.KeptSoundOn = c.soundOn;
+    p.KeptMusicOn = c.musicOn;
+    p.EffectsVolume = c.effects;
+    p.BackgroundVolume = c.background;
+    EXPECT_EQ(FormatPreferences(p), head + c.lines) << c.lines;
+    if (!c.keep) p.KeptSoundOn = p.KeptMusicOn = true;  // what a file without the line reads
+    EXPECT_EQ(ParsePreferences(head + c.lines), p) << c.lines;
+  }
+  // Every step is read back; the new lines sit between the contrast and the keys.
+  for (int volume = 0; volume <= kFullVolume; volume += kVolumeStep) {
+    Preferences p = ChangedPreferences();
+    p.KeepSound = true;
+    p.KeptMusicOn = false;
+    p.EffectsVolume = volume;
+    p.BackgroundVolume = kFullVolume - volume;
+    if (volume == kFullVolume / 2) p.BackgroundVolume = 0;
+    EXPECT_EQ(ParsePreferences(FormatPreferences(p)), p) << volume;
+  }
+  EXPECT_NE(ParsePreferences(head + "contrast high\nkeep-sound TRUE FALSE\nvolume 10 20\n"
+                                    "key undo A\n"),
+            std::nullopt);
+}
+
+TEST(Preferences, KeptSoundBoxesComeBackAtTheNextStartOnlyWhenKept) {
+  const struct {
+    bool keep;
+    bool leftSound, leftMusic;  // the boxes as the player left them
+    bool changed;               // the file is to be saved
+    bool nextSound, nextMusic;  // the boxes at the next start
+  } cases[] = {
+      {false, false, false, false, true, true},  // the game's own: on at every start
+      {false, true, false, false, true, true},   // the same
+      {true, true, true, false, true, true},     // kept, and as a default file has them
+      {true, false, true, true, false, true},    // effects off
+      {true, true, false, true, true, false},    // background off
+      {true, false, false, true, false, false},  // both off
+  };
+  for (const auto& c : cases) {
+    Preferences p;
+    p.KeepSound = c.keep;
+    Settings left;
+    left.SoundOn = c.leftSound;
+    left.MusicOn = c.leftMusic;
+    EXPECT_EQ(KeepSoundOf(p, left), c.changed) << c.keep << c.leftSound << c.leftMusic;
+    EXPECT_FALSE(KeepSoundOf(p, left));  // nothing new the second time
+    const auto read = ParsePreferences(FormatPreferences(p));
+    ASSERT_TRUE(read);
+    Settings next;  // as config.cfg leaves them
+    ApplyKeptSound(*read, next);
+    EXPECT_EQ(next.SoundOn, c.nextSound) << c.keep << c.leftSound << c.leftMusic;
+    EXPECT_EQ(next.MusicOn, c.nextMusic) << c.keep << c.leftSound << c.leftMusic;
+  }
 }
 
 TEST(Preferences, AnimationSpeedScalesTheGamesPauses) {

@@ -305,7 +305,7 @@ TEST(ResultLine, ReadsLikeTheExample) {
   EXPECT_EQ(FormatResultLine(CalendarDate{2026, 12, 15}, {2, false, 817'530}, 1734, 1910, "QV1-X"),
             "Quorvale 2026-12-15 hard 1,734 (par 1,910) QV1-X");
   EXPECT_EQ(FormatResultLine(std::nullopt, {3, true, 12'345'678}, -41, std::nullopt, "QV1-X"),
-            "Quorvale board 12,345,678 expert advanced -41 QV1-X");
+            "Quorvale board 12345678 expert advanced -41 QV1-X");
   const struct {
     int64_t value;
     const char* text;

@@ -62,6 +62,9 @@ class FakeSoundLibrary : public SoundLibrary {
   bool SampleSetMode(SampleHandle sample, unsigned mode) override {
     return Note("SetMode " + std::to_string(sample) + " " + std::to_string(mode), true);
   }
+  bool SampleSetVolume(SampleHandle sample, int percent) override {
+    return Note("Volume " + std::to_string(sample) + " " + std::to_string(percent), true);
+  }
   int PlaySound(int channel, SampleHandle sample) override {
     Note("Play " + std::to_string(channel) + " " + std::to_string(sample), true);
     played.push_back(sample);

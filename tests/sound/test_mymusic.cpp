@@ -253,5 +253,52 @@ TEST_F(SoundModuleTest, Shutdown_FreesBackgroundThenEffectsThenClosesOnce) {
   EXPECT_EQ(library.played.size(), 1u);
 }
 
+// The volumes reach the samples as the library loads them or at once: the
+// background's to sample 0, the effects' to 1..12; full volume is never set,
+// so the library's calls stay the game's own until a volume is lowered.
+TEST(SoundModuleVolumes, ReachTheSamplesWhetherSetBeforeOrAfterLoading) {
+  const auto volumes = [](const FakeSoundLibrary& library) {
+    std::vector<std::string> set;
+    for (const std::string& entry : library.log)
+      if (entry.starts_with("Volume ")) set.push_back(entry);
+    return set;
+  };
+  const auto expected = [](int effects, int background) {
+    std::vector<std::string> set = {"Volume 101 " + std::to_string(background)};
+    for (int i = 2; i <= 13; ++i)
+      set.push_back("Volume " + std::to_string(100 + i) + " " + std::to_string(effects));
+    return set;
+  };
+  const struct {
+    int effects, background;    // set before InitSound
+    int effects2, background2;  // set after it
+    std::vector<std::string> atLoad, later;
+  } cases[] = {
+      {100, 100, 100, 100, {}, {}},
+      {30, 100, 30, 100, expected(30, 100), {}},
+      {100, 0, 100, 0, expected(100, 0), {}},
+      {100, 100, 50, 70, {}, expected(50, 70)},
+      {20, 40, 100, 100, expected(20, 40), expected(100, 100)},
+      // Outside 0..100: held at either end.
+      {-10, 250, -10, 250, expected(0, 100), {}},
+  };
+  for (const auto& c : cases) {
+    FakeSoundLibrary library;
+    SoundModule module(library, {});
+    module.SetVolumes(c.effects, c.background);
+    EXPECT_EQ(volumes(library), std::vector<std::string>{}) << "nothing is loaded yet";
+    module.InitSound();
+    EXPECT_EQ(volumes(library), c.atLoad) << c.effects << " " << c.background;
+    library.log.clear();
+    module.SetVolumes(c.effects2, c.background2);
+    EXPECT_EQ(volumes(library), c.later) << c.effects2 << " " << c.background2;
+    module.ShutdownSound();
+    library.log.clear();
+    module.SetVolumes(10, 10);  // a closed library is never reached
+    EXPECT_EQ(volumes(library), std::vector<std::string>{});
+    EXPECT_EQ(library.misuse, 0);
+  }
+}
+
 }  // namespace
 }  // namespace quorvale

@@ -205,6 +205,36 @@ TEST_F(SdlSoundTest, StaleChannelHandleDoesNotStopALaterSound) {
   library.Close();
 }
 
+TEST_F(SdlSoundTest, SampleVolumeSetsTheMixersChunkVolume) {
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0));
+  const SampleHandle surf = library.SampleLoad(
+      sound_lib::kFree, (SourceDir() / "assets/sounds/m_surf.wav").string(), sound_lib::kMode2D, 0);
+  ASSERT_NE(surf, 0);
+  ASSERT_TRUE(library.SampleSetMode(surf, sound_lib::kLoopNormal));
+  const int channel = library.PlaySound(sound_lib::kFree, surf);
+  ASSERT_GT(channel, 0);
+  // The chunk the channel plays: its volume is what the mixer weighs in.
+  Mix_Chunk* playing = nullptr;
+  for (int i = 0; i < sound_lib::kSoftwareChannels; ++i)
+    if (Mix_Playing(i)) playing = Mix_GetChunk(i);
+  ASSERT_NE(playing, nullptr);
+  EXPECT_EQ(Mix_VolumeChunk(playing, -1), MIX_MAX_VOLUME);  // as recorded until told
+  const struct {
+    int percent;
+    bool accepted;
+    int chunkVolume;
+  } cases[] = {{30, true, 38}, {0, true, 0},     {100, true, MIX_MAX_VOLUME},
+               {50, true, 64}, {101, false, 64}, {-1, false, 64}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(library.SampleSetVolume(surf, c.percent), c.accepted) << c.percent;
+    EXPECT_EQ(Mix_VolumeChunk(playing, -1), c.chunkVolume) << c.percent;
+  }
+  EXPECT_FALSE(library.SampleSetVolume(surf + 100, 50));
+  EXPECT_EQ(library.GetError(), sound_lib::kErrInvalidParam);
+  library.Close();
+}
+
 TEST(SdlSoundDiskTest, AnEffectReachesTheOutput) {
   const fs::path dir = FreshTempDir("disk");
   const fs::path out = dir / "output.raw";

@@ -371,6 +371,78 @@ TEST_F(DailyWindow, AKeyShowsTheEndOfAReplayAtOnceAndNoClosedReplayIsKept) {
   EXPECT_FALSE(std::filesystem::exists(kSavedGameFile));
 }
 
+// A code is played at its own rules, and the player's options stay theirs:
+// config.cfg never holds the code's, and once the replay has ended a new game,
+// today's board and Ctrl+R deal at the player's difficulty and mode.
+TEST_F(DailyWindow, ACodePlayedAgainLeavesThePlayersOptionsTheirOwn) {
+  std::vector<std::string> saved;  // the rules config.cfg was written with
+  form->Services().saveSettings = [&saved](const Settings& s, int32_t, int32_t) {
+    saved.push_back(s.Difficulty + (s.AdvancedMode ? " advanced" : " columns"));
+  };
+  const std::string code = FirstGroupCode({0, true, 77});  // easy, rows sliding right
+  const struct {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int32_t number;  // the board dealt; -1: any
+  } deals[] = {
+      {"a new game", Qt::Key_N, Qt::NoModifier, -1},
+      {"today's board", Qt::Key_D, Qt::NoModifier, -1},
+      {"the board again", Qt::Key_R, Qt::ControlModifier, 77},
+  };
+  for (const auto& deal : deals) {
+    SCOPED_TRACE(deal.what);
+    ASSERT_TRUE(form->Codes().Play(QString::fromStdString(code)));
+    EXPECT_EQ(f.game.BoardDifficulty(), "easy");
+    EXPECT_TRUE(f.game.BoardAdvanced());
+    form->Codes().SkipToEnd();
+    EXPECT_TRUE(f.game.GameOver());
+    EXPECT_EQ(f.settings.Difficulty, "hard");
+    EXPECT_FALSE(f.settings.AdvancedMode);
+    Key(deal.key, deal.modifiers);
+    EXPECT_FALSE(f.game.GameOver());
+    EXPECT_EQ(f.game.BoardDifficulty(), "hard");
+    EXPECT_FALSE(f.game.BoardAdvanced());
+    if (deal.number >= 0) {
+      EXPECT_EQ(f.game.BoardNumber(), deal.number);
+    }
+    // Given up for the next code without a question.
+    f.platform.answerYes = true;
+  }
+  // Closed during a replay: the player's own rules are written.
+  ASSERT_TRUE(form->Codes().Play(QString::fromStdString(code)));
+  ASSERT_TRUE(form->Codes().Replaying() || f.game.GameOver());
+  Close();
+  for (const std::string& rules : saved) EXPECT_EQ(rules, "hard columns");
+  EXPECT_FALSE(saved.empty());
+}
+
+// Ctrl+C says in the line under the board, for a moment, that the line was
+// copied, and a screen reader hears it; then the line is the board's again.
+TEST_F(DailyWindow, CopyingSaysSoUnderTheBoardForAMoment) {
+  release = true;
+  Key(Qt::Key_D);
+  ASSERT_TRUE(WaitFor([&] { return form->Par().Par().has_value(); }));
+  PlayOut();
+  Settle();
+  const BoardLineTexts before = Line();
+  ASSERT_FALSE(before.board.isEmpty());
+  QGuiApplication::clipboard()->clear();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+  EXPECT_EQ(form->draw.BoardLine.board, before.board);
+  EXPECT_EQ(form->draw.BoardLine.status, QStringLiteral("copied"));
+  InstallAccessibility();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  ASSERT_NE(window, nullptr);
+  const auto heard = [window] { return window->text(QAccessible::Description); };
+  EXPECT_TRUE(heard().contains(QStringLiteral("The result line was copied.")))
+      << heard().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return form->draw.BoardLine == form->Par().Line(); }));
+  EXPECT_EQ(form->draw.BoardLine, before);
+  EXPECT_FALSE(heard().contains(QStringLiteral("copied"))) << heard().toStdString();
+}
+
 TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
   const std::string good = FirstGroupCode({1, false, 77});
   std::string damaged = good;
@@ -382,7 +454,8 @@ TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
     const char* told;
   };
   for (const Case& c : {
-           Case{"", "This is not a Quorvale result code."},
+           Case{"", "The clipboard holds no result code."},
+           Case{" \n\t", "The clipboard holds no result code."},
            Case{"hello, world", "This is not a Quorvale result code."},
            Case{"QV7-" + good.substr(4), "This code is from another version of Quorvale."},
            Case{damaged, "This code is damaged."},

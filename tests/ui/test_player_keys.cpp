@@ -4,6 +4,7 @@
 // back, the shortcuts window lists what the key map holds, and Ctrl+? opens it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include "ui/key_map.h"
 #include "ui/keys_windows.h"
 #include "ui/player_keys.h"
+#include "ui/splash_design.h"
+#include "ui/splash_keys.h"
 
 namespace quorvale::test {
 namespace {
@@ -132,6 +135,144 @@ TEST_F(PlayerKeysTest, TheShortcutsWindowListsTheKeysByGroup) {
   again.Load();
   EXPECT_EQ(again.Values().Speed, AnimationSpeed::Fast);
   EXPECT_TRUE(again.Values().HighContrast);
+}
+
+// The volumes reach the sound as they are chosen, and the sound boxes are
+// kept beside config.cfg only once the player asked for that; a player who
+// touches none of it leaves the sound and the file as the game has them.
+TEST_F(PlayerKeysTest, TheShortcutsWindowKeepsTheSoundAndSetsTheVolumes) {
+  const auto soundCalls = [this] {
+    std::vector<std::string> calls;
+    for (const std::string& entry : f.log)
+      if (entry.starts_with("SetVolumes")) calls.push_back(entry);
+    return calls;
+  };
+  const auto reread = [this] {
+    PreferencesStore again(store.Path());
+    again.Load();
+    return again.Values();
+  };
+  auto window_ = std::make_unique<ShortcutsWindow>(
+      *map, store, std::function<void()>{}, [this] { FollowPreferences(f.form(), store); },
+      &f.form());
+  ShortcutsWindow& window = *window_;
+  for (QWidget* w :
+       {static_cast<QWidget*>(&window.KeepSound()), static_cast<QWidget*>(&window.EffectsVolume()),
+        static_cast<QWidget*>(&window.BackgroundVolume())})
+    EXPECT_FALSE(w->accessibleName().isEmpty());
+  EXPECT_FALSE(window.KeepSound().isChecked());
+  ASSERT_EQ(window.EffectsVolume().count(), 11);
+  EXPECT_EQ(window.EffectsVolume().currentData().toInt(), 100);
+  EXPECT_EQ(window.BackgroundVolume().currentData().toInt(), 100);
+
+  // Untouched: the sound boxes turned off in Options are not kept, no volume is set.
+  f.form().settings.MusicOn = false;
+  f.form().SaveSettingsNow();
+  EXPECT_EQ(soundCalls(), std::vector<std::string>{});
+  EXPECT_FALSE(reread().KeepSound);
+
+  window.EffectsVolume().setCurrentIndex(window.EffectsVolume().findData(30));
+  window.BackgroundVolume().setCurrentIndex(window.BackgroundVolume().findData(0));
+  EXPECT_EQ(soundCalls(), (std::vector<std::string>{"SetVolumes 30 100", "SetVolumes 30 0"}));
+  EXPECT_EQ(reread().EffectsVolume, 30);
+  EXPECT_EQ(reread().BackgroundVolume, 0);
+
+  // Ticked: the boxes as they are now, then as each save of config.cfg leaves them.
+  window.KeepSound().setChecked(true);
+  EXPECT_TRUE(reread().KeepSound);
+  EXPECT_TRUE(reread().KeptSoundOn);
+  EXPECT_FALSE(reread().KeptMusicOn);
+  f.form().settings.SoundOn = false;
+  f.form().settings.MusicOn = true;
+  f.form().SaveSettingsNow();
+  EXPECT_FALSE(reread().KeptSoundOn);
+  EXPECT_TRUE(reread().KeptMusicOn);
+  f.form().settings.SoundOn = true;
+  window_.reset();
+  f.DestroyForm();  // the close saves config.cfg too
+  EXPECT_TRUE(reread().KeptSoundOn);
+}
+
+// The volumes kept last reach the sound at the start; full ones never do.
+TEST(PlayerSound, KeptVolumesReachTheSoundAtTheStart) {
+  const struct {
+    int effects, background;
+    std::vector<std::string> calls;
+  } cases[] = {{100, 100, {}}, {40, 100, {"SetVolumes 40 100"}}, {100, 0, {"SetVolumes 100 0"}}};
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    PreferencesStore store(dir.filePath(QStringLiteral("preferences.cfg")).toStdString());
+    store.Values().EffectsVolume = c.effects;
+    store.Values().BackgroundVolume = c.background;
+    ASSERT_TRUE(store.Save());
+    store.Load();
+    KeyMap map(CommandKeysOfTable(), store);
+    FormFixture f;
+    f.log.clear();
+    WirePlayerPreferences(f.form(), map, store);
+    std::vector<std::string> calls;
+    for (const std::string& entry : f.log)
+      if (entry.starts_with("SetVolumes")) calls.push_back(entry);
+    EXPECT_EQ(calls, c.calls) << c.effects << " " << c.background;
+  }
+}
+
+// The title picture's texts name the player's keys where those no longer
+// hold the picture's: N for a new game, C to continue.
+TEST(SplashKeys, TheTextsNameThePlayersKeyWhereThePicturesNoLonger) {
+  const struct {
+    QList<QKeySequence> newGame, continueGame;
+    QString call, offer;
+  } cases[] = {
+      {{K("N")}, {K("C")}, {}, QStringLiteral("C or a click here: continue, 120 points")},
+      {{K("F2"), K("N")},
+       {K("K"), K("C")},
+       {},
+       QStringLiteral("C or a click here: continue, 120 points")},
+      {{K("F2")},
+       {K("K")},
+       QStringLiteral("Click New game or press F2"),
+       QStringLiteral("K or a click here: continue, 120 points")},
+      {{K("Ctrl+N"), K("F2")},
+       {K("Shift+C")},
+       QStringLiteral("Click New game or press Ctrl+N"),
+       QStringLiteral("Shift+C or a click here: continue, 120 points")},
+      {{},
+       {},
+       QStringLiteral("Click New game"),
+       QStringLiteral("A click here: continue, 120 points")},
+  };
+  for (const auto& c : cases) {
+    QAction newGame, continueGame;
+    newGame.setShortcuts(c.newGame);
+    continueGame.setShortcuts(c.continueGame);
+    EXPECT_EQ(SplashCallLine(newGame), c.call) << c.call.toStdString();
+    EXPECT_EQ(ContinueLine(120, continueGame), c.offer) << c.offer.toStdString();
+  }
+}
+
+// With the game's own keys the title picture is the picture as shipped; with
+// another key for a new game its call names that key, at once.
+TEST_F(PlayerKeysTest, TheTitlePictureCallsForThePlayersNewGameKey) {
+  TGameForm& form = f.form();
+  const QRect band = kSplashCallBand.translated(kSplashLeft, kSplashTop);
+  const auto callAsShipped = [&] {
+    form.draw.ShowSplash();
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x)
+        if (form.draw.WindowDC.Pixel(x, y) !=
+            form.draw.SplashDC.Pixel(x - kSplashLeft, y - kSplashTop))
+          return false;
+    return true;
+  };
+  EXPECT_EQ(form.draw.SplashCall, QString());
+  EXPECT_TRUE(callAsShipped());
+  map->SetKey(QStringLiteral("new_game"), 0, K("F2"));
+  EXPECT_EQ(form.draw.SplashCall, QStringLiteral("Click New game or press F2"));
+  EXPECT_FALSE(callAsShipped());
+  map->RestoreDefaults();
+  EXPECT_EQ(form.draw.SplashCall, QString());
+  EXPECT_TRUE(callAsShipped());
 }
 
 TEST_F(PlayerKeysTest, CtrlQuestionMarkOpensTheShortcutsAndCtrlKTheKeys) {

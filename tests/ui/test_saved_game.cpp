@@ -222,6 +222,70 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOrATapOn
   }
 }
 
+// A deal nobody moved in is nothing to continue: it is not kept at close nor
+// offered at the next start, and today's board then asks nothing. A game
+// undone back to its deal has moves to redo, and is kept.
+TEST_F(SavedGameWindow, AnUntouchedDealIsNeitherKeptNorOffered) {
+  const struct {
+    const char* what;
+    std::function<void()> play;
+    bool kept;
+  } cases[] = {
+      {"dealt only", [] {}, false},
+      {"dealt, with a hint",
+       [&] {
+         f.platform.answerYes = true;  // "Use a hint?"
+         Key(Qt::Key_H);
+       },
+       false},
+      {"a move undone",
+       [&] {
+         Click(CellCentre(1, 10));
+         Key(Qt::Key_U);
+       },
+       true},
+      {"a move", [&] { Click(CellCentre(1, 10)); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayThreePairs();
+    c.play();
+    Close();
+    EXPECT_EQ(Saved(), c.kept);
+    Open();
+    EXPECT_EQ(form->Keeper().OfferedGame().has_value(), c.kept);
+    EXPECT_EQ(form->OfferText().isEmpty(), !c.kept);
+    // Today's board deals at once where nothing is on offer.
+    f.log.clear();
+    f.platform.answerYes = false;
+    Key(Qt::Key_D);
+    const bool asked = std::any_of(f.log.begin(), f.log.end(),
+                                   [](const std::string& l) { return l.starts_with("Ask"); });
+    EXPECT_EQ(asked, c.kept);
+    EXPECT_EQ(f.game.GameOver(), c.kept);
+    // "Are you sure?" as ever while a game runs, moves made or not.
+    if (!c.kept) {
+      f.log.clear();
+      Key(Qt::Key_N);
+      EXPECT_EQ(f.log.front(), "Ask New game: Are you sure? [owned]");
+    }
+    std::filesystem::remove(kSavedGameFile);
+    Close();
+    Open();
+  }
+}
+
+// A game.sav of an untouched deal (kept by an earlier version) is not offered,
+// and goes.
+TEST_F(SavedGameWindow, AnUntouchedDealInTheFileIsNotOffered) {
+  PlayThreePairs();
+  ASSERT_TRUE(WriteSavedGame(f.game.Snapshot(), kSavedGameFile).error == 0);
+  Close();
+  Open();
+  EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
+  EXPECT_FALSE(Saved());
+}
+
 TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesThatOneUp) {
   const struct {
     const char* name;

@@ -5,12 +5,18 @@
 // step is taken only where the window fits its screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 
 #include "ui/board_number_dialog.h"
@@ -83,6 +89,59 @@ TEST(ZoomWindow, ADialogWithALayoutTakesTheLargerFontAndLaysItselfOut) {
   ZoomWindow(dialog, 1.0);
   EXPECT_EQ(dialog.font(), own);
   EXPECT_EQ(label->minimumWidth(), 100);
+}
+
+// The marks of check boxes and radio buttons, and the room beside them, grow
+// with the text they stand before, in a dialog laid out in pixels and in one
+// with a layout; back at 100% they are the style's own again.
+TEST(ZoomWindow, CheckBoxesAndRadioButtonsGrowWithTheirText) {
+  const auto markOf = [](QAbstractButton& button, QStyle::SubElement mark) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(mark, &option, &button).size();
+  };
+  for (const bool withLayout : {false, true}) {
+    QDialog dialog;
+    auto* box = new QCheckBox(QStringLiteral("Sound"), &dialog);
+    auto* radio = new QRadioButton(QStringLiteral("Advanced"), &dialog);
+    auto* list = new QComboBox(&dialog);
+    list->addItem(QStringLiteral("easy"));
+    if (withLayout) {
+      auto* layout = new QVBoxLayout(&dialog);
+      for (QWidget* w :
+           {static_cast<QWidget*>(box), static_cast<QWidget*>(radio), static_cast<QWidget*>(list)})
+        layout->addWidget(w);
+    } else {
+      box->setGeometry(8, 8, 120, 17);
+      radio->setGeometry(8, 32, 120, 17);
+      list->setGeometry(8, 56, 120, 21);
+      dialog.setFixedSize(140, 90);
+    }
+    const QSize ownBox = markOf(*box, QStyle::SE_CheckBoxIndicator);
+    const QSize ownRadio = markOf(*radio, QStyle::SE_RadioButtonIndicator);
+    const int ownSpacing = box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+    ASSERT_FALSE(ownBox.isEmpty());
+
+    for (const double factor : {2.0, 1.5}) {
+      ZoomWindow(dialog, factor);
+      const auto grown = [factor](QSize own) {
+        return QSize(static_cast<int>(std::lround(own.width() * factor)),
+                     static_cast<int>(std::lround(own.height() * factor)));
+      };
+      EXPECT_EQ(markOf(*box, QStyle::SE_CheckBoxIndicator), grown(ownBox))
+          << factor << " " << withLayout;
+      EXPECT_EQ(markOf(*radio, QStyle::SE_RadioButtonIndicator), grown(ownRadio))
+          << factor << " " << withLayout;
+      EXPECT_EQ(box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box),
+                std::lround(ownSpacing * factor));
+      EXPECT_EQ(list->style(), box->style());
+    }
+    ZoomWindow(dialog, 1.0);
+    EXPECT_EQ(markOf(*box, QStyle::SE_CheckBoxIndicator), ownBox);
+    EXPECT_EQ(markOf(*radio, QStyle::SE_RadioButtonIndicator), ownRadio);
+    EXPECT_EQ(box->style(), QApplication::style());
+  }
 }
 
 TEST(ZoomFollower, WindowsMadeLaterAndTheirOwnFollowTheOwnersZoom) {

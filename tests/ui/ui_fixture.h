@@ -92,6 +92,9 @@ class RecordingSound : public SoundControl {
   void StartBackgroundSound() override { log_.push_back("StartBackgroundSound"); }
   void StopBackgroundSound() override { log_.push_back("StopBackgroundSound"); }
   void ShutdownSound() override { log_.push_back("ShutdownSound"); }
+  void SetVolumes(int effects, int background) override {
+    log_.push_back("SetVolumes " + std::to_string(effects) + " " + std::to_string(background));
+  }
 
  private:
   Log& log_;
