@@ -111,6 +111,10 @@ test-valgrind: configure
 # grows build-fuzz/corpus/, a failing input lands in build-fuzz/artifacts/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# FUZZ_RUNS, when set, ends each target after that many inputs instead (still
+# within FUZZ_SECONDS): make fuzz FUZZ_RUNS=10000000 FUZZ_SECONDS=3600 is the
+# long run.
+FUZZ_RUNS ?=
 FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences buttons exact_names
 
 fuzz: DEPS_FLAGS = --test
@@ -125,7 +129,8 @@ fuzz: deps
 	  maxlen=4096; [ $$t != saved_game ] || maxlen=20000; \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ_BUILD)/fuzz/fuzz_$$t $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
-	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=$$maxlen \
+	    -max_total_time=$(FUZZ_SECONDS) $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS)) \
+	    -print_final_stats=1 -max_len=$$maxlen \
 	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- >$$log 2>&1 || status=$$?; \
 	  grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' $$log || true; \
 	  if [ $$status -ne 0 ]; then tail -40 $$log >&2; echo "fuzz: fuzz_$$t failed, see $$log" >&2; exit 1; fi; \

@@ -91,11 +91,14 @@ void Tenter::BEnterClick() {
   StoreName(Recs, place, StoredFormOf(exact));
   const RecordsWrite written = WriteRecords(Recs, *random_, path_);
   if (RecordsWritten) RecordsWritten(written);
-  // Written after records.dat: should the game stop between the two, the old
-  // rows no longer match and the table shows the stored names.
-  ExactNames names = LoadExactNames(namesPath_);
-  names.Record(RecsAsRead, place, exact, Recs.Points(DiffNo, Place));
-  SaveExactNames(names, namesPath_);
+  // Written after records.dat, and only once it was saved: should the game
+  // stop between the two, the old rows no longer match and the table shows
+  // the stored names; a table that kept its old rows keeps its old names.
+  if (written.saved.ok()) {
+    ExactNames names = LoadExactNames(namesPath_);
+    names.Record(RecsAsRead, place, exact, Recs.Points(DiffNo, Place));
+    SaveExactNames(names, namesPath_);
+  }
   hide();
   done(QDialog::Accepted);
   // The modal showing of this dialog ends only after the records dialog closes.

@@ -32,10 +32,13 @@ QUORVALE_FUZZ_ORACLE void CheckAccepted(const ResultCheck& check) {
 QUORVALE_FUZZ_ORACLE std::vector<bool> BitsOf(const uint8_t* data, size_t size) {
   constexpr size_t kMostBits = 600;
   constexpr size_t kDealBits = 30;  // difficulty, mode and board number
-  std::vector<bool> bits(std::max(kDealBits, std::min(kMostBits, size * 8)), false);
-  for (size_t i = 0; i < std::min(size * 8, bits.size()); ++i)
-    bits[i] = ((data[i / 8] >> (7 - i % 8)) & 1) != 0;
-  return bits;
+  // Cut into plain bools first: a vector<bool> set bit by bit through its
+  // proxies cost this target a tenth of its time.
+  bool plain[kMostBits] = {};
+  const size_t count = std::max(kDealBits, std::min(kMostBits, size * 8));
+  for (size_t i = 0; i < std::min(size * 8, count); ++i)
+    plain[i] = ((data[i / 8] >> (7 - i % 8)) & 1) != 0;
+  return std::vector<bool>(plain, plain + count);
 }
 
 }  // namespace

@@ -96,12 +96,30 @@ uint32_t Checksum(const std::vector<bool>& bits, size_t count) {
 // Bits to tell one of `count` groups apart.
 int IndexWidth(int count) { return std::bit_width(static_cast<unsigned>(count - 1)); }
 
+// Puts `count` groups as SearchBoard::Groups lists them into the code's
+// order, by their first cells. Groups lists them column by column, each
+// column from the bottom up, so reversing each column's run leaves them all
+// but sorted, and the insertion sort after it has next to nothing to move.
+void ToCodeOrder(SearchBoard::Group* out, int count) {
+  const auto column = [](const SearchBoard::Group& g) { return g.cell / kBoardRows; };
+  for (int from = 0; from < count;) {
+    int to = from + 1;
+    while (to < count && column(out[to]) == column(out[from])) ++to;
+    std::reverse(out + from, out + to);
+    from = to;
+  }
+  for (int i = 1; i < count; ++i) {
+    const SearchBoard::Group moving = out[i];
+    int j = i;
+    for (; j > 0 && out[j - 1].cell > moving.cell; --j) out[j] = out[j - 1];
+    out[j] = moving;
+  }
+}
+
 // The groups of two or more boxes on `board` in the code's order; how many.
 int CodeOrderGroups(const TBoard& board, bool advanced, SearchBoard::Group* out) {
   const int count = SearchBoard(board, advanced).Groups(out);
-  std::sort(out, out + count, [](const SearchBoard::Group& a, const SearchBoard::Group& b) {
-    return a.cell < b.cell;
-  });
+  ToCodeOrder(out, count);
   return count;
 }
 
@@ -145,6 +163,34 @@ class Replay {
   Random random_;
   EndView view_;
   Game game_;
+};
+
+// The same game played on the searches' board (SearchBoard: the rules' falls,
+// closes and points, checked against the game's own by the tests and the
+// fuzzer): each move lists the groups once and takes one, with no undo
+// history, no view and no second look for a move left. Reading and writing a
+// code replay here; PlayResult replays with the game itself.
+class QuickReplay {
+ public:
+  explicit QuickReplay(const ResultDeal& deal)
+      : board_(Replay(deal).game().Board(), deal.advanced) {}
+
+  // The groups of the position in the code's order; how many (0: the game is over).
+  int Groups(SearchBoard::Group* out) const {
+    const int count = board_.Groups(out);
+    ToCodeOrder(out, count);
+    return count;
+  }
+
+  void Take(const SearchBoard::Group& group) { points_ += board_.Remove(group.cell); }
+
+  // The finished game's score and whether it cleared the board.
+  int32_t Score() const { return points_ + board_.EndAdjustment(); }
+  bool Cleared() const { return board_.boxes() == 0; }
+
+ private:
+  SearchBoard board_;
+  int32_t points_ = 0;
 };
 
 bool IsValidDeal(const ResultDeal& deal) {
@@ -221,7 +267,7 @@ std::optional<std::string> EncodeResult(const ResultDeal& deal, const std::vecto
   bits.Put(static_cast<uint32_t>(deal.difficultyIndex), kDifficultyBits);
   bits.Put(deal.advanced ? 1u : 0u, kModeBits);
   bits.Put(static_cast<uint32_t>(deal.number), kNumberBits);
-  std::optional<Replay> replay(std::in_place, deal);
+  std::optional<QuickReplay> replay(std::in_place, deal);
   SearchBoard::Group groups[kMaxGroups];
   for (int move : moves) {
     const int count = replay->Groups(groups);
@@ -330,7 +376,7 @@ ResultCheck VerifyResult(std::string_view text) {
   deal.advanced = reader.Take(kModeBits) != 0;
   deal.number = static_cast<int32_t>(reader.Take(kNumberBits));
   if (!IsValidDeal(deal)) return check;
-  std::optional<Replay> replay(std::in_place, deal);
+  std::optional<QuickReplay> replay(std::in_place, deal);
   SearchBoard::Group groups[kMaxGroups];
   std::vector<int> moves;
   for (int count; (count = replay->Groups(groups)) > 0;) {
@@ -345,7 +391,7 @@ ResultCheck VerifyResult(std::string_view text) {
       reader.Take(static_cast<int>(reader.Left())) != 0)
     return check;
   check.error = ResultError::None;
-  check.game = Finished(deal, std::move(moves), *replay);
+  check.game = {deal, std::move(moves), replay->Score(), replay->Cleared()};
   return check;
 }
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace quorvale {
 
@@ -42,9 +44,26 @@ FileBytes ReadFileCapped(const std::string& path, size_t cap, OverCap overCap) {
     return fail(FileBytes::Status::Damaged, 0);
   }
   // One byte past the cap tells a file that grew beyond it from one that fits.
-  result.bytes.resize(cap + 1);
+  // The buffer starts at the file's size (a large cap costs nothing for a
+  // small file) and grows only should the file have grown since.
+  const size_t most = cap + 1;
+  const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  try {
+    result.bytes.resize(std::min(size, cap) + 1);
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    return fail(FileBytes::Status::Unreadable, ENOMEM);
+  }
   size_t got = 0;
-  while (got < result.bytes.size()) {
+  while (got < most) {
+    if (got == result.bytes.size()) {
+      try {
+        result.bytes.resize(std::min(most, std::max<size_t>(got * 2, 4096)));
+      } catch (const std::bad_alloc&) {
+        ::close(fd);
+        return fail(FileBytes::Status::Unreadable, ENOMEM);
+      }
+    }
     const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -61,6 +80,7 @@ FileBytes ReadFileCapped(const std::string& path, size_t cap, OverCap overCap) {
     got = cap;
   }
   result.bytes.resize(got);
+  result.bytes.shrink_to_fit();
   result.status = FileBytes::Status::Read;
   return result;
 }

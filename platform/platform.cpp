@@ -59,6 +59,7 @@ bool Ask(const QString& text, const QString& caption, QWidget* owner,
   FitCaption(box);
   // Enter answers the preferred button, whichever the desktop's layout puts first.
   box.setDefaultButton(preferred);
+  std::fprintf(stderr, "quorvale: %s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "game/safe_read.h"
 
 namespace quorvale {
 
@@ -34,11 +37,10 @@ void FillRect(Surface& dst, QRect r, QRgb value) {
 // reader takes such a file as a whole picture and leaves the missing rows
 // uninitialised (whatever the heap held shows on screen), where the loader
 // the game was made for refuses it; so it is refused here too and reported.
-bool BitmapCutShort(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;  // the loader reports it
+bool BitmapCutShort(const std::string& bytes) {
   uchar head[34] = {};
-  const qint64 got = file.read(reinterpret_cast<char*>(head), sizeof head);
+  const qint64 got = static_cast<qint64>(std::min(bytes.size(), sizeof head));
+  std::memcpy(head, bytes.data(), static_cast<size_t>(got));
   if (got < 2 || head[0] != 'B' || head[1] != 'M') return false;  // not a BMP: Qt's own checks
   if (got < 26) return true;
   const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head + at); };
@@ -59,8 +61,12 @@ bool BitmapCutShort(const QString& path) {
   constexpr qint64 kRgb = 0, kBitFields = 3;
   if ((compression != kRgb && compression != kBitFields) || width <= 0 || bits <= 0) return false;
   const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-  return file.size() < offBits + rowBytes * std::llabs(height);
+  return static_cast<qint64>(bytes.size()) < offBits + rowBytes * std::llabs(height);
 }
+
+// The largest picture file read: room for a player's own larger skin, never
+// the whole memory for a link to an endless device.
+constexpr size_t kPictureFileCap = size_t{8} << 20;
 
 }  // namespace
 
@@ -72,8 +78,15 @@ Surface MakeSurface(int w, int h, QColor fill, int scale) {
 }
 
 QImage ReadPicture(const QString& path) {
+  // Read first, a regular file only and never waiting on it (a pipe there
+  // would hold the start for good), then decoded from the bytes.
+  const FileBytes file = ReadFileCapped(QFile::encodeName(path).toStdString(), kPictureFileCap);
+  if (file.status != FileBytes::Status::Read) return {};
   QImage loaded;
-  if (BitmapCutShort(path) || !loaded.load(path)) return {};
+  if (BitmapCutShort(file.bytes) ||
+      !loaded.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
+                           static_cast<int>(file.bytes.size())))
+    return {};
   return loaded;
 }
 

@@ -97,6 +97,7 @@ StoredLoad DailyStore::Load() {
   setAsideAs_ = std::move(detail.setAsideAs);
   stats_ = read.value_or(DailyStats{});
   mayWrite_ = loaded != StoredLoad::Kept;
+  unreadError_ = detail.unread ? detail.error : 0;
   return loaded;
 }
 

@@ -88,6 +88,9 @@ class DailyStore {
 
   const DailyStats& Figures() const { return stats_; }
   const std::string& Path() const { return path_; }
+  // Why the file could not be read at the last Load (it is then kept as it
+  // is); 0 when it was read, missing or damaged.
+  int UnreadError() const { return unreadError_; }
   // What the last Load set aside (empty: nothing), and how the last save went.
   const std::string& SetAsideAs() const { return setAsideAs_; }
   const WriteResult& LastSave() const { return lastSave_; }
@@ -96,6 +99,7 @@ class DailyStore {
   std::string path_;
   DailyStats stats_;
   bool mayWrite_ = true;
+  int unreadError_ = 0;
   std::string setAsideAs_;
   WriteResult lastSave_;
 };

@@ -150,11 +150,11 @@ std::optional<ExactNames> ParseExactNames(std::string_view bytes) {
   return names;
 }
 
-ExactNames LoadExactNames(const std::string& path) {
+ExactNames LoadExactNames(const std::string& path, StoredLoadDetail* detail) {
   // Damaged: kept aside for the player; the stored names show meanwhile.
   // Unreadable: left as it is.
   std::optional<ExactNames> names;
-  LoadStoredFile(path, kLargestFile, ParseExactNames, names);
+  LoadStoredFile(path, kLargestFile, ParseExactNames, names, detail);
   return names.value_or(ExactNames{});
 }
 

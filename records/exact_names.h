@@ -23,6 +23,7 @@
 
 #include "records/ranking.h"
 #include "records/records_file.h"
+#include "settings/stored_file.h"
 
 namespace quorvale {
 
@@ -71,8 +72,8 @@ std::string FormatExactNames(const ExactNames& names);
 std::optional<ExactNames> ParseExactNames(std::string_view bytes);
 
 // Reads `path`. A missing or unreadable file gives no names; a damaged one is
-// set aside and gives none.
-ExactNames LoadExactNames(const std::string& path);
+// set aside and gives none. `detail`, when given, hears which.
+ExactNames LoadExactNames(const std::string& path, StoredLoadDetail* detail = nullptr);
 
 // Writes the whole file, crash-safe. False when the save failed.
 bool SaveExactNames(const ExactNames& names, const std::string& path);

@@ -95,6 +95,7 @@ StoredLoad ParCache::Load() {
   const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseParTable, read, &detail);
   setAsideAs_ = std::move(detail.setAsideAs);
   mayWrite_ = loaded != StoredLoad::Kept;
+  unreadError_ = detail.unread ? detail.error : 0;
   table_ = read && read->revision == revision_ ? *read : ParTable{};
   table_.revision = revision_;
   return loaded;

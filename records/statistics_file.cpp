@@ -143,6 +143,7 @@ StatisticsStore::Loaded StatisticsStore::Load() {
   const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParseStatistics, read, &detail);
   statistics_ = read.value_or(Statistics{});
   mayWrite_ = loaded != StoredLoad::Kept;
+  unreadError_ = detail.unread ? detail.error : 0;
   keptError_ = detail.error;
   setAsideAs_ = std::move(detail.setAsideAs);
   return loaded;

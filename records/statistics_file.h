@@ -108,6 +108,9 @@ class StatisticsStore {
 
   const Statistics& Figures() const { return statistics_; }
   const std::string& Path() const { return path_; }
+  // Why the file could not be read at the last Load (it is then kept as it
+  // is); 0 when it was read, missing or damaged.
+  int UnreadError() const { return unreadError_; }
   // After Load gave SetAside: the name the damaged file now has.
   const std::string& SetAsideAs() const { return setAsideAs_; }
   // The last save's outcome; a save skipped because the file is Kept fails
@@ -120,6 +123,7 @@ class StatisticsStore {
   std::string path_;
   Statistics statistics_;
   bool mayWrite_ = true;
+  int unreadError_ = 0;
   int keptError_ = 0;
   std::string setAsideAs_;
   WriteResult lastSave_;

@@ -61,12 +61,16 @@ void BackgroundSave::Run() {
     lock.unlock();
     // Never rewritten in place: a kill mid-write must not leave half a file.
     int error = 0;
+    // Removing a file that is already gone did nothing: no outcome to tell,
+    // so a failure told before is not taken back by it.
+    bool done = true;
     if (job == Job::Write) {
       error = WriteFileReplacing(path_, bytes, InPlace::Never).error;
-    } else if (std::remove(path_.c_str()) != 0 && errno != ENOENT) {
-      error = errno;
+    } else {
+      error = RemoveFile(path_);
+      if (error == ENOENT) done = false, error = 0;
     }
-    if (done_callback_) done_callback_(error);
+    if (done && done_callback_) done_callback_(error);
     lock.lock();
     busy_ = false;
     if (job == Job::Write) lastWriteOk_ = error == 0;

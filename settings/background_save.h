@@ -20,7 +20,8 @@ namespace quorvale {
 class BackgroundSave {
  public:
   // `done`, when given, hears the outcome of every write and removal on the
-  // saving thread: 0, or the system's error number.
+  // saving thread: 0, or the system's error number. A removal that found no
+  // file is no outcome and is not heard.
   explicit BackgroundSave(std::string path, std::function<void(int error)> done = {});
   // Finishes what was handed over, then ends the thread.
   ~BackgroundSave();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "settings/stored_file.h"
 #include "settings/text_file.h"
@@ -238,7 +239,10 @@ bool KeepSoundOf(Preferences& preferences, const Settings& settings) {
 
 PreferencesStore::Loaded PreferencesStore::Load() {
   std::optional<Preferences> read;
-  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParsePreferences, read);
+  StoredLoadDetail detail;
+  const StoredLoad loaded = LoadStoredFile(path_, kLargestFile, ParsePreferences, read, &detail);
+  setAsideAs_ = std::move(detail.setAsideAs);
+  unreadError_ = detail.unread ? detail.error : 0;
   preferences_ = read.value_or(Preferences{});
   // A file was there, so the game has started here before: its first start is
   // over whatever became of the file.

@@ -142,11 +142,18 @@ class PreferencesStore {
   Preferences& Values() { return preferences_; }
   const Preferences& Values() const { return preferences_; }
   const std::string& Path() const { return path_; }
+  // Why the file could not be read at the last Load (it is then kept as it
+  // is); 0 when it was read, missing or damaged.
+  int UnreadError() const { return unreadError_; }
+  // The name a damaged file was set aside under at the last Load, or empty.
+  const std::string& SetAsideAs() const { return setAsideAs_; }
 
  private:
   std::string path_;
   Preferences preferences_;
   bool mayWrite_ = true;
+  int unreadError_ = 0;
+  std::string setAsideAs_;
   int saveError_ = 0;
 };
 

@@ -38,6 +38,12 @@ void SaveNotices::SetAside(const std::string& file, const std::string& newName) 
   pending_.push_back({FileNotice::Kind::SetAside, ShownName(file), 0, ShownName(newName)});
 }
 
+void SaveNotices::NotRead(const std::string& file, int error) {
+  if (error == 0) return;
+  std::lock_guard lock(mutex_);
+  pending_.push_back({FileNotice::Kind::NotRead, ShownName(file), error, {}});
+}
+
 std::vector<FileNotice> SaveNotices::Take() {
   std::lock_guard lock(mutex_);
   return std::exchange(pending_, {});

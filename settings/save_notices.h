@@ -17,6 +17,8 @@ struct FileNotice {
   enum class Kind {
     NotSaved,  // `file` could not be saved, for the reason `error`
     SetAside,  // `file` was damaged and now lies aside as `newName`
+    NotRead,   // `file` is there but could not be read (`error`): it is kept
+               // as it is, and the game goes on without it
   };
   Kind kind = Kind::NotSaved;
   std::string file;  // as the player knows it: "game.sav", "records.dat" ...
@@ -33,6 +35,9 @@ class SaveNotices {
   // `file` was damaged and set aside as `newName` (nothing is told when the
   // rename failed and `newName` is empty: the file is then kept as it was).
   void SetAside(const std::string& file, const std::string& newName);
+  // `file` could not be read for the reason `error` and is kept as it is
+  // (nothing is told for 0).
+  void NotRead(const std::string& file, int error);
   // What is to be told now, oldest first; each notice is handed out once.
   std::vector<FileNotice> Take();
 

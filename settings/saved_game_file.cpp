@@ -183,10 +183,16 @@ WriteResult WriteSavedGame(const GameSnapshot& snapshot, const std::string& path
 }
 
 std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource, const std::string& path,
-                                          const std::string& baseDir, std::string* setAsideAs) {
+                                          const std::string& baseDir, std::string* setAsideAs,
+                                          int* unreadError) {
   const FileBytes file = ReadFileCapped(path, kSavedGameFileCap);
-  // Missing is the usual case; anything else there that cannot be used is set aside.
+  // Missing is the usual case. A file the player may not read is no damaged
+  // one: it stays as it is. Anything else there that cannot be used is set aside.
   if (file.status == FileBytes::Status::Missing) return std::nullopt;
+  if (file.status == FileBytes::Status::Unreadable) {
+    if (unreadError != nullptr) *unreadError = file.error;
+    return std::nullopt;
+  }
   const BoardFileReader boardFiles = [&](const std::string& name) -> std::optional<PlayColors> {
     // Only the board file this run deals from: continuing goes on with it.
     if (name != boardSource) return std::nullopt;

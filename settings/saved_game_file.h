@@ -61,10 +61,13 @@ WriteResult WriteSavedGame(const GameSnapshot& snapshot, const std::string& path
 // that same file (`boardSource`, read under `baseDir`). No file: nullopt. A file
 // that is there but cannot be used: renamed to path + kSetAsideSuffix (or the
 // first free ".bad.N" after it, see SetAside), its new name put in
-// `setAsideAs` when given, and nullopt.
+// `setAsideAs` when given, and nullopt. A file this process may not read
+// (its permissions) is kept as it is: its error number in `unreadError` when
+// given, and nullopt.
 std::optional<GameSnapshot> LoadSavedGame(const std::string& boardSource = "random",
                                           const std::string& path = kSavedGameFile,
                                           const std::string& baseDir = {},
-                                          std::string* setAsideAs = nullptr);
+                                          std::string* setAsideAs = nullptr,
+                                          int* unreadError = nullptr);
 
 }  // namespace quorvale

@@ -27,6 +27,7 @@ enum class StoredLoad {
 struct StoredLoadDetail {
   std::string setAsideAs;  // SetAside: the name the damaged file now has
   int error = 0;           // Kept: the system's error number that kept it
+  bool unread = false;     // Kept because the file could not be read (not damaged)
 };
 
 // Reads `path` and parses it with `parse` (bytes -> std::optional<T>). What is
@@ -40,7 +41,10 @@ StoredLoad LoadStoredFile(const std::string& path, size_t largest, Parse parse,
   switch (file.status) {
     case FileBytes::Status::Missing: return StoredLoad::Missing;
     case FileBytes::Status::Unreadable:
-      if (detail) detail->error = file.error;
+      if (detail) {
+        detail->error = file.error;
+        detail->unread = true;
+      }
       return StoredLoad::Kept;
     case FileBytes::Status::Read:
       out = parse(file.bytes);

@@ -159,6 +159,19 @@ std::optional<int32_t> ParseInt32(const std::string& text) { return ParseInteger
 
 std::optional<int32_t> ParseDecimal32(const std::string& text) { return ParseInteger(text, false); }
 
+int RemoveFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno;
+  // Kept as the player made it: read-only, or no file of ours at all.
+  if (S_ISREG(info.st_mode)) {
+    if (::access(path.c_str(), W_OK) != 0) return errno;
+    if ((info.st_mode & 0222) == 0) return EACCES;
+  } else if (!S_ISLNK(info.st_mode)) {
+    return kNotARegularFile;
+  }
+  return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
 namespace {
 
 // Links followed before a save gives up and replaces the link itself: the
@@ -194,7 +207,7 @@ WriteResult WriteInPlace(const std::string& target, const std::string& bytes) {
   struct stat info {};
   int error = 0;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    error = EINVAL;  // a pipe or a device is no file of ours to write
+    error = kNotARegularFile;  // a pipe or a device is no file of ours to write
   else if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 ||
            ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
     error = errno;
@@ -208,9 +221,15 @@ WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes
   const std::string target = SaveTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // Only a regular file is ever replaced: a pipe, a device or a folder there
+  // (or at the end of a link) stays as it is, as root too, and the save fails.
+  if (exists && !S_ISREG(existing.st_mode))
+    return {S_ISDIR(existing.st_mode) ? EISDIR : kNotARegularFile};
   // A file the player made read-only is kept as it is: the rename below needs
-  // only the folder's permission and would replace it all the same.
+  // only the folder's permission and would replace it all the same. Its mode
+  // says so even to root, whom the system lets write anything.
   if (exists && ::access(target.c_str(), W_OK) != 0) return {errno};
+  if (exists && (existing.st_mode & 0222) == 0) return {EACCES};
 
   // A save killed part way leaves its temporary file behind; without this
   // they would pile up beside the target, one per interrupted save.
@@ -242,6 +261,11 @@ WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes
   // synced; after a power cut the old table may come back, but always whole.
   int error = WriteAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
   if (::close(fd) != 0 && error == 0) error = errno;
+  // Looked at once more right before: what took the file's place meanwhile
+  // is not replaced either.
+  struct stat now {};
+  if (error == 0 && ::lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode))
+    error = kNotARegularFile;
   if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temp.c_str());
   return {error};

@@ -3,6 +3,7 @@
 // The two small text files of the game (config.cfg, records.dat) share one way
 // of reading lines and one way of writing them. Bytes pass through untouched:
 // every text is 8-bit Windows-1251, nothing is decoded here.
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ struct WriteResult {
   explicit operator bool() const { return ok(); }
 };
 
+// The error of a save whose file (or the file a link leads to) is there but
+// is no regular file: a pipe, a device, a folder. Nothing is written there.
+inline constexpr int kNotARegularFile = EINVAL;
+
 // Whether a save may rewrite the file itself where its folder takes no new file.
 enum class InPlace {
   AsLastResort,  // config.cfg and records.dat: files of the game's design, kept
@@ -71,7 +76,11 @@ std::optional<int32_t> ParseDecimal32(const std::string& text);
 // - a symbolic link is followed (through a chain of them) and the file it
 //   names is replaced, its temporary file beside it; the link stays a link;
 // - the new file gets the permission bits of the file it replaces;
-// - a file this process may not write is left as it is and the save fails;
+// - a file this process may not write, or whose mode allows no writing, is
+//   left as it is and the save fails (root too);
+// - only a regular file is replaced: where the file, or the end of its link,
+//   is a pipe, a device or a folder, nothing is written or renamed and the
+//   save fails with kNotARegularFile;
 // - where the folder takes no temporary file but the file is writable, the
 //   save fails with InPlace::Never; with InPlace::AsLastResort the file is
 //   rewritten in place, as safely as that can be: the new bytes are written
@@ -80,6 +89,12 @@ std::optional<int32_t> ParseDecimal32(const std::string& text);
 //   by the old one's tail (past the lines a reader reads).
 WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes,
                                InPlace inPlace = InPlace::AsLastResort);
+
+// Removes the file `path` (a link as itself); 0, or the system's error
+// number: ENOENT when there is none, EACCES for a file whose mode allows no
+// writing (root too), kNotARegularFile for a pipe, a device or a folder,
+// which stay.
+int RemoveFile(const std::string& path);
 
 // True when `name` (a file name, no folder) is a temporary file that
 // WriteFileReplacing made for a target named `targetName`

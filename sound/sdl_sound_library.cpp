@@ -5,9 +5,9 @@
 #include <SDL_mixer.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <new>
-#include <vector>
+#include <cstddef>
+
+#include "game/safe_read.h"
 
 namespace quorvale {
 
@@ -19,27 +19,9 @@ constexpr int kChannelBits = 12;
 constexpr int kChannelMask = (1 << kChannelBits) - 1;
 constexpr int kMaxGeneration = (1 << (31 - kChannelBits)) - 1;
 
-enum class ReadResult { kOk, kNotFound, kFailed, kNoMemory };
-
-// Reads the whole file; the decoder then works from memory, and how the file
-// failed (absent or unreadable) is known before decoding is tried.
-ReadResult ReadFile(const std::string& name, std::vector<unsigned char>& data) {
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (!file)
-    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::kNotFound : ReadResult::kFailed;
-  ReadResult result = ReadResult::kOk;
-  try {
-    unsigned char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-      data.insert(data.end(), buffer, buffer + n);
-    if (std::ferror(file)) result = ReadResult::kFailed;
-  } catch (const std::bad_alloc&) {
-    result = ReadResult::kNoMemory;
-  }
-  std::fclose(file);
-  return result;
-}
+// The largest sound file read: room for a player's own minutes of music,
+// never the whole memory for a link to an endless device.
+constexpr size_t kSoundFileCap = size_t{32} << 20;
 
 }  // namespace
 
@@ -93,13 +75,19 @@ SampleHandle SdlSoundLibrary::SampleLoad(int slot, const std::string& fileName, 
   if (!open_) return fail(sound_lib::kErrUninitialized), 0;
   if (slot != sound_lib::kFree || memoryLength != 0) return fail(sound_lib::kErrInvalidParam), 0;
 
-  std::vector<unsigned char> data;
-  switch (ReadFile(fileName, data)) {
-    case ReadResult::kOk: break;
-    case ReadResult::kNotFound: return fail(sound_lib::kErrFileNotFound), 0;
-    case ReadResult::kFailed: return fail(sound_lib::kErrFileBad), 0;
-    case ReadResult::kNoMemory: return fail(sound_lib::kErrMemory), 0;
+  // Read whole first, a regular file only and never waiting on it; the
+  // decoder then works from memory, and how the file failed (absent, or
+  // there but unreadable: a pipe, a device, too large) is known before
+  // decoding is tried.
+  const FileBytes file = ReadFileCapped(fileName, kSoundFileCap);
+  switch (file.status) {
+    case FileBytes::Status::Read: break;
+    case FileBytes::Status::Missing: return fail(sound_lib::kErrFileNotFound), 0;
+    case FileBytes::Status::Damaged: return fail(sound_lib::kErrFileBad), 0;
+    case FileBytes::Status::Unreadable:
+      return fail(file.error == ENOMEM ? sound_lib::kErrMemory : sound_lib::kErrFileBad), 0;
   }
+  const std::string& data = file.bytes;
   if (data.empty()) return fail(sound_lib::kErrFileFormat), 0;
   SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   if (!source) return fail(sound_lib::kErrMemory), 0;

@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: heutiges Spiel</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Die Hilfeseite %1 kann nicht angezeigt werden: Sie ist keine lesbare Datei von höchstens 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Open it in a web browser yourself:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>%1 konnte beim Schließen des Spiels nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>seine Zugriffsrechte erlauben das Lesen nicht</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>%1 konnte nicht gelesen werden: %2. Die Datei bleibt, wie sie ist; das Spiel geht ohne sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>eine Verknüpfung, die ins Leere führt</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>eine Verknüpfung zu einer benannten Pipe</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>eine Verknüpfung zu einem Gerät</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>eine Verknüpfung zu einem Ordner</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>eine Verknüpfung zu einem Socket</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>eine Verknüpfung zu etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale kann in diesem Ordner keine Sperre anlegen: %1 ist dort keine Datei, sondern %2. Es wurde nichts verändert. Räumen Sie es beiseite und starten Sie Quorvale erneut.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Quorvale läuft vielleicht auf %1 mit diesem Ordner. Trotzdem starten?</translation>
     </message>
 </context>
 <context>

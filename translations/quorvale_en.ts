@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: today&apos;s board</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Open it in a web browser yourself:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>%1 could not be saved as the game closed: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>its permissions do not allow reading it</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>%1 could not be read: %2. It is kept as it is; play goes on without it.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>a link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>a link to a named pipe</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>a link to a device</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>a link to a folder</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>a link to a socket</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>a link to something that is no file</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>something that is no file</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Quorvale may be running on %1 with this folder. Start anyway?</translation>
     </message>
 </context>
 <context>

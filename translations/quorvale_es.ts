@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: tablero del día</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>No se puede mostrar la página de ayuda %1: no es un archivo legible de 1 MiB como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Open it in a web browser yourself:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>No se pudo guardar %1 al cerrar el juego: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>sus permisos no permiten leerlo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>No se pudo leer %1: %2. Se conserva tal como está; el juego continúa sin él.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>un enlace que no lleva a ninguna parte</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>un enlace a una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>un enlace a un dispositivo</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>un enlace a una carpeta</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>un enlace a un socket</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale no puede guardar su bloqueo en esta carpeta: allí %1 no es un archivo, sino %2. No se ha cambiado nada. Apártelo y vuelva a iniciar Quorvale.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Puede que Quorvale se esté ejecutando en %1 con esta carpeta. ¿Iniciar de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,10 @@ Ouvrez-la vous-même dans un navigateur web :
         <source>%1: today&apos;s board</source>
         <translation>%1 : plateau du jour</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Impossible d’afficher la page d’aide %1 : ce n’est pas un fichier lisible d’au plus 1 Mio.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Ouvrez-la vous-même dans un navigateur web :
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>%1 n’a pas pu être enregistré à la fermeture du jeu : %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>ses droits d’accès n’en permettent pas la lecture</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>Impossible de lire %1 : %2. Il est laissé tel quel ; la partie continue sans lui.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>un lien qui ne mène nulle part</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>un lien vers un tube nommé</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>un lien vers un périphérique</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>un lien vers un dossier</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>un lien vers une socket</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>un lien vers quelque chose qui n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>quelque chose qui n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale ne peut pas poser son verrou dans ce dossier : %1 n’y est pas un fichier mais %2. Rien n’a été modifié. Déplacez-le, puis relancez Quorvale.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Quorvale est peut-être en cours d’exécution sur %1 avec ce dossier. Démarrer quand même ?</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,10 @@ Otwórz ją samodzielnie w przeglądarce:
         <source>%1: today&apos;s board</source>
         <translation>%1: plansza dnia</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Nie można pokazać strony pomocy %1: nie jest to czytelny plik o rozmiarze najwyżej 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Otwórz ją samodzielnie w przeglądarce:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>Nie udało się zapisać %1 przy zamykaniu gry: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>uprawnienia nie pozwalają go odczytać</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>Nie udało się odczytać %1: %2. Plik pozostaje bez zmian; gra toczy się dalej bez niego.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>dowiązanie prowadzące donikąd</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>dowiązanie do potoku nazwanego</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>dowiązanie do urządzenia</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>dowiązanie do folderu</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>dowiązanie do gniazda</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>dowiązanie do czegoś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potok nazwany</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>coś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale nie może założyć blokady w tym folderze: %1 nie jest tam plikiem, lecz to %2. Nic nie zostało zmienione. Usuń to z drogi i uruchom Quorvale ponownie.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Quorvale może działać na %1 z tym folderem. Uruchomić mimo to?</translation>
     </message>
 </context>
 <context>

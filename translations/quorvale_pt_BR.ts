@@ -233,6 +233,10 @@ Abra-a você mesmo em um navegador:
         <source>%1: today&apos;s board</source>
         <translation>%1: tabuleiro do dia</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Não é possível mostrar a página de ajuda %1: ela não é um arquivo legível de no máximo 1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Abra-a você mesmo em um navegador:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>Não foi possível salvar %1 ao fechar o jogo: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>suas permissões não permitem lê-lo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>Não foi possível ler %1: %2. Ele fica como está; o jogo continua sem ele.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>um link que não leva a lugar nenhum</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>um link para um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>um link para um dispositivo</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>um link para uma pasta</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>um link para um socket</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>um link para algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>O Quorvale não pode manter sua trava nesta pasta: ali %1 não é um arquivo, e sim %2. Nada foi alterado. Tire-o do caminho e inicie o Quorvale de novo.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>O Quorvale pode estar em execução em %1 com esta pasta. Iniciar mesmo assim?</translation>
     </message>
 </context>
 <context>

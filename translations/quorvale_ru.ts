@@ -233,6 +233,10 @@ Open it in a web browser yourself:
         <source>%1: today&apos;s board</source>
         <translation>%1: доска дня</translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: it is not a readable file of at most 1 MiB.</source>
+        <translation>Не удаётся показать страницу справки %1: это не читаемый файл размером не больше 1 МиБ.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -311,6 +315,73 @@ Open it in a web browser yourself:
     <message>
         <source>%1 could not be saved as the game closed: %2.</source>
         <translation>Не удалось сохранить %1 при закрытии игры: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>права доступа не позволяют его прочитать</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. It is kept as it is; play goes on without it.</source>
+        <translation>Не удалось прочитать %1: %2. Файл оставлен как есть; игра идёт без него.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>ссылка на именованный канал</translation>
+    </message>
+    <message>
+        <source>a link to a device</source>
+        <translation>ссылка на устройство</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>ссылка на папку</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>ссылка на сокет</translation>
+    </message>
+    <message>
+        <source>a link to something that is no file</source>
+        <translation>ссылка на что-то, что не является файлом</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>something that is no file</source>
+        <translation>что-то, что не является файлом</translation>
+    </message>
+    <message>
+        <source>Quorvale cannot keep its lock in this folder: %1 there is not a file but %2. Nothing has been changed. Move it out of the way and start Quorvale again.</source>
+        <translation>Quorvale не может держать блокировку в этой папке: %1 там не файл, а %2. Ничего не изменено. Уберите это с дороги и запустите Quorvale снова.</translation>
+    </message>
+    <message>
+        <source>Quorvale may be running on %1 with this folder. Start anyway?</source>
+        <translation>Возможно, Quorvale уже запущена на %1 с этой папкой. Всё равно запустить?</translation>
     </message>
 </context>
 <context>

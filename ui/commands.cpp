@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "game/daily.h"
+#include "game/safe_read.h"
 #include "platform/platform.h"
 #include "settings/preferences_file.h"
 #include "ui/board_number_dialog.h"
@@ -358,6 +360,22 @@ bool Commands::Help() {
   if (!form_.HelpAvailable) {
     notOpened();  // the click still ends here
     return false;
+  }
+  // A page that is there but no file a browser can show (a pipe would hold
+  // the browser for good, a device never ends) is not handed over. A missing
+  // one is: the desktop says so.
+  constexpr size_t kHelpPageCap = size_t{1} << 20;
+  const FileBytes::Status status =
+      ReadFileCapped(QFile::encodeName(page).toStdString(), kHelpPageCap).status;
+  if (status == FileBytes::Status::Damaged || status == FileBytes::Status::Unreadable) {
+    platform.ShowMessage(QCoreApplication::translate(
+                             "Commands",
+                             "The help page %1 cannot be shown: it is not a readable file of at "
+                             "most 1 MiB.")
+                             .arg(QDir::toNativeSeparators(page)),
+                         QCoreApplication::translate("Commands", "Help"), Platform::Icon::None,
+                         &form_);
+    return true;
   }
   platform.OpenLocalFile(page, &form_, notOpened);
   return true;

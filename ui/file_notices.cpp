@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "records/records_file.h"
+#include "settings/text_file.h"
 
 namespace quorvale {
 
@@ -24,6 +25,18 @@ QString Reason(int error) {
     case EPERM:
     case EROFS:
       return Translate(QT_TRANSLATE_NOOP("FileNotices", "the file or its folder is read-only"));
+    case kNotARegularFile:
+      return Translate(QT_TRANSLATE_NOOP("FileNotices", "it is not a regular file"));
+    default: return QString::fromLocal8Bit(std::strerror(error));
+  }
+}
+
+// Why a file could not be read.
+QString ReadReason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return Translate(QT_TRANSLATE_NOOP("FileNotices", "its permissions do not allow reading it"));
     default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }
@@ -36,6 +49,12 @@ QString FileNoticeText(const FileNotice& notice, NoticeTime when) {
     return Translate(
                QT_TRANSLATE_NOOP("FileNotices", "%1 was damaged and has been set aside as %2."))
         .arg(file, QString::fromStdString(notice.newName));
+  }
+  if (notice.kind == FileNotice::Kind::NotRead) {
+    return Translate(QT_TRANSLATE_NOOP("FileNotices",
+                                       "%1 could not be read: %2. It is kept as it is; play goes "
+                                       "on without it."))
+        .arg(file, ReadReason(notice.error));
   }
   if (when == NoticeTime::AtClose) {
     return Translate(

@@ -23,6 +23,7 @@
 #include "game/random.h"
 #include "platform/platform.h"
 #include "records/daily_file.h"
+#include "records/exact_names.h"
 #include "records/par_cache.h"
 #include "settings/buttons_file.h"
 #include "settings/preferences_file.h"
@@ -251,7 +252,7 @@ int main(int argc, char** argv) {
   // One game per player folder, taken before anything there is read. Before
   // the title below, too: the lock names this program by its file name, the
   // name by which the next start tells whether the lock's maker still runs.
-  const FolderLock folderLock(QDir::currentPath());
+  FolderLock folderLock(QDir::currentPath());
   // The application title. Not the display name: Qt would append that to
   // every caption ("!!!", "Ошибка", "New game" ...), which must read as given.
   QApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -268,6 +269,20 @@ int main(int argc, char** argv) {
   // A screen reader finds the buttons, the board and the score in the window.
   InstallAccessibility();
 
+  // Something that is no lock file stands at the lock's place: it is left
+  // as it is, and so is every other file.
+  if (folderLock.state() == FolderLock::State::InTheWay) {
+    QtPlatform().ShowMessage(LockInTheWayText(folderLock.inTheWay()), QStringLiteral("Quorvale"),
+                             Platform::Icon::Error, nullptr);
+    return 1;
+  }
+  // A copy on another computer sharing the folder cannot be seen from here.
+  if (folderLock.state() == FolderLock::State::OtherHost) {
+    if (!QtPlatform().AskYesNoDefaultNo(LockOtherHostQuestion(folderLock.otherHost()),
+                                        QStringLiteral("Quorvale"), nullptr))
+      return 0;
+    folderLock.TakeOver();
+  }
   if (folderLock.state() == FolderLock::State::HeldElsewhere) {
     // The running copy keeps its game; this one touches none of the files.
     QtPlatform().ShowMessage(QCoreApplication::translate("Main", "Quorvale is already running."),
@@ -297,16 +312,27 @@ int main(int argc, char** argv) {
   StatisticsStore statistics;
   statistics.Load();
   notices.SetAside(statistics.Path(), statistics.SetAsideAs());
+  notices.NotRead(statistics.Path(), statistics.UnreadError());
   StatisticsCounter countGames(statistics, game, &notices);
   // The runs of today's boards (daily.dat) and the pars found (par.dat).
   const DateClock today = TodayClock();
   DailyStore daily;
   daily.Load();
   notices.SetAside(daily.Path(), daily.SetAsideAs());
+  notices.NotRead(daily.Path(), daily.UnreadError());
   DailyCounter countDays(daily, game, today, &notices);
   ParCache pars(ParSearch::kRevision);
   pars.Load();
   notices.SetAside(pars.Path(), pars.SetAsideAs());
+  notices.NotRead(pars.Path(), pars.UnreadError());
+  // names.dat is read by the records' dialogs; a damaged one is set aside and
+  // told now, with the other files.
+  {
+    StoredLoadDetail names;
+    LoadExactNames(kExactNamesFile, &names);
+    notices.SetAside(kExactNamesFile, names.setAsideAs);
+    notices.NotRead(kExactNamesFile, names.unread ? names.error : 0);
+  }
   GameDialogs dialogs(settings, game, random, sound, statistics);
   dialogs.notices = &notices;
   dialogs.daily = &daily;
@@ -315,6 +341,8 @@ int main(int argc, char** argv) {
   // The player's keys, animation speed and contrast, in a file of their own.
   PreferencesStore preferences;
   preferences.Load();
+  notices.SetAside(preferences.Path(), preferences.SetAsideAs());
+  notices.NotRead(preferences.Path(), preferences.UnreadError());
   KeyMap keyMap(CommandKeysOfTable(), preferences);
   keyMap.Load();
   // The player's gamepad buttons, in a file of their own.

@@ -20,8 +20,14 @@ void SavedGameKeeper::Offer() {
   dealt_ = moved_ = false;
   if (path_.empty()) return;
   std::string setAsideAs;
-  offered_ = LoadSavedGame(game_.BoardSource(), path_, game_.BaseDir(), &setAsideAs);
+  int unreadError = 0;
+  offered_ = LoadSavedGame(game_.BoardSource(), path_, game_.BaseDir(), &setAsideAs, &unreadError);
   if (notices) notices->SetAside(path_, setAsideAs);
+  if (unreadError != 0) {
+    // Not read, so not ours to replace: this run keeps no unfinished game.
+    if (notices) notices->NotRead(path_, unreadError);
+    path_.clear();
+  }
   // A deal nobody moved in is nothing to continue.
   if (offered_ && offered_->UndoTop <= 1 && offered_->RedoTop <= 1) {
     offered_.reset();

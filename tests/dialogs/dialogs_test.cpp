@@ -2,6 +2,7 @@
 // The three dialogs on offscreen widgets: what each button, box and list does
 // to the settings, the game, the sound and records.dat.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include "game/random.h"
 #include "game/snapshot.h"
 #include "platform/platform.h"
+#include "records/exact_names.h"
 #include "records/records_file.h"
 #include "settings/settings.h"
 #include "ui/board_number_dialog.h"
@@ -835,6 +837,23 @@ TEST_F(EnterTest, TheExactNameFollowsItsRowAndGivesWayWhenTheRowChanges) {
   records_->LoadRecords("easy");
   EXPECT_EQ(records_->record[0]->text(), QString::fromUtf8("Łukasz"));
   EXPECT_EQ(records_->record[2]->text(), QStringLiteral("Jurgen"));
+}
+
+// records.dat refused the new record (read-only): names.dat stays as it was,
+// so the two still describe the same table and no row falls back to its
+// stored name.
+TEST_F(EnterTest, ARecordThatCouldNotBeStoredLeavesTheNamesAsTheyWere) {
+  FinishGame(95, QString::fromUtf8("Jürgen"));  // place 2
+  const std::string names = ExactNamesPathBeside(path_);
+  const std::string namesBefore = FileBytes(names), recordsBefore = FileBytes(path_);
+  ASSERT_FALSE(namesBefore.empty());
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  FinishGame(101, QString::fromUtf8("Łukasz"));  // would be place 1
+  ::chmod(path_.c_str(), 0644);
+  EXPECT_EQ(FileBytes(path_), recordsBefore);
+  EXPECT_EQ(FileBytes(names), namesBefore);
+  records_->LoadRecords("easy");
+  EXPECT_EQ(records_->record[1]->text(), QString::fromUtf8("Jürgen"));
 }
 
 TEST_F(EnterTest, TheNameTypedLastIsOfferedAfterARestart) {

@@ -13,7 +13,26 @@
 #   hostile     config.cfg and records.dat sparse files of 1 GiB, statistics.dat
 #               a named pipe, game.sav a forged save: the window within seconds,
 #               under 300 MiB, and the forged save set aside, not offered.
-# Usage: e2e_files.sh <case> <quorvale binary> <assets dir> <forged save>
+#   nodes       what is no file where a sound or a picture is (a named pipe, a
+#               link to a device node): the sound's or the picture's message
+#               within 8 s, under 300 MiB, the thing left as it was.
+#   lock        at quorvale.lock a named pipe, a link to a device node, a
+#               folder: a message naming it within 8 s and nothing touched; an
+#               empty lock: the game starts and holds it; another host's lock:
+#               the question, and nothing touched.
+#   config_links config.cfg a link to a named pipe, then to a device node: the
+#               close's save is told and the link and its target stay what
+#               they were.
+#   names_refused a new record while records.dat is read-only: told, and
+#               names.dat stays as it was with records.dat.
+#   readonly_save game.sav made read-only: offered and continued, its save
+#               refused and told once over two moves, the file as it was.
+#   folder_gone the player's folder removed under the game: the failed saves
+#               told once each, and not again after a new game and a move.
+# Device nodes are made with mknod inside the test's own folder (the numbers
+# of the zero device, never the machine's /dev entry); where that is not
+# allowed, the rows that need one say so and are left out.
+# Usage: e2e_files.sh <case> <quorvale binary> <assets dir> <forged save> [<e2e_records helper>]
 set -euo pipefail
 
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
@@ -24,6 +43,7 @@ E2E_TAG=e2e_files_$case_name
 game=$(realpath "$2")
 assets=$(realpath "$3")
 forged=$(realpath "$4")
+helper=${5:+$(realpath "$5")}
 skip=77  # ctest's SKIP_RETURN_CODE
 
 if ! e2e_inside_xvfb; then
@@ -155,6 +175,65 @@ answer() {
 # The message over the game: a window captioned Quorvale other than the game's.
 message_window() { xdotool search --onlyvisible --name '^Quorvale$' 2>/dev/null | grep -vx "$wid" | head -1; }
 
+# ---- the rows of the cases that prepare their own folders ----
+row_started=$SECONDS
+# The player's folder afresh: the shipped files and the settings above.
+fresh_player() {
+  rm -rf -- $P targets
+  mkdir $P
+  cp -r -- "$assets/." $P/
+  printf '%s\r\n' 300 110 FALSE easy FALSE FALSE FALSE >$P/config.cfg
+  row_started=$SECONDS
+}
+no_nodes="no device node can be made here (mknod is not allowed: not root, or a folder without devices)"
+# Puts at $1 a named pipe, a link to a device node (the zero device's
+# numbers, made in targets/ here, never /dev's own), or a folder.
+put_thing() {
+  rm -rf -- "$1"
+  case $2 in
+    pipe) mkfifo "$1" ;;
+    folder) mkdir "$1" ;;
+    device)
+      mkdir -p targets
+      mknod targets/zero.node c 1 5 2>/dev/null || return 1
+      ln -s "$(realpath targets/zero.node)" "$1"
+      ;;
+  esac
+}
+# What a path is, through its links, and what it is itself.
+kind_of() { stat -L -c '%F %t:%T %i' "$1" && stat -c '%F %N' "$1"; }
+# Every entry of the player's folder with its kind, size and time.
+all_files() { (cd $P && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %Y %i'); }
+anything_up() { [ "$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)" -ge 1 ]; }
+said() { grep -qF -- "$1" game.log; }
+under_300_mib() {
+  local rss
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  [ "$rss" -lt $((300 * 1024)) ] || e2e_fail "$1: the game holds $rss KiB"
+}
+# Plays a game out from the keyboard to the new-record dialog, types the
+# name $1 and stores it, closes the records dialog and ends with the close
+# button. With $2 "refused", it stops after Return: the refusal's message
+# and the records dialog come in either order, and the case waits for the
+# message itself.
+record_game() {
+  run_game
+  open_window 300 110 "config.cfg"
+  new_game
+  e2e_keys Down Down Down Down Down Down Down Down Down Left Left Left Left Left Left Left Left Left Left Left Left Left Left
+  e2e_play_out 90 e2e_window 'New Record!'
+  e2e_wait_for 100 e2e_window 'New Record!' || e2e_fail "no new-record dialog"
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+  [ "${2:-}" != refused ] || return 0
+  e2e_wait_for 100 e2e_window_gone 'New Record!' || e2e_fail "the new-record dialog stayed"
+  e2e_wait_for 100 e2e_window Records || e2e_fail "no records dialog after the record"
+  xdotool key Escape
+  e2e_wait_for 100 e2e_window_gone Records || e2e_fail "the records dialog stayed"
+  e2e_press_skin close
+  e2e_expect_exit 100 "the close button did not end the program"
+}
+
 case $case_name in
   first_kill)
     run_game
@@ -236,6 +315,189 @@ case $case_name in
       e2e_fail "the game was not kept once there was room: $moves moves; $(ls -A $P); $(head -6 $P/game.sav 2>&1)"
     e2e_keys ctrl+q
     e2e_expect_exit 100 "Ctrl+Q did not end the program"
+    ;;
+  nodes)
+    rows=(
+      "sounds/new.wav|pipe|!!!"
+      "sounds/delbox1.wav|device|!!!"
+      "images/skin.bmp|pipe|"
+      "images/boxes.bmp|device|"
+      "images/newbut.bmp|pipe|"
+    )
+    for row in "${rows[@]}"; do
+      IFS='|' read -r file thing caption <<<"$row"
+      fresh_player
+      put_thing "$P/$file" "$thing" || { echo "$E2E_TAG: SKIPPED row $file: $no_nodes"; continue; }
+      kind_before=$(kind_of "$P/$file")
+      run_game
+      # The sound's error has its own caption; a picture's message comes
+      # before the window.
+      if [ -n "$caption" ]; then
+        e2e_wait_for 80 e2e_window "$caption" || e2e_fail "$file ($thing): no sound error within 8 s"
+      else
+        e2e_wait_for 80 anything_up || e2e_fail "$file ($thing): nothing on screen within 8 s"
+      fi
+      e2e_wait_for 30 said "$file" || e2e_fail "$file ($thing): the message does not name it"
+      under_300_mib "$file ($thing)"
+      e2e_stop_game
+      pid=""
+      [ "$(kind_of "$P/$file")" = "$kind_before" ] || e2e_fail "$file ($thing) was changed"
+      [ "$(cat $P/config.cfg)" = "$(printf '%s\r\n' 300 110 FALSE easy FALSE FALSE FALSE)" ] ||
+        e2e_fail "$file ($thing): config.cfg was changed"
+      echo "$E2E_TAG: $file a $thing: told within $((SECONDS - row_started)) s"
+    done
+    ;;
+  lock)
+    for thing in pipe device folder; do
+      fresh_player
+      put_thing $P/quorvale.lock "$thing" || { echo "$E2E_TAG: SKIPPED row $thing: $no_nodes"; continue; }
+      before=$(all_files)
+      run_game
+      e2e_wait_for 80 anything_up || e2e_fail "a lock that is a $thing: nothing on screen within 8 s"
+      case $thing in
+        pipe) what="a named pipe" ;;
+        device) what="a link to a device" ;;
+        folder) what="a folder" ;;
+      esac
+      e2e_wait_for 30 said "quorvale.lock there is not a file but $what" ||
+        e2e_fail "a lock that is a $thing was not named"
+      [ "$(quorvale_windows)" = 1 ] || e2e_fail "a lock that is a $thing: more than the message shows"
+      under_300_mib "a lock that is a $thing"
+      e2e_stop_game
+      pid=""
+      [ "$(all_files)" = "$before" ] || e2e_fail "a lock that is a $thing: files were touched"
+      echo "$E2E_TAG: the lock a $thing: told within $((SECONDS - row_started)) s"
+    done
+    # Empty, as a power cut between making and writing it leaves it: taken over.
+    fresh_player
+    : >$P/quorvale.lock
+    run_game
+    open_window 300 110 "config.cfg (an empty lock)"
+    [ "$(quorvale_windows)" = 1 ] || e2e_fail "an empty lock brought a message"
+    [ "$(head -1 $P/quorvale.lock)" = "$pid" ] || e2e_fail "the empty lock was not taken over: $(od -c $P/quorvale.lock | head -2)"
+    e2e_keys ctrl+q
+    e2e_expect_exit 100 "Ctrl+Q did not end the program"
+    [ ! -e $P/quorvale.lock ] || e2e_fail "the lock was left behind"
+    # Another host's: asked, and nothing touched while the question stands.
+    fresh_player
+    printf '4242\nquorvale\nfar-away-host\n' >$P/quorvale.lock
+    before=$(all_files)
+    run_game
+    e2e_wait_for 80 anything_up || e2e_fail "another host's lock: nothing on screen within 8 s"
+    e2e_wait_for 30 said "Quorvale may be running on far-away-host with this folder. Start anyway?" ||
+      e2e_fail "another host's lock was not asked about"
+    e2e_stop_game
+    pid=""
+    [ "$(all_files)" = "$before" ] || e2e_fail "another host's lock: files were touched"
+    ;;
+  config_links)
+    for thing in pipe device; do
+      fresh_player
+      mkdir -p targets
+      put_thing targets/config "$thing" || { echo "$E2E_TAG: SKIPPED row $thing: $no_nodes"; continue; }
+      rm -f -- $P/config.cfg
+      ln -s ../targets/config $P/config.cfg
+      kind_before=$(kind_of targets/config)
+      run_game
+      e2e_main_window 277 128 "the default place (config.cfg leads to a $thing)"
+      under_300_mib "config.cfg a link to a $thing"
+      e2e_keys ctrl+q
+      # The close saves the window's place: that save is refused and told.
+      e2e_wait_for 80 said "config.cfg could not be saved" ||
+        e2e_fail "config.cfg a link to a $thing: the refused save was not told"
+      e2e_stop_game
+      pid=""
+      [ -L $P/config.cfg ] && [ "$(readlink $P/config.cfg)" = ../targets/config ] ||
+        e2e_fail "config.cfg is no longer the link"
+      [ "$(kind_of targets/config)" = "$kind_before" ] || e2e_fail "the $thing behind config.cfg was replaced"
+      [ "$(find targets -mindepth 1 ! -name zero.node -printf '%f\n')" = config ] ||
+        e2e_fail "left beside the $thing: $(ls -A targets)"
+      echo "$E2E_TAG: config.cfg a link to a $thing: kept, told"
+    done
+    ;;
+  names_refused)
+    [ -n "$helper" ] || e2e_fail "no e2e_records helper given"
+    fresh_player
+    "$helper" fill $P/records.dat Nobody -1000
+    # A first game: its record and the exact name are stored.
+    record_game Zed
+    [ -s $P/names.dat ] || e2e_fail "the first record left no names.dat"
+    names_before=$(od -c $P/names.dat)
+    records_before=$(od -c $P/records.dat)
+    chmod 444 $P/records.dat
+    # A second one, while records.dat takes no record.
+    record_game Amy refused
+    e2e_wait_for 100 said "The new record could not be stored in records.dat" ||
+      e2e_fail "the refused record was not told"
+    e2e_stop_game
+    pid=""
+    [ "$(od -c $P/records.dat)" = "$records_before" ] || e2e_fail "records.dat changed"
+    [ "$(od -c $P/names.dat)" = "$names_before" ] || e2e_fail "names.dat was written without records.dat"
+    ;;
+  readonly_save)
+    fresh_player
+    run_game
+    open_window 300 110 "config.cfg"
+    new_game
+    play 2
+    e2e_keys ctrl+q
+    e2e_expect_exit 100 "Ctrl+Q did not end the program"
+    chmod 444 $P/game.sav
+    kept=$(od -c $P/game.sav)
+    run_game
+    open_window 300 110 "config.cfg"
+    e2e_keys c
+    continued() { [ "$(cells | empties)" -gt 0 ]; }
+    e2e_wait_for 100 continued || e2e_fail "C did not continue the read-only saved game"
+    saving=0
+    take_group
+    e2e_wait_for 100 message_up || e2e_fail "the refused save was not told"
+    said "game.sav could not be saved" || e2e_fail "the message is not game.sav's"
+    answer "$(message_window)"
+    message_gone() { ! message_up; }
+    e2e_wait_for 50 message_gone || e2e_fail "the message did not go"
+    play 1
+    e2e_wait_for 10 message_up && e2e_fail "the refused save was told again"
+    [ "$(grep -c 'game.sav could not be saved' game.log)" = 1 ] || e2e_fail "told more than once"
+    e2e_stop_game
+    pid=""
+    [ "$(od -c $P/game.sav)" = "$kept" ] || e2e_fail "the read-only game.sav was changed"
+    ;;
+  folder_gone)
+    fresh_player
+    run_game
+    open_window 300 110 "config.cfg"
+    new_game
+    play 1
+    rm -rf -- $P
+    saving=0
+    take_group
+    e2e_wait_for 100 message_up || e2e_fail "a save into a removed folder was not told"
+    # Answers the messages that come, one after the other.
+    answer_all() {
+      while e2e_wait_for 20 message_up; do
+        answer "$(message_window)"
+        shown_gone() { [ "$(quorvale_windows)" -lt 2 ]; }
+        e2e_wait_for 50 shown_gone || e2e_fail "a message did not go"
+      done
+    }
+    answer_all
+    # A new game ends the unfinished one: there is no file to remove, which
+    # is no save, so the next failure of game.sav is not news. (The game
+    # given up is counted in statistics.dat, whose first failure that is.)
+    e2e_press_skin new
+    e2e_wait_for 50 e2e_window 'New game' || e2e_fail "no question before the new game"
+    answer "$(e2e_window 'New game')"
+    e2e_wait_for 100 dealt || e2e_fail "the new game dealt no board"
+    answer_all
+    play 2
+    ! e2e_wait_for 20 message_up || e2e_fail "told again: $(grep 'could not' game.log | tail -1)"
+    # Each failing file told once.
+    [ "$(grep -c 'game.sav could not be saved' game.log)" = 1 ] || e2e_fail "game.sav's failure was not told once"
+    told=$(grep -o '[a-z]*\.[a-z]* could not be saved' game.log | sort | uniq -d)
+    [ -z "$told" ] || e2e_fail "told more than once: $told"
+    e2e_stop_game
+    pid=""
     ;;
   hostile)
     run_game

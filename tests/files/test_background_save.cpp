@@ -4,12 +4,14 @@
 // and nothing handed over may be lost when the window goes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "settings/background_save.h"
+#include "settings/save_notices.h"
 #include "tests/files/file_fixture.h"
 
 namespace quorvale {
@@ -74,6 +76,28 @@ TEST_F(BackgroundSaveTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
   saver.Wait();
   EXPECT_FALSE(saver.LastWriteSucceeded());
   EXPECT_TRUE(DirEntries().empty());
+}
+
+// A full disk, or the folder gone: the moves fail and are told once. The end
+// of that game removes a file that was never written, which is no save: the
+// next failure is not told again.
+TEST_F(BackgroundSaveTest, RemovingAFileThatIsGoneIsNoSave) {
+  SaveNotices notices;
+  std::vector<int> heard;
+  {
+    BackgroundSave saver(Path("gone/game.sav"), [&](int error) {
+      heard.push_back(error);
+      notices.Saved("game.sav", error);
+    });
+    for (int game = 0; game < 3; ++game) {
+      saver.Write("a move");
+      saver.Wait();
+      saver.Remove();  // the game ended: there is no file to remove
+      saver.Wait();
+    }
+  }
+  EXPECT_EQ(heard, (std::vector<int>{ENOENT, ENOENT, ENOENT}));
+  EXPECT_EQ(notices.Take().size(), 1u);
 }
 
 }  // namespace

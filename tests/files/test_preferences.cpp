@@ -282,6 +282,7 @@ TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAndTheDefaultsUsed) {
   PreferencesStore store(Path("preferences.cfg"));
   EXPECT_EQ(store.Load(), PreferencesStore::Loaded::SetAside);
   EXPECT_EQ(ReadBytes(Path("preferences.cfg.bad")), damaged);
+  EXPECT_EQ(store.SetAsideAs(), Path("preferences.cfg.bad"));  // what the player is told
   EXPECT_FALSE(std::filesystem::exists(Path("preferences.cfg")));
   // The defaults, but the game has been here before: no first start again.
   Preferences expected;
@@ -298,6 +299,9 @@ TEST_F(PreferencesStoreTest, UnreadableFileIsKeptAndNeverWritten) {
   EXPECT_TRUE(store.Values().FirstStartDone);
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(std::filesystem::is_symlink(Path("preferences.cfg")));
+  // Told as a file that could not be read, not as a damaged one.
+  EXPECT_NE(store.UnreadError(), 0);
+  EXPECT_TRUE(store.SetAsideAs().empty());
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -235,6 +237,109 @@ TEST_F(SaveAsPlayerTest, LinkInReadOnlyFolder_ReplacesItsTargetBesideIt) {
   EXPECT_EQ(ReadBytes(Path("shared/table.dat")), kNew);
   EXPECT_NE(Inode(Path("shared/table.dat")), before);
   EXPECT_EQ(Entries(Path("shared")), std::vector<std::string>{"table.dat"});
+}
+
+}  // namespace
+}  // namespace quorvale
+
+namespace quorvale {
+namespace {
+
+// A device node made inside the test's own folder, with the numbers of the
+// zero device (1, 5): never the machine's own /dev entry. False where nodes
+// cannot be made (no root, a folder mounted without devices).
+bool MakeDeviceNode(const std::string& path) {
+  return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0;
+}
+
+// What a save finds at the file's place, or at the end of its link, when that
+// is no regular file: the thing stays what it was, nothing is renamed over it,
+// no temporary file is left, and the save fails as a save that is told.
+TEST_F(SaveTest, NoRegularFile_IsNeverReplaced) {
+  struct Case {
+    const char* name;
+    const char* thing;  // "pipe", "device" or "folder", made at "things/it"
+    bool throughLink;   // config.cfg a link to it, else config.cfg is it
+  };
+  const Case cases[] = {
+      {"Pipe", "pipe", false},          {"LinkToPipe", "pipe", true},
+      {"Device", "device", false},      {"LinkToDevice", "device", true},
+      {"EmptyFolder", "folder", false}, {"LinkToFolder", "folder", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Path("things"));
+    fs::remove_all(Path("config.cfg"));
+    fs::create_directory(Path("things"));
+    const std::string thing = c.throughLink ? Path("things/it") : Path("config.cfg");
+    const std::string kind = c.thing;
+    if (kind == "pipe") {
+      ASSERT_EQ(::mkfifo(thing.c_str(), 0644), 0);
+    } else if (kind == "device") {
+      if (!MakeDeviceNode(thing)) {
+        std::cout << "  (no device node can be made here: " << c.name << " left out)\n";
+        continue;
+      }
+    } else {
+      fs::create_directory(thing);
+    }
+    if (c.throughLink) fs::create_symlink("things/it", Path("config.cfg"));
+    struct stat before {};
+    ASSERT_EQ(::stat(thing.c_str(), &before), 0);
+
+    const WriteResult written = WriteFileReplacing(Path("config.cfg"), kNew, InPlace::AsLastResort);
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(written.error, kind == "folder" ? EISDIR : kNotARegularFile);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(thing.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode) << "the thing changed its kind";
+    EXPECT_EQ(after.st_ino, before.st_ino) << "something was renamed over it";
+    EXPECT_EQ(fs::is_symlink(Path("config.cfg")), c.throughLink);
+    EXPECT_EQ(Entries(Path("things")),
+              c.throughLink ? std::vector<std::string>{"it"} : std::vector<std::string>{});
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"config.cfg", "things"}));
+  }
+}
+
+// A file whose mode allows no writing is the player's to keep: its save is
+// refused even where the system would let this process write it (root).
+TEST_F(SaveTest, ModeWithoutWriting_RefusedEvenToRoot) {
+  const std::string path = Path("game.sav");
+  for (const mode_t mode : {0444, 0400, 0000}) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    EXPECT_EQ(WriteFileReplacing(path, kNew, InPlace::Never).error, EACCES);
+    EXPECT_EQ(RemoveFile(path), EACCES);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"game.sav"});
+  }
+}
+
+// Removing: a regular file or a link as itself goes; nothing there is ENOENT
+// (no save to report); a pipe or a folder stays.
+TEST_F(SaveTest, RemoveFile_TakesOnlyWhatIsOurs) {
+  WriteBytes(Path("plain"), kOld);
+  fs::create_symlink("plain", Path("link"));
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+  fs::create_directory(Path("folder"));
+  const struct {
+    const char* name;
+    int error;
+    bool stays;
+  } cases[] = {{"absent", ENOENT, false},
+               {"link", 0, false},
+               {"plain", 0, false},
+               {"pipe", kNotARegularFile, true},
+               {"folder", kNotARegularFile, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RemoveFile(Path(c.name)), c.error);
+    struct stat info {};
+    EXPECT_EQ(::lstat(Path(c.name).c_str(), &info) == 0, c.stays);
+  }
 }
 
 }  // namespace

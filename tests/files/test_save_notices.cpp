@@ -53,6 +53,14 @@ TEST(SaveNoticesTest, ASetAsideFileIsToldOnceWithItsNewName) {
 
 // The unfinished game reports from its saving thread while the window takes
 // notices on its own: one failing file is still told exactly once.
+TEST(SaveNoticesTest, AFileThatCouldNotBeReadIsToldWithItsReason) {
+  SaveNotices notices;
+  notices.NotRead("/home/p/game.sav", EACCES);
+  notices.NotRead("names.dat", 0);  // read after all: nothing to tell
+  EXPECT_EQ(notices.Take(), (std::vector<FileNotice>{{Kind::NotRead, "game.sav", EACCES, {}}}));
+  EXPECT_TRUE(notices.Take().empty());
+}
+
 TEST(SaveNoticesTest, ReportsFromManyThreadsTellOnce) {
   SaveNotices notices;
   std::vector<std::thread> savers;

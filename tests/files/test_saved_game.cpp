@@ -2,9 +2,11 @@
 // The saved game file: what a running game writes reads back as the same game,
 // and whatever cannot be continued is set aside, never offered.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/snapshot.h"
@@ -85,6 +87,32 @@ TEST_F(SavedGameTest, OfferedWhateverTheSettingsSay) {
 TEST_F(SavedGameTest, NoFileIsNoGameAndNothingIsSetAside) {
   EXPECT_FALSE(LoadSavedGame("random", Path(kSavedGameFile)).has_value());
   EXPECT_TRUE(DirEntries().empty());
+}
+
+// A saved game this process may not read is no damaged one: it stays where
+// it is, untouched, and the reason is handed back.
+TEST_F(SavedGameTest, AFileThatCannotBeReadIsKeptAndItsReasonGiven) {
+  MakeUnreadable(Path(kSavedGameFile));
+  std::string setAsideAs;
+  int unreadError = 0;
+  EXPECT_FALSE(
+      LoadSavedGame("random", Path(kSavedGameFile), {}, &setAsideAs, &unreadError).has_value());
+  EXPECT_NE(unreadError, 0);
+  EXPECT_TRUE(setAsideAs.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(Path(kSavedGameFile)));
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{kSavedGameFile});
+}
+
+// A read-only saved game is offered like any other; its saves are refused.
+TEST_F(SavedGameTest, AReadOnlyFileIsOfferedAndKept) {
+  const GameSnapshot good = Played({"normal", false, 3, 1, false});
+  ASSERT_TRUE(WriteSavedGame(good, Path(kSavedGameFile)));
+  ASSERT_EQ(::chmod(Path(kSavedGameFile).c_str(), 0444), 0);
+  const std::string before = ReadBytes(Path(kSavedGameFile));
+  EXPECT_TRUE(LoadSavedGame("random", Path(kSavedGameFile)).has_value());
+  EXPECT_EQ(WriteSavedGame(Played({"easy", false, 5, 2, false}), Path(kSavedGameFile)).error,
+            EACCES);
+  EXPECT_EQ(ReadBytes(Path(kSavedGameFile)), before);
 }
 
 // Every row: a change to a good file that makes it one the game must not

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the pictures under images/. Each of the nine
-// files, missing, empty, cut short or not a picture, must give its "Ошибка"
-// message, and the window must still open, draw and play.
+// files, missing, empty, cut short, not a picture, or no file at all (a pipe,
+// a device, far too large), must give its "Ошибка" message, and the window
+// must still open, draw and play.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +44,18 @@ class MessageRecorder : public Platform {
   std::vector<std::string> shown;
 };
 
-enum class Damage { kMissing, kEmpty, kHeaderCut, kDataCut, kSound, kText, kFolder };
+enum class Damage {
+  kMissing,
+  kEmpty,
+  kHeaderCut,
+  kDataCut,
+  kSound,
+  kText,
+  kFolder,
+  kPipe,
+  kDevice,
+  kHuge
+};
 
 struct DamageCase {
   Damage damage;
@@ -72,6 +86,21 @@ void Apply(Damage damage, const QString& file, const QByteArray& good) {
       out.write("not a picture\r\n");
       return;
     case Damage::kFolder: QDir().mkpath(file); return;
+    // Nothing that would hold the start for good: a pipe with no writer, a
+    // link to a device node of the zero device made beside the pictures
+    // (never the machine's /dev entry), a file past the 8 MiB a picture may have.
+    case Damage::kPipe: ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0); return;
+    case Damage::kDevice: {
+      const QByteArray node = QFile::encodeName(file + ".zero");
+      ASSERT_EQ(::mknod(node.constData(), S_IFCHR | 0644, ::makedev(1, 5)), 0);
+      ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(node), file));
+      return;
+    }
+    case Damage::kHuge:
+      out.open(QIODevice::WriteOnly);
+      out.write(good);
+      out.resize((qint64{8} << 20) + 1);
+      return;
   }
   out.open(QIODevice::WriteOnly);
 }
@@ -95,6 +124,12 @@ class DamagedImageTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedImageTest, EveryFile_ItsMessageThenTheGameOpensAndPlays) {
   const DamageCase& c = GetParam();
+  if (c.damage == Damage::kDevice) {
+    QTemporaryDir probe;
+    const QByteArray node = QFile::encodeName(probe.filePath(QStringLiteral("zero")));
+    if (::mknod(node.constData(), S_IFCHR | 0644, ::makedev(1, 5)) != 0)
+      GTEST_SKIP() << "no device node can be made here (not root, or no devices on this mount)";
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   for (const char* damaged : kImages) {
     SCOPED_TRACE(damaged);
@@ -159,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Images, DamagedImageTest,
                                            DamageCase{Damage::kDataCut, "DataCutInHalf"},
                                            DamageCase{Damage::kSound, "ASoundRenamed"},
                                            DamageCase{Damage::kText, "TextFile"},
-                                           DamageCase{Damage::kFolder, "AFolderInItsPlace"}),
+                                           DamageCase{Damage::kFolder, "AFolderInItsPlace"},
+                                           DamageCase{Damage::kPipe, "ANamedPipe"},
+                                           DamageCase{Damage::kDevice, "ALinkToADevice"},
+                                           DamageCase{Damage::kHuge, "LargerThanAPictureMayBe"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -97,6 +100,18 @@ TEST_F(SdlSoundTest, LoadFailuresMapToTheLibraryCodes) {
   std::ofstream(dir / "garbage.wav") << "this is not a sound file at all, just some text";
   std::ofstream(dir / "empty.wav");
   fs::create_directory(dir / "folder.wav");
+  // Nothing here may be waited on or read without end: a pipe with no
+  // writer, a device node of the zero device (made here, never /dev's own)
+  // and a link to it, and a file past the 32 MiB a sound may have.
+  ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
+  const bool nodes = ::mknod((dir / "zero").c_str(), S_IFCHR | 0644, ::makedev(1, 5)) == 0;
+  if (nodes) {
+    fs::create_symlink("zero", dir / "device.wav");
+  } else {
+    std::cout << "  (no device node can be made here: device.wav left out)\n";
+  }
+  { std::ofstream(dir / "huge.wav") << "RIFF"; }
+  fs::resize_file(dir / "huge.wav", (std::uintmax_t{32} << 20) + 1);
 
   SdlSoundLibrary library;
   ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0));
@@ -109,8 +124,12 @@ TEST_F(SdlSoundTest, LoadFailuresMapToTheLibraryCodes) {
       {"garbage.wav", sound_lib::kErrFileFormat},
       {"empty.wav", sound_lib::kErrFileFormat},
       {"folder.wav", sound_lib::kErrFileBad},
+      {"pipe.wav", sound_lib::kErrFileBad},
+      {"device.wav", sound_lib::kErrFileBad},
+      {"huge.wav", sound_lib::kErrFileBad},
   };
   for (const auto& c : cases) {
+    if (!nodes && std::string(c.file) == "device.wav") continue;
     EXPECT_EQ(library.SampleLoad(sound_lib::kFree, (dir / c.file).string(), sound_lib::kMode2D, 0),
               0)
         << c.file;

@@ -2,12 +2,17 @@
 // The main window's handlers, driven with recorders for the desktop, the
 // sound and the dialogs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -305,6 +310,38 @@ TEST(GameFormButtons, HelpOpensThePageOrSaysWhereItIsAndEndsTheReleaseWhenUnavai
     EXPECT_EQ(Messages(f.log), told);
     EXPECT_EQ(Contains(f.log, "Sleep 80"), c.available);
     EXPECT_FALSE(f.AnyButtonLit() && f.form().draw.Buttons[kHelpButton]->Face != 1);
+  }
+}
+
+// A help page that is there but no file a browser can show is not handed to
+// the desktop: the player is told, and the release ends as after a page.
+TEST(GameFormButtons, AHelpPageThatIsNoReadableFileIsToldAndNotOpened) {
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> make;
+  } cases[] = {
+      {"a named pipe",
+       [](const QString& at) { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0); }},
+      {"a folder", [](const QString& at) { ASSERT_TRUE(QDir().mkdir(at)); }},
+      {"larger than 1 MiB",
+       [](const QString& at) {
+         QFile page(at);
+         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(page.resize((qint64{1} << 20) + 1));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormFixture f({}, true);
+    const QString page = QDir::current().absoluteFilePath("help.html");
+    c.make(page);
+    f.StartGame(kBottomRow);
+    f.Click(kHelpAt);
+    EXPECT_FALSE(Contains(f.log, "Open " + page.toStdString()));
+    EXPECT_EQ(Messages(f.log),
+              (std::vector<std::string>{"Message Help: The help page " + page.toStdString() +
+                                        " cannot be shown: it is not a readable file of at most 1 "
+                                        "MiB. [owned]"}));
   }
 }
 
