@@ -72,7 +72,8 @@ struct Window {
   }
   QTemporaryDir dir;
   Settings settings;
-  Random random;
+  // A fixed clock: every run deals the same board, so runs compare.
+  Random random{[] { return 20261218u; }};
   NullView noView;
   Game game{settings, random, noView};
   QuietPlatform platform;

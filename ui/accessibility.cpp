@@ -13,10 +13,10 @@
 #include <iterator>
 #include <utility>
 
+#include "play/saved_game_keeper.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -65,10 +65,10 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 // over the board, the line under it (its par).
 QString WindowStatus(const TGameForm& form) {
   QStringList lines{GameStatus(form)};
-  if (form.draw.SplashShown)
+  if (form.View().SplashShown)
     lines << form.OfferText() << form.draw.SplashDaily << form.draw.SplashCall;
   else
-    lines << form.draw.BoardLine.spoken;
+    lines << form.View().BoardLine.spoken;
   lines.removeAll(QString());
   return lines.join(QLatin1Char('\n'));
 }
@@ -156,7 +156,7 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
 };
 
 // Whether the splash covers the board and its figures.
-bool Covered(const TGameForm* form) { return form != nullptr && form->draw.SplashShown; }
+bool Covered(const TGameForm* form) { return form != nullptr && form->View().SplashShown; }
 
 // SCORE or BONUS: a label that carries its number.
 class AccessibleField : public WindowPart, public QAccessibleValueInterface {
@@ -164,7 +164,7 @@ class AccessibleField : public WindowPart, public QAccessibleValueInterface {
   AccessibleField(TGameForm* form, bool score) : WindowPart(form), score_(score) {}
   int32_t Value() const {
     if (!form_) return 0;
-    return score_ ? form_->game.Score() : form_->draw.Bonus;
+    return score_ ? form_->game.Score() : form_->View().Bonus;
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QString text(QAccessible::Text t) const override {
@@ -213,8 +213,8 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
   QAccessibleInterface* parent() const override;
   QAccessible::Role role() const override { return QAccessible::Cell; }
   bool HasCursor() const {
-    return form_ && form_->draw.Cursor.Shown && form_->draw.Cursor.Column == column_ &&
-           form_->draw.Cursor.Row == row_;
+    return form_ && form_->View().Cursor.Shown && form_->View().Cursor.Column == column_ &&
+           form_->View().Cursor.Row == row_;
   }
   QString text(QAccessible::Text t) const override {
     if (!form_) return {};
@@ -222,9 +222,9 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
     const TCell& cell = game.Cell(column_, row_);
     if (t == QAccessible::Name) return CellName(cell);
     if (t != QAccessible::Description) return {};
-    const Drawing& draw = form_->draw;
-    if (draw.Selection.Contains(column_, row_))
-      return GroupDescription(draw.SelectedCount, draw.Bonus);
+    const Scene& scene = form_->View();
+    if (scene.Selection.Contains(column_, row_))
+      return GroupDescription(scene.SelectedCount, scene.Bonus);
     // Where the player is when the last move ends the game.
     if (HasCursor() && game.GameOver()) return GameStatus(*form_);
     return {};
@@ -236,7 +236,7 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
   QAccessible::State state() const override {
     QAccessible::State s = WindowPart::state();
     if (!form_) return s;
-    s.invisible = s.invisible || form_->draw.SplashShown;
+    s.invisible = s.invisible || form_->View().SplashShown;
     s.selectable = true;
     s.focusable = true;
     s.selected = isSelected();
@@ -250,7 +250,7 @@ class AccessibleCell : public WindowPart, public QAccessibleTableCellInterface {
   }
 
   bool isSelected() const override {
-    return form_ && form_->draw.Selection.Contains(column_, row_);
+    return form_ && form_->View().Selection.Contains(column_, row_);
   }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -298,8 +298,8 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
   }
   QAccessible::State state() const override {
     QAccessible::State s = WindowPart::state();
-    s.invisible = s.invisible || (form_ && form_->draw.SplashShown);  // the splash covers it
-    s.multiSelectable = true;                                         // a group is many cells
+    s.invisible = s.invisible || (form_ && form_->View().SplashShown);  // the splash covers it
+    s.multiSelectable = true;                                           // a group is many cells
     return s;
   }
   // Under the splash the board has no cells: the deal there is hidden.
@@ -340,7 +340,7 @@ class AccessibleBoard : public WindowPart, public QAccessibleTableInterface {
     if (!form_) return cells;
     for (int row = 1; row <= kPlayRows; ++row)
       for (int column = 1; column <= kPlayCols; ++column)
-        if (form_->draw.Selection.Contains(column, row)) cells.append(Cell(column, row));
+        if (form_->View().Selection.Contains(column, row)) cells.append(Cell(column, row));
     return cells;
   }
   QString columnDescription(int) const override { return {}; }
@@ -430,8 +430,8 @@ class AccessibleGameWindow : public QAccessibleWidget {
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    if (!form_->draw.Cursor.Shown) return nullptr;
-    return Board()->Cell(form_->draw.Cursor.Column, form_->draw.Cursor.Row);
+    if (!form_->View().Cursor.Shown) return nullptr;
+    return Board()->Cell(form_->View().Cursor.Column, form_->View().Cursor.Row);
   }
 
   void Announce(bool refocus) {
@@ -475,12 +475,12 @@ class AccessibleGameWindow : public QAccessibleWidget {
       for (int row = 1; row <= kPlayRows; ++row)
         now.colours[(row - 1) * kPlayCols + (column - 1)] = game.Cell(column, row).Color;
     now.score = game.Score();
-    now.bonus = form_->draw.Bonus;
+    now.bonus = form_->View().Bonus;
     now.status = WindowStatus(*form_);
     now.covered = Covered(form_);
-    now.cursorShown = form_->draw.Cursor.Shown;
-    now.column = form_->draw.Cursor.Column;
-    now.row = form_->draw.Cursor.Row;
+    now.cursorShown = form_->View().Cursor.Shown;
+    now.column = form_->View().Cursor.Column;
+    now.row = form_->View().Cursor.Row;
     return now;
   }
   void Changed(int field, int32_t value) {
@@ -538,7 +538,7 @@ QString GroupDescription(int32_t count, int32_t points) {
 
 QString GameStatus(const TGameForm& form) {
   const Game& game = form.game;
-  if (form.draw.SplashShown)
+  if (form.View().SplashShown)
     return Accessibility::tr(
         "Quorvale: clear the board, one colour at a time. Click New game to start");
   if (game.GameOver()) return Accessibility::tr("GAME OVER, final score %1").arg(game.Score());

@@ -11,14 +11,13 @@
 #include "game/daily.h"
 #include "game/safe_read.h"
 #include "platform/platform.h"
+#include "play/language.h"
+#include "play/session.h"
 #include "settings/preferences_file.h"
 #include "ui/board_number_dialog.h"
-#include "ui/board_par.h"
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
-#include "ui/language.h"
 #include "ui/result_codes.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -141,7 +140,7 @@ bool Commands::Trigger(Command command, bool repeat) {
 }
 
 void Commands::Refresh() {
-  const bool splash = form_.draw.SplashShown;
+  const bool splash = form_.View().SplashShown;
   if (splashThen_ == splash) return;
   splashThen_ = splash;
   for (const CommandInfo& info : CommandTable())
@@ -161,14 +160,14 @@ bool Commands::Run(Command command) {
   const auto holding = form_.HoldTipDown();
   const bool acted = Body(command);
   if (!inRelease_) {
-    form_.Keeper().SaveChanged();
+    form_.Play().Save();
     form_.Present();
   }
   return acted;
 }
 
 bool Commands::Body(Command command) {
-  Game& game = form_.game;
+  Session& play = form_.Play();
   FormServices& services = form_.Services();
   switch (command) {
     case Command::Left: keys_.MoveCursor(-1, 0); return true;
@@ -177,24 +176,19 @@ bool Commands::Body(Command command) {
     case Command::Down: keys_.MoveCursor(0, 1); return true;
     case Command::Remove: keys_.RemoveUnderCursor(); return true;
     case Command::Hint: Hint(); return true;
-    case Command::Undo: History([&] { game.Undo(); }); return true;
-    case Command::Redo: History([&] { game.Redo(); }); return true;
-    case Command::UndoAll: History([&] { game.UndoAll(); }); return true;
-    case Command::RedoAll: History([&] { game.RedoAll(); }); return true;
-    case Command::NewGame: return NewGame({});
-    case Command::TodaysBoard: return TodaysBoard();
+    case Command::Undo: History([&] { play.Undo(); }); return true;
+    case Command::Redo: History([&] { play.Redo(); }); return true;
+    case Command::UndoAll: History([&] { play.UndoAll(); }); return true;
+    case Command::RedoAll: History([&] { play.RedoAll(); }); return true;
+    case Command::NewGame: return Deal([&] { play.NewGame(); });
+    case Command::TodaysBoard: return Deal([&] { play.TodaysBoard(); });
     case Command::Continue:
-      if (!form_.draw.SplashShown || !form_.Keeper().Continue()) return false;
-      form_.draw.SplashNote.clear();
+      if (!play.Continue()) return false;
       form_.draw.HideBonusTip();
       form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
       Reselect();
       return true;
-    case Command::Replay:
-      // A code's board is played again at the player's own rules.
-      if (form_.Codes().ReplayGame())
-        return NewGame({.from = Game::NewDeal::From::Number, .number = game.BoardNumber()});
-      return NewGame({.from = Game::NewDeal::From::SameBoard});
+    case Command::Replay: return Deal([&] { play.PlayAgain(); });
     case Command::BoardNumber: BoardNumber(); return true;
     case Command::CopyResult: return form_.Codes().Copy();
     case Command::PasteResult: return form_.Codes().Paste();
@@ -210,12 +204,10 @@ bool Commands::Body(Command command) {
             // A game on offer is given up only after a Yes; after a No it
             // stays on offer, with the rules it was dealt for.
             if (!services.dialogs.ShowOptions()) return;
-            if (MayEndOfferedGame(QCoreApplication::translate("Commands", "Options"))) {
-              game.BeginGame({}, form_.settings.Difficulty);
-            } else {
-              form_.settings.Difficulty = form_.Keeper().OfferedGame()->Difficulty;
-              form_.settings.AdvancedMode = form_.Keeper().OfferedGame()->Advanced;
-            }
+            if (MayEndOfferedGame(QCoreApplication::translate("Commands", "Options")))
+              play.NewGame();
+            else
+              play.KeepOfferedRules();
           },
           kEffectOptions);
       return true;
@@ -256,8 +248,8 @@ bool Commands::MayEndOfferedGame(const QString& caption) {
       caption, &form_);
 }
 
-bool Commands::NewGame(const Game::NewDeal& deal, const std::function<void()>& beforeDeal) {
-  Game& game = form_.game;
+bool Commands::Deal(const std::function<void()>& deal) {
+  const Game& game = form_.game;
   form_.draw.HideBonusTip();
   const QString caption = QCoreApplication::translate("Commands", "New game");
   bool yes = true;
@@ -274,12 +266,12 @@ bool Commands::NewGame(const Game::NewDeal& deal, const std::function<void()>& b
     Reselect();
     return false;
   }
-  if (beforeDeal) beforeDeal();
-  game.BeginGame(deal, form_.settings.Difficulty);
+  deal();
   form_.draw.DrawBoard();
   form_.draw.DrawScore();
   if (form_.settings.SoundOn) form_.PlayEffect(kEffectNewGame);
   Reselect();
+  form_.Play().DealDone();
   return true;
 }
 
@@ -314,22 +306,12 @@ void Commands::BoardNumber() {
     form_.Codes().Play(asked->code);
     return;
   }
-  // A board asked for by its number gets its par.
-  if (NewGame({.from = Game::NewDeal::From::Number, .number = asked->number})) form_.Par().Track();
-}
-
-bool Commands::TodaysBoard() {
-  const DateClock& today = form_.Services().today;
-  const int32_t number = DailyBoardNumber(today ? today() : TodayLocal(), form_.settings.Difficulty,
-                                          form_.settings.AdvancedMode);
-  if (!NewGame({.from = Game::NewDeal::From::Number, .number = number})) return false;
-  form_.Par().Track();
-  return true;
+  Deal([&] { form_.Play().NumberedBoard(asked->number); });
 }
 
 void Commands::Hint() {
-  Game& game = form_.game;
-  if (game.GameOver() || keys_.HintRunning()) return;
+  const Game& game = form_.game;
+  if (!form_.Play().MayHint()) return;
   // Asked once in a game: after a Yes the game is out of the records anyway.
   if (!game.HintUsed()) {
     form_.draw.HideBonusTip();
@@ -339,9 +321,8 @@ void Commands::Hint() {
       Reselect();
       return;
     }
-    game.UseHint();
   }
-  keys_.StartHint();
+  form_.Play().Hint();
 }
 
 bool Commands::Help() {

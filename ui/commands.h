@@ -120,10 +120,10 @@ class Commands : public QObject {
   // runs the "Board number" dialog modally; tests answer it themselves.
   std::function<std::optional<BoardRequest>(int32_t current)> AskBoardNumber;
 
-  // A new game on the board `deal` names, asking first while a game runs or
-  // one is on offer; after a Yes (or with no question) `beforeDeal` runs just
-  // before the deal. false: the player said No and the game goes on.
-  bool NewGame(const Game::NewDeal& deal, const std::function<void()>& beforeDeal = {});
+  // A new game, asking first while a game runs or one is on offer; after a
+  // Yes (or with no question) `deal` makes the session's deal, and the new
+  // board is drawn. false: the player said No and the game goes on.
+  bool Deal(const std::function<void()>& deal);
   // Open the shortcuts window and the Keys dialog, modally; unset: the
   // commands do nothing.
   std::function<void()> ShowShortcuts, ShowKeys;
@@ -138,7 +138,6 @@ class Commands : public QObject {
   // Asks, No the default, whether a new deal may give up the game the splash
   // offers, over the frozen picture; true when none is on offer.
   bool MayEndOfferedGame(const QString& caption);
-  bool TodaysBoard();
   void ShowDialog(const std::function<void()>& show, int effect = 0);
   void History(const std::function<void()>& step);
   void BoardNumber();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The keyboard's cell cursor as the window draws it: a frame around one play
+// The keyboard's cell cursor (play/scene.h) as the window draws it: a frame around one play
 // cell, a white line on the cell's edge and a black one inside it. The white
 // one stands out on the dark gaps between boxes and on empty cells, the black
 // one on the light boxes and on the highlight's gold rim.
@@ -8,15 +8,9 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "ui/board_geometry.h"
+#include "play/board_geometry.h"
 
 namespace quorvale {
-
-struct CursorFrame {
-  bool Shown = false;       // never drawn until the player uses a key
-  int32_t Column = 1;       // 1..15
-  int32_t Row = kPlayRows;  // 1..10
-};
 
 inline constexpr int kCursorOuterWidth = 1;  // on the cell's edge
 inline constexpr int kCursorInnerWidth = 2;  // inside the outer line

@@ -15,7 +15,7 @@ constexpr int kShadowOffset = 2;
 constexpr int kSpriteSelectedX = kCell;  // the selected look is the sheet's second column
 }  // namespace
 
-Drawing::Drawing(Game& game) : game(game), metrics_(QFont()) {
+Drawing::Drawing(Game& game, const Scene& scene) : game(game), scene(scene), metrics_(QFont()) {
   ForgetBoard();
   BoardLineFont = MakeBoardLineFont();
 }
@@ -77,33 +77,39 @@ void Drawing::ShadowedText(int x, int y, const QString& text, QColor shadow, QCo
 }
 
 void Drawing::DrawBoard() {
-  if (SplashShown) return;
+  if (scene.SplashShown) return;
   // A new game's board wipes "GAME OVER" wherever it lies.
   if (gameOverShown_ && !game.GameOver()) {
     gameOverShown_ = false;
     ForgetBoard();
   }
+  // What the looks read of the scene, taken once: the painting below writes
+  // bytes, which could alias any of it.
+  const Group lit = scene.Selection;
+  const bool marked = scene.HintMarkShown;
+  const CellCursor cursor = scene.Cursor;
   for (int32_t x = 1; x <= kPlayCols; ++x) {
     for (int32_t y = 1; y <= kPlayRows; ++y) {
-      const TCell& cell = game.Cell(x, y);
-      const bool box = cell.Color < kWallColor;
-      const bool lit = box && Selection.Contains(x, y);
-      const bool marked = lit && HintMarkShown;
-      const bool cursor = Cursor.Shown && Cursor.Column == x && Cursor.Row == y;
-      const auto look = static_cast<uint8_t>((box ? cell.Color : kWallColor) | (lit ? 0x08 : 0) |
-                                             (marked ? 0x10 : 0) | (cursor ? 0x20 : 0));
+      // A cell's look (play/scene.h), packed into the byte painted_ keeps.
+      const uint8_t color = game.Cell(x, y).Color;
+      const bool box = color < kWallColor;
+      const bool inLit = box && lit.Contains(x, y);
+      const bool flagged = inLit && marked;
+      const bool framed = cursor.Shown && cursor.Column == x && cursor.Row == y;
+      const auto look = static_cast<uint8_t>((box ? color : kWallColor) | (inLit ? 0x08 : 0) |
+                                             (flagged ? 0x10 : 0) | (framed ? 0x20 : 0));
       uint8_t& painted = painted_[x - 1][y - 1];
       if (painted == look) continue;
       painted = look;
       const int left = CellLeft(x), top = CellTop(y);
       if (box) {
-        const int sx = lit ? kSpriteSelectedX : 0;
-        BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * cell.Color);
-        if (marked) DrawHintMark(WindowDC, x, y);
+        const int sx = inLit ? kSpriteSelectedX : 0;
+        BitBlt(WindowDC, left, top, kCell, kCell, BoxesDC, sx, kCell * color);
+        if (flagged) DrawHintMark(WindowDC, x, y);
       } else {
         Restore(left, top, kCell, kCell);
       }
-      if (cursor) DrawCursorFrame(WindowDC, x, y);
+      if (framed) DrawCursorFrame(WindowDC, x, y);
     }
   }
   if (game.GameOver()) DrawGameOver();
@@ -116,33 +122,33 @@ void Drawing::DrawGameOver() {
 }
 
 void Drawing::DrawScore() {
-  if (SplashShown) return;
+  if (scene.SplashShown) return;
   Restore(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
   ShadowedText(kScoreLeft, kFieldTop, QString::number(game.Score()), kFieldShadow, kFieldText);
 }
 
 void Drawing::DrawBonus() {
-  if (SplashShown) return;
+  if (scene.SplashShown) return;
   Restore(kBonusLeft, kFieldTop, kFieldWidth, kFieldHeight);
-  if (Bonus != 0)
-    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(Bonus), kFieldShadow,
-                 kFieldText);
+  if (scene.Bonus != 0)
+    ShadowedText(kBonusLeft, kFieldTop, QStringLiteral("+") + QString::number(scene.Bonus),
+                 kFieldShadow, kFieldText);
 }
 
 void Drawing::ShowBonusTip(int32_t left, int32_t top) {
-  if (SplashShown) return;
+  if (scene.SplashShown) return;
   // Widened before adding: the callers' arithmetic may sit at the 32-bit edge.
   const int64_t pointerX = int64_t{left} + kTipOffsetX, pointerY = int64_t{top} + kTipOffsetY;
   if (pointerX < kTipAreaLeft || pointerX > kTipAreaRight) return;
   if (pointerY < kTipAreaTop || pointerY > kTipAreaBottom) return;
   if (TipShown) return;
-  const QString digits = QString::number(Bonus);
+  const QString digits = QString::number(scene.Bonus);
   const QString text = QStringLiteral("+") + digits;
   // The box's area, and the text's where wide digits carry it past the box:
   // the whole number is drawn, and all it covers comes back on hide.
   QRect saved(left, top, TipWidth(), TipHeight());
   QRect box(left, top, (digits.size() + 2) * TextMetrics.tmAveCharWidth, TextMetrics.tmHeight + 2);
-  if (Bonus != 0) {
+  if (scene.Bonus != 0) {
     saved |= TipTextArea(left, top, text);
     // With more contrast the box takes in the whole number and its shadow with
     // a pixel to spare where the font's digits are wider than its average
@@ -155,7 +161,7 @@ void Drawing::ShowBonusTip(int32_t left, int32_t top) {
   saved.setSize(saved.size().boundedTo(QSize(TipSaveDC.width(), TipSaveDC.height())));
   TipSaved = saved;
   BitBlt(TipSaveDC, 0, 0, saved.width(), saved.height(), WindowDC, saved.x(), saved.y());
-  if (Bonus != 0) {
+  if (scene.Bonus != 0) {
     Rectangle(WindowDC, box.left(), box.top(), box.right() + 1, box.bottom() + 1, TipPen, TipBrush);
     ShadowedText(left, top, text, kTipShadow, HighContrast ? kTipTextHigh : kTipText);
   }
@@ -187,7 +193,7 @@ void Drawing::ShowSplash() {
   ForgetBoard();
   BitBlt(WindowDC, kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight, SplashDC, 0, 0);
   // Laid into the picture's own bands, in its style.
-  DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, SplashNote);
+  DrawSplashOffer(WindowDC, kSplashLeft, kSplashTop, scene.SplashNote);
   DrawSplashLine(WindowDC, kSplashLeft, kSplashTop, kSplashDailyBand, SplashDaily);
   DrawSplashCall(WindowDC, kSplashLeft, kSplashTop, SplashCall);
 }
@@ -197,7 +203,7 @@ void Drawing::DrawBoardLine() {
   const QRect& area = kBoardLineArea;
   Restore(area.x(), area.y(), area.width(), area.height());
   // Like the score: not drawn again while the splash covers the game.
-  if (SplashShown) return;
+  if (scene.SplashShown) return;
   const QFontMetrics metrics(BoardLineFont);
   const int top = area.top() + (area.height() - metrics.height()) / 2;
   // Each text in its half (a shadow pixel to spare), cut with "…" should a
@@ -211,8 +217,8 @@ void Drawing::DrawBoardLine() {
     TextOut(WindowDC, x + 1, top + 1, shown, kGameOverShadow, BoardLineFont, metrics, room);
     TextOut(WindowDC, x, top, shown, kFieldText, BoardLineFont, metrics, room);
   };
-  shadowed(left, BoardLine.board, false);
-  shadowed(right, BoardLine.status, true);
+  shadowed(left, scene.BoardLine.board, false);
+  shadowed(right, scene.BoardLine.status, true);
 }
 
 void Drawing::Rescale(int scale) {
@@ -233,7 +239,7 @@ void Drawing::RepaintAll() {
   DrawScore();
   DrawBonus();
   DrawBoardLine();
-  if (SplashShown) {
+  if (scene.SplashShown) {
     ShowSplash();
     return;
   }

@@ -7,14 +7,16 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "game/game.h"
 #include "platform/surface.h"
-#include "ui/board_geometry.h"
-#include "ui/board_line.h"
+#include "play/board_geometry.h"
+#include "play/board_line.h"
+#include "play/scene.h"
 #include "ui/button.h"
 #include "ui/cursor_frame.h"
 #include "ui/hint_mark.h"
@@ -39,6 +41,11 @@ QFont MakeBoardLineFont();
 inline constexpr int kTipAreaLeft = 30, kTipAreaTop = 80, kTipAreaRight = 350, kTipAreaBottom = 300;
 // The tooltip's top left lies this far left of and above the pointer, clear of the cursor.
 inline constexpr int kTipOffsetX = 5, kTipOffsetY = 30;
+// The pixel in the middle of play cell `cell`: where the tooltip of a group
+// that the keys or a code played again lit is put, as if the pointer were there.
+constexpr QPoint CellMiddle(CellPos cell) {
+  return {CellLeft(cell.column) + kCell / 2, CellTop(cell.row) + kCell / 2};
+}
 
 inline const QColor kFormColor{65, 100, 170};
 inline const QColor kFieldShadow{67, 122, 179};
@@ -83,7 +90,9 @@ struct TTextMetrics {
 
 class Drawing {
  public:
-  explicit Drawing(Game& game);
+  // The scene is what the session shows of play (play/scene.h): the drawing
+  // only reads it, and keeps what it painted of it.
+  Drawing(Game& game, const Scene& scene);
 
   // The font of every text; sets TextMetrics from it. Measuring a font reads
   // the desktop's font database, so nothing is measured until this is called
@@ -108,26 +117,23 @@ class Drawing {
   void ShowFrozenScreen();
   void ThawScreen();
   void RepaintAll();
-  void ShowSplash();  // the splash picture over the play area, with SplashNote
-  // A line the splash picture carries while it is up (the offer of a saved
-  // game); empty: the picture alone.
-  QString SplashNote;
+  void ShowSplash();  // the splash picture over the play area, with the scene's SplashNote
   // The line above the title on the splash picture (today's board's key);
   // empty: none.
   QString SplashDaily;
   // The call to play with the player's key, over the picture's own; empty:
   // the picture's call stands.
   QString SplashCall;
-  // The line under the board (par, see ui/board_par.h), drawn whole; empty
-  // texts leave the skin there.
+  // The scene's line under the board, drawn whole; empty texts leave the
+  // skin there.
   void DrawBoardLine();
-  BoardLineTexts BoardLine;
   QFont BoardLineFont;
   // Holds every surface, the buttons' strips included, at another number of
   // device pixels per game pixel; the pictures are kept, block for block.
   void Rescale(int scale);
 
   Game& game;
+  const Scene& scene;
   Surface WindowDC;  // the window's own picture; the paint event shows it
   Surface SkinDC, BoxesDC, SplashDC, BackBufferDC, TipSaveDC;
   QFont Font;
@@ -143,18 +149,6 @@ class Drawing {
   // What TipSaveDC holds: the box's area and whatever the text covers beyond it.
   QRect TipSaved;
   bool Frozen = false;  // repaints show BackBufferDC
-  CursorFrame Cursor;   // the keyboard's cursor; DrawBoard keeps it on top of its cell
-  // The selected group is the hint's answer: DrawBoard flags each of its boxes.
-  bool HintMarkShown = false;
-  // The group the pointer or the cursor lit, as the window found it with
-  // Game::GroupAt; DrawBoard shows its boxes in their lit look.
-  Group Selection;
-  // The bonus field: (n - 2)^2 for the n boxes the window's UpdateBonus last
-  // saw lit, which the field and the tooltip show.
-  int32_t SelectedCount = 0;
-  int32_t Bonus = 0;
-  // The splash covers the play area: nothing of the game is drawn.
-  bool SplashShown = true;
 
  private:
   // Something other than DrawBoard drew over the play area (the skin, the

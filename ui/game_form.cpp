@@ -18,17 +18,15 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "play/language.h"
 #include "settings/preferences_file.h"
 #include "ui/accessibility.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
 #include "ui/error_text.h"
 #include "ui/file_notices.h"
 #include "ui/keyboard.h"
-#include "ui/language.h"
 #include "ui/plate_words.h"
 #include "ui/result_codes.h"
-#include "ui/saved_game_keeper.h"
 #include "ui/splash_keys.h"
 #include "ui/touch_play.h"
 #include "ui/window_zoom.h"
@@ -36,6 +34,16 @@
 namespace quorvale {
 
 namespace {
+SessionServices SessionServicesOf(const FormServices& services) {
+  return {.savedGamePath = services.savedGamePath,
+          .listeners = services.listeners,
+          .notices = services.notices,
+          .parCache = services.parCache,
+          .today = services.today,
+          .parSearch = services.parSearch,
+          .hintSearch = services.hintSearch};
+}
+
 // Device pixels per game pixel for a window at `zoom` (percent): its
 // device-pixel ratio times the zoom, rounded up, so a fractional ratio never
 // leaves a game pixel short of a whole block.
@@ -65,25 +73,22 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       game(game),
       settings(settings),
-      draw(game),
+      session_(std::make_unique<Session>(game, settings, SessionServicesOf(services))),
+      draw(game, session_->View()),
       services_(std::move(services)),
-      keeper_(std::make_unique<SavedGameKeeper>(
-          game, settings, services_.savedGamePath,
-          [this](const GameOutcome& outcome) { GameEnded(outcome); })),
       keys_(std::make_unique<KeyboardPlay>(*this)),
       commands_(std::make_unique<Commands>(*this, *keys_)) {
-  listeners_.push_back(keeper_.get());
-  // The par of the board, and the line under it, as the game changes.
-  par_ = std::make_unique<BoardPar>(
-      game, services_.parCache, services_.today,
-      services_.parSearch ? services_.parSearch : ParRunner::Search(ParRunner::RunParSearch));
-  par_->notices = services_.notices;
-  par_->changed = [this] {
-    draw.BoardLine = par_->Line();
+  // What changes on its own reaches the screen at once.
+  session_->lineChanged = [this] {
     draw.DrawBoardLine();
     Present();
   };
-  listeners_.push_back(par_.get());
+  session_->pictureHeld = [this] { return draw.Frozen; };
+  session_->hintShown = [this](bool bonusChanged) { keys_->ShowHint(bonusChanged); };
+  session_->rulesAdopted = [this] { SaveSettingsNow(); };
+  // The title's offer names the player's key for Continue.
+  session_->offerText = [this] { return OfferText(); };
+  session_->offerGivenUp = [this](const GameOutcome& outcome) { GameEnded(outcome); };
   codes_ = std::make_unique<ResultCodes>(*this);
   // The splash names today's board's key as the player has it.
   QAction& todaysBoard = commands_->Action(Command::TodaysBoard);
@@ -93,20 +98,11 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   // So do its call to play and the offer of an unfinished game.
   const auto keyLines = [this] {
     draw.SplashCall = SplashCallLine(commands_->Action(Command::NewGame));
-    if (!draw.SplashNote.isEmpty()) draw.SplashNote = OfferText();
+    session_->OfferWordingChanged();
   };
   for (const Command command : {Command::NewGame, Command::Continue})
     connect(&commands_->Action(command), &QAction::changed, this, keyLines);
   keyLines();
-  keeper_->notices = services_.notices;
-  keeper_->adoptRules = [this](const std::string& difficulty, bool advanced) {
-    Settings& current = this->settings;
-    if (current.Difficulty == difficulty && current.AdvancedMode == advanced) return;
-    current.Difficulty = difficulty;
-    current.AdvancedMode = advanced;
-    SaveSettingsNow();
-  };
-  listeners_.insert(listeners_.end(), services_.listeners.begin(), services_.listeners.end());
   // The window has no title bar; the task bar shows the application's title.
   setWindowTitle(QStringLiteral("Quorvale"));
   setFixedSize(kWindowSize, kWindowSize);
@@ -216,9 +212,7 @@ void TGameForm::FormCreate() {
   services_.dialogs.Create(*this, place.x(), place.y());
 
   game.AttachView(*this);
-  game.BeginGame({.hidden = true}, settings.Difficulty);
-  keeper_->Offer();
-  draw.SplashNote = OfferText();  // a screen reader hears it with the splash
+  session_->Start();
 
   HelpAvailable = services_.platform.HelpAvailable();
   if (HelpAvailable) {
@@ -231,7 +225,7 @@ void TGameForm::FormCreate() {
 void TGameForm::FormDestroy() {
   // A code played again is never kept as an unfinished game.
   codes_->SkipToEnd();
-  keeper_->SaveAtClose();
+  session_->Close();
   services_.sound.ShutdownSound();
   HelpAvailable = false;
   draw.SkinDC.Release();
@@ -411,7 +405,7 @@ void TGameForm::Pause(int ms) {
 }
 
 void TGameForm::CheckNewRecord(int32_t score) {
-  if (codes_->ReplayGame()) return;  // a code played again is nobody's record
+  if (session_->ReplayGame()) return;  // a code played again is nobody's record
   FreezeScreen();
   services_.dialogs.CheckNewRecord(score);
   TakeKeyboardFocus();
@@ -430,44 +424,27 @@ void TGameForm::ShowMessage(const std::string& text, const std::string& caption)
 
 void TGameForm::ExitProgram(int code) { std::exit(code); }
 
-void TGameForm::PositionChanged(bool newDeal) {
-  // What was lit belonged to the old position; and once a game runs, the
-  // splash is gone.
-  draw.Selection = {};
-  if (!game.GameOver()) draw.SplashShown = false;
-  keys_->PositionChanged(newDeal);
-  if (newDeal) codes_->NewDeal();
-  // A code played again counts nowhere and is kept by no one.
-  if (!codes_->ReplayGame())
-    for (GameListener* listener : listeners_) listener->PositionChanged(newDeal);
-  // A new deal gives up the game on offer, and the splash's line with it.
-  if (newDeal) draw.SplashNote = OfferText();
-}
+void TGameForm::PositionChanged(bool newDeal) { session_->PositionChanged(newDeal); }
 
 QString TGameForm::OfferText() const {
-  const std::optional<GameSnapshot>& offered = keeper_->OfferedGame();
+  const std::optional<GameSnapshot>& offered = session_->Keeper().OfferedGame();
   return offered ? ContinueLine(offered->Score(), commands_->Action(Command::Continue)) : QString();
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {
   if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;
-  if (codes_->ReplayGame()) return;
-  for (GameListener* listener : listeners_) listener->GameEnded(outcome);
+  session_->GameEnded(outcome);
 }
 
 // ---- handlers --------------------------------------------------------------------
 
-void TGameForm::UpdateBonus() {
-  if (draw.Selection.Count == draw.SelectedCount) return;
-  draw.SelectedCount = draw.Selection.Count;
-  draw.Bonus = draw.Selection.Bonus;
-  draw.DrawBonus();
-}
+void TGameForm::SelectAt(int32_t x, int32_t y) { ShowLit(session_->PointAt(CellAt(x, y)), x, y); }
 
-void TGameForm::SelectAt(int32_t x, int32_t y) {
-  const CellPos cell = CellAt(x, y);
-  SelectGroup(cell.column, cell.row);
-  UpdateBonus();
+void TGameForm::ShowLit(bool bonusChanged, int32_t x, int32_t y) {
+  // The one place the tooltip goes up after an act; the old one comes down
+  // first wherever it still stands.
+  draw.HideBonusTip();
+  if (bonusChanged) draw.DrawBonus();
   draw.DrawBoard();
   draw.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
 }
@@ -475,7 +452,7 @@ void TGameForm::SelectAt(int32_t x, int32_t y) {
 void TGameForm::TrackPointer(int32_t x, int32_t y) {
   // The pointer is not what the player plays with now.
   if (keys_->HoldsSelection() || touch_->HoldsSelection()) return;
-  draw.HideBonusTip();
+  // The buttons lie below wherever the tooltip can be: it comes down in SelectAt.
   for (auto& button : draw.Buttons) button->MouseMove(x, y);
   SelectAt(x, y);
 }
@@ -525,15 +502,15 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
   }
   b[kHelpButton]->MouseUp();
 
-  const bool onSplash = draw.SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
+  const bool onSplash = View().SplashShown && x >= kSplashLeft && x < kSplashLeft + kSplashWidth &&
                         y >= kSplashTop && y < kSplashTop + kSplashHeight;
   if (onSplash && command.Run(Command::Continue)) {
     // The click was the continue command's; it takes no group.
-  } else if (!game.GameOver()) {
-    game.ResolveMove(draw.Selection);
+  } else {
+    session_->TakeLit();
   }
   SelectAt(x, y);
-  keeper_->SaveChanged();
+  session_->Save();
 }
 
 void TGameForm::MeasureFont() {
@@ -562,7 +539,7 @@ void TGameForm::FormPaint() {
 void TGameForm::Timer1Timer() {
   if (services_.notices) TellFileNotices(*services_.notices, services_.platform, this);
   // A replay lights each group it is about to take, wherever the pointer is.
-  if (!pointerOver_ && !codes_->Replaying()) TrackPointer(0, 0);
+  if (!pointerOver_ && !session_->Replaying()) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
   if (!game.GameOver() || draw.Frozen) {
     Present();
@@ -574,9 +551,9 @@ void TGameForm::Timer1Timer() {
     return;
   }
   IdleTicks -= 1;
-  if (!draw.SplashShown) {
+  if (!View().SplashShown) {
     draw.HideBonusTip();
-    draw.SplashShown = true;
+    session_->ShowTitle();
     draw.ShowSplash();
   }
   Present();

@@ -18,20 +18,17 @@
 
 #include "game/daily.h"
 #include "game/game.h"
+#include "play/session.h"
 #include "settings/settings.h"
 #include "ui/drawing.h"
-#include "ui/game_listener.h"
-#include "ui/par_runner.h"
 
 namespace quorvale {
 
 class Platform;
 class KeyboardPlay;
 class Commands;
-class SavedGameKeeper;
 class SaveNotices;
 class ZoomFollower;
-class BoardPar;
 class ResultCodes;
 class ParCache;
 class TouchPlay;
@@ -95,8 +92,8 @@ struct FormServices {
   std::function<void(const Settings&, int32_t windowLeft, int32_t windowTop)> saveSettings;
   // The unfinished game's file (saved_game_file.h); empty: no game is kept.
   std::string savedGamePath = {};
-  // Who else hears every position and game result, after the window's own
-  // SavedGameKeeper (in production the statistics).
+  // Who else hears every position and game result, after the session's own
+  // keeper and par (in production the statistics and today's runs).
   std::vector<GameListener*> listeners = {};
   // Where saves report, and what the window tells the player; none: nothing is told.
   SaveNotices* notices = nullptr;
@@ -111,6 +108,8 @@ struct FormServices {
   DateClock today = {};
   // The par search; unset: ParSearch with its fixed budget.
   ParRunner::Search parSearch = {};
+  // The hint's search; unset: HintSearch.
+  HintRunner::Search hintSearch = {};
 };
 
 class TGameForm : public QWidget, public GameView {
@@ -140,7 +139,7 @@ class TGameForm : public QWidget, public GameView {
   void CheckNewRecord(int32_t score) override;  // over the frozen picture
   void ShowMessage(const std::string& text, const std::string& caption) override;
   void ExitProgram(int code) override;
-  // Both go to the keyboard play and then to every listener in turn.
+  // Both go to the session, which hands them on to its listeners.
   void PositionChanged(bool newDeal) override;
   void GameEnded(const GameOutcome& outcome) override;
 
@@ -152,11 +151,6 @@ class TGameForm : public QWidget, public GameView {
     draw.FreezeScreen();
   }
   void ThawScreen() { draw.ThawScreen(); }
-
-  // The lit group: the one at cell (column, row), anything off the board
-  // lighting none; and the bonus field brought up to it when its size changed.
-  void SelectGroup(int32_t column, int32_t row) { draw.Selection = game.GroupAt(column, row); }
-  void UpdateBonus();
 
   // Shows what was drawn since the last call (asynchronously), and tells a
   // listening screen reader what changed.
@@ -186,20 +180,28 @@ class TGameForm : public QWidget, public GameView {
   // reader trigger.
   Commands& Actions() { return *commands_; }
   FormServices& Services() { return services_; }
+  // Every act of play, and what it shows (play/session.h).
+  Session& Play() { return *session_; }
+  const Session& Play() const { return *session_; }
+  const Scene& View() const { return session_->View(); }
   // The unfinished game: saved after each command, offered at start.
   // The offer of the unfinished game, with the player's key for Continue;
   // empty when none is on offer.
   QString OfferText() const;
-  SavedGameKeeper& Keeper() { return *keeper_; }
-  const SavedGameKeeper& Keeper() const { return *keeper_; }
+  SavedGameKeeper& Keeper() { return session_->Keeper(); }
+  const SavedGameKeeper& Keeper() const { return session_->Keeper(); }
   // The par of the board on the window and the line under the board.
-  BoardPar& Par() { return *par_; }
+  BoardPar& Par() { return session_->Par(); }
   // Result codes copied, and pasted ones played again.
   ResultCodes& Codes() { return *codes_; }
 
   // The selection and the bonus for the pointer at window pixel (x, y); the
   // tooltip beside it.
   void SelectAt(int32_t x, int32_t y);
+  // After the session lit a group: the tooltip down, the bonus field where
+  // it changed, the changed cells, and the tooltip up beside window pixel
+  // (x, y): every act that lights a group ends here.
+  void ShowLit(bool bonusChanged, int32_t x, int32_t y);
   // After a modal dialog of the window's own closes: live picture again,
   // drawn whole, as the desktop's repaint of the uncovered window would.
   void ThawAfterDialog();
@@ -212,6 +214,11 @@ class TGameForm : public QWidget, public GameView {
 
   Game& game;
   Settings& settings;
+
+ private:
+  std::unique_ptr<Session> session_;  // made before the drawing, which reads its scene
+
+ public:
   Drawing draw;
   bool MusicRestartPending = false;
   bool HelpAvailable = false;  // stands for the loaded help control
@@ -275,12 +282,9 @@ class TGameForm : public QWidget, public GameView {
 
  private:
   FormServices services_;
-  std::unique_ptr<SavedGameKeeper> keeper_;
-  std::vector<GameListener*> listeners_;  // the keeper, then the services' listeners
-  // Keyboard play: the cell cursor and the hint.
+  // Keyboard play: the cursor's steps and which of pointer and keys has the board.
   std::unique_ptr<KeyboardPlay> keys_;
   std::unique_ptr<Commands> commands_;
-  std::unique_ptr<BoardPar> par_;
   std::unique_ptr<ResultCodes> codes_;
   std::unique_ptr<TouchPlay> touch_;
   void TakeKeyboardFocus();   // when shown and after each dialog

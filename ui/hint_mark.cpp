@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "ui/board_geometry.h"
+#include "play/board_geometry.h"
 
 namespace quorvale {
 

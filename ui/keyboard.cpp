@@ -3,25 +3,17 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <algorithm>
 
+#include "play/session.h"
 #include "ui/commands.h"
 #include "ui/game_form.h"
 
 namespace quorvale {
 
-namespace {
-
-QPoint CellMiddle(int32_t column, int32_t row) {
-  return {CellLeft(column) + kCell / 2, CellTop(row) + kCell / 2};
-}
-}  // namespace
-
-KeyboardPlay::KeyboardPlay(TGameForm& form)
-    : form_(form), hints_([this](CellPos cell) { HintAnswered(cell); }) {}
+KeyboardPlay::KeyboardPlay(TGameForm& form) : form_(form) {}
 
 bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
-  const bool unmarked = DropHintMark();
+  const bool unmarked = form_.Play().DropHintMark();
   const bool handled = form_.Actions().TriggerKey(event);
   // A key that drew nothing (or nothing there) still takes the mark away.
   if (unmarked) RedrawBoard();
@@ -29,39 +21,26 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
 }
 
 void KeyboardPlay::CommandPress(Command command, bool repeat) {
-  const bool unmarked = DropHintMark();
+  const bool unmarked = form_.Play().DropHintMark();
   form_.Actions().Trigger(command, repeat);
   if (unmarked) RedrawBoard();
 }
 
+bool KeyboardPlay::HintRunning() const { return form_.Play().HintRunning(); }
+
 // ---- the cursor ------------------------------------------------------------------
 
 void KeyboardPlay::MoveCursor(int columns, int rows) {
-  CursorFrame& cursor = form_.draw.Cursor;
-  form_.draw.HideBonusTip();
-  // A cursor that was away comes back where it was, without a step.
-  if (cursor.Shown) {
-    cursor.Column = std::clamp(cursor.Column + columns, 1, kPlayCols);
-    cursor.Row = std::clamp(cursor.Row + rows, 1, kPlayRows);
-  }
-  cursor.Shown = true;
-  SelectAtCursor();
+  ShowAtCursor(form_.Play().MoveCursor(columns, rows));
 }
 
-void KeyboardPlay::SelectAtCursor() {
-  const CursorFrame& cursor = form_.draw.Cursor;
-  form_.draw.HideBonusTip();
-  const QPoint p = CellMiddle(cursor.Column, cursor.Row);
-  form_.SelectAt(p.x(), p.y());
+void KeyboardPlay::ShowAtCursor(bool bonusChanged) {
+  const CellCursor& cursor = form_.View().Cursor;
+  const QPoint p = CellMiddle({cursor.Column, cursor.Row});
+  form_.ShowLit(bonusChanged, p.x(), p.y());
 }
 
-void KeyboardPlay::HideCursor() {
-  CursorFrame& cursor = form_.draw.Cursor;
-  if (!cursor.Shown) return;
-  cursor.Shown = false;  // the next DrawBoard paints its cell bare
-}
-
-bool KeyboardPlay::HoldsSelection() const { return form_.draw.Cursor.Shown; }
+bool KeyboardPlay::HoldsSelection() const { return form_.Play().CursorHoldsSelection(); }
 
 void KeyboardPlay::PointerMoved(QPoint p) {
   // Only movement counts: a desktop may repeat the last position (after a
@@ -69,77 +48,47 @@ void KeyboardPlay::PointerMoved(QPoint p) {
   const bool moved = !lastPointer_ || *lastPointer_ != p;
   lastPointer_ = p;
   if (!moved) return;
-  DropHintMark();  // the pointer's tracking draws the group bare
-  HideCursor();
+  form_.Play().PointerTookOver();  // the pointer's tracking draws the group bare
 }
 
 void KeyboardPlay::PointerPressed(QPoint p) {
   lastPointer_ = p;
-  DropHintMark();
-  if (!form_.draw.Cursor.Shown) return;
-  HideCursor();
+  Session& play = form_.Play();
+  play.DropHintMark();
+  if (!play.HideCursor()) return;
   form_.TrackPointer(p.x(), p.y());
 }
 
 void KeyboardPlay::Reselect() {
-  if (form_.draw.Cursor.Shown) {
-    SelectAtCursor();
+  if (form_.View().Cursor.Shown) {
+    ShowAtCursor(form_.Play().PointAt({form_.View().Cursor.Column, form_.View().Cursor.Row}));
     return;
   }
   // As after a skin button's release: off the board, nothing stays selected.
-  form_.draw.HideBonusTip();
   form_.SelectAt(0, 0);
-}
-
-void KeyboardPlay::PositionChanged(bool newDeal) {
-  hints_.Cancel();
-  DropHintMark();  // the rules draw the new position next
-  if (newDeal) {
-    // Every game starts with the cursor on the bottom-left box; the next
-    // DrawBoard takes the old frame away.
-    form_.draw.Cursor.Column = 1;
-    form_.draw.Cursor.Row = kPlayRows;
-  }
 }
 
 // ---- the cursor's group and the hint -------------------------------------------------
 
 void KeyboardPlay::RemoveUnderCursor() {
-  if (!form_.draw.Cursor.Shown) {
+  const CellCursor& cursor = form_.View().Cursor;
+  if (!cursor.Shown) {
     // The frame is away: nothing is taken that the player cannot see aimed at.
     MoveCursor(0, 0);
     return;
   }
-  // The same path as a click on the cell.
-  const QPoint p = CellMiddle(form_.draw.Cursor.Column, form_.draw.Cursor.Row);
-  form_.FormMouseUp(p.x(), p.y());
-}
-
-void KeyboardPlay::StartHint() {
-  hints_.Start(form_.game.Board(), form_.settings.AdvancedMode, form_.game.HintSeed());
-}
-
-void KeyboardPlay::HintAnswered(CellPos cell) {
-  // Shown as the pointer would show the group, with the cursor on it. Not
-  // while a dialog holds the picture: the player has moved on.
-  if (!IsPlayCell(cell.column, cell.row) || form_.draw.SplashShown || form_.game.GameOver() ||
-      form_.draw.Frozen)
-    return;
-  CursorFrame& cursor = form_.draw.Cursor;
+  // Taken as a click on the cell takes it, the tooltip then beside the cell.
+  const CellPos cell{cursor.Column, cursor.Row};
   form_.draw.HideBonusTip();
-  cursor.Column = cell.column;
-  cursor.Row = cell.row;
-  cursor.Shown = true;
-  // Boxes already lit may stay so; they take the mark as well.
-  form_.draw.HintMarkShown = true;
-  SelectAtCursor();
-  form_.Present();
+  form_.Play().Take(cell);
+  const QPoint p = CellMiddle(cell);
+  form_.SelectAt(p.x(), p.y());
+  form_.Play().Save();
 }
 
-bool KeyboardPlay::DropHintMark() {
-  if (!form_.draw.HintMarkShown) return false;
-  form_.draw.HintMarkShown = false;
-  return true;
+void KeyboardPlay::ShowHint(bool bonusChanged) {
+  ShowAtCursor(bonusChanged);
+  form_.Present();
 }
 
 void KeyboardPlay::RedrawBoard() {

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Keyboard play on the main window: the cell cursor the arrow keys move, the
-// hint's search and its mark. The keys themselves are the command table's
-// (commands.h); they only call what the mouse paths and the rules already do,
-// so a player who never presses one sees and hears the game exactly as
-// without them.
+// Keyboard play on the main window: the arrow keys' cursor steps and the
+// taking of the group under it, as session calls (play/session.h), drawn as
+// the pointer's are; and which of pointer and keys has the board. The keys
+// themselves are the command table's (commands.h), so a player who never
+// presses one sees and hears the game exactly as without them.
 #include <QPoint>
 #include <optional>
 
 #include "game/game.h"
-#include "ui/hint_runner.h"
 
 class QKeyEvent;
 
@@ -35,8 +34,6 @@ class KeyboardPlay {
   void RemoveUnderCursor();
   // After a command: the selection again where the player is looking.
   void Reselect();
-  // Starts the hint's search on the running game; its answer is marked.
-  void StartHint();
 
   // The pointer moved to window pixel p (not in the drag zone). Real movement
   // hands the board back to the pointer; the frame goes until the next arrow
@@ -49,23 +46,19 @@ class KeyboardPlay {
   // elsewhere must not take it away.
   bool HoldsSelection() const;
 
-  // From the rules: the position was replaced.
-  void PositionChanged(bool newDeal);
-
-  bool HintRunning() const { return hints_.Running(); }
+  bool HintRunning() const;
+  // The hint's answer was lit and marked by the session: drawn as a cursor
+  // step to it is.
+  void ShowHint(bool bonusChanged);
 
  private:
-  void SelectAtCursor();
-  void HideCursor();
-  void HintAnswered(CellPos cell);
-  // Takes the mark off the hint's group; true when it was shown. The next
-  // drawing of the board shows its boxes bare.
-  bool DropHintMark();
+  // The group under the cursor lit (bonusChanged: its field too), the
+  // tooltip at the cursor's cell.
+  void ShowAtCursor(bool bonusChanged);
   // Draws the changed cells now, the tooltip put back over them as it was.
   void RedrawBoard();
 
   TGameForm& form_;
-  HintRunner hints_;
   std::optional<QPoint> lastPointer_;  // the last pointer position the window saw
 };
 

@@ -41,7 +41,6 @@ class ShortcutsWindow : public QDialog {
   QCheckBox& KeepSound() const { return *keepSound_; }
   QComboBox& EffectsVolume() const { return *effectsVolume_; }
   QComboBox& BackgroundVolume() const { return *backgroundVolume_; }
-  QPushButton& KeysButton() const { return *keys_; }
   QLabel& Message() const { return *message_; }
 
   // Lists every command with its keys again.

@@ -9,8 +9,8 @@
 
 #include "game/daily.h"
 #include "platform/platform.h"
+#include "play/session.h"
 #include "settings/settings.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/game_form.h"
@@ -20,10 +20,6 @@ namespace quorvale {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ResultCodes", text); }
-
-QPoint CellMiddle(const CellPos& cell) {
-  return {CellLeft(cell.column) + kCell / 2, CellTop(cell.row) + kCell / 2};
-}
 
 }  // namespace
 
@@ -90,7 +86,7 @@ void ResultCodes::ShowCopied() {
 }
 
 void ResultCodes::ShowLine(const BoardLineTexts& line) {
-  form_.draw.BoardLine = line;
+  form_.Play().ShowBoardLine(line);
   form_.draw.DrawBoardLine();
   form_.Present();
 }
@@ -112,24 +108,9 @@ bool ResultCodes::Play(const QString& text) {
     Tell(ResultRefusal(check.error));
     return false;
   }
-  const ResultGame& game = check.game;
-  const std::string difficulty(kDifficultyWords[static_cast<size_t>(game.deal.difficultyIndex)]);
-  // The code's rules while it is played, the player's own kept aside: they
-  // come back as the replay ends, and no file ever holds the code's.
-  const auto playRules = [this, &difficulty, &game] {
-    Settings& settings = form_.settings;
-    if (!ownRules_) ownRules_ = OwnRules{settings.Difficulty, settings.AdvancedMode};
-    settings.Difficulty = difficulty;
-    settings.AdvancedMode = game.deal.advanced;
-  };
-  if (!form_.Actions().NewGame({.from = Game::NewDeal::From::Number, .number = game.deal.number},
-                               playRules))
-    return false;
-  replayGame_ = true;
-  moves_ = game.moves;
-  next_ = 0;
+  // The code's board under the code's rules while it is shown (play/session.h).
+  if (!form_.Actions().Deal([&] { form_.Play().PlayCode(check.game); })) return false;
   aiming_ = false;
-  form_.Par().ShowProof(game.score);
   timer_.start(Pause(kRestMs));
   return true;
 }
@@ -139,28 +120,26 @@ int ResultCodes::Pause(int ms) const {
   return pause ? pause(ms) : ms;
 }
 
+bool ResultCodes::Replaying() const { return form_.Play().Replaying(); }
+
+bool ResultCodes::ReplayGame() const { return form_.Play().ReplayGame(); }
+
 void ResultCodes::Step() {
-  if (!next_) return;
+  Session& play = form_.Play();
+  if (!play.Replaying()) return;
   // Never under a dialog or a message box: the show waits until it is closed.
   if (QApplication::activeModalWidget() != nullptr || form_.draw.Frozen) {
     timer_.start(Pause(kRestMs));
     return;
   }
-  if (*next_ >= moves_.size()) {
+  const std::optional<CellPos> cell = play.NextCodeCell();
+  if (!cell) {
     Stop();
     return;
   }
-  const int move = moves_[*next_];
   if (!aiming_) {
-    const std::optional<CellPos> cell =
-        ResultMoveCell(form_.game, form_.settings.AdvancedMode, move);
-    if (!cell) {
-      Stop();
-      return;
-    }
     // The group stands lit first, as under the pointer.
     const QPoint p = CellMiddle(*cell);
-    form_.draw.HideBonusTip();
     form_.SelectAt(p.x(), p.y());
     form_.Present();
     aiming_ = true;
@@ -168,55 +147,48 @@ void ResultCodes::Step() {
     return;
   }
   aiming_ = false;
-  if (!Take(move)) {
-    Stop();
-    return;
-  }
-  ++*next_;
-  if (*next_ >= moves_.size())
+  Take(*cell);
+  if (!play.Replaying())
     Stop();
   else
     timer_.start(Pause(kRestMs));
 }
 
-bool ResultCodes::Take(int move) {
-  const std::optional<CellPos> cell = ResultMoveCell(form_.game, form_.settings.AdvancedMode, move);
-  if (!cell) return false;
-  const QPoint p = CellMiddle(*cell);
-  // Lit and taken in one go, as a click takes what the pointer lit.
-  form_.draw.HideBonusTip();
+void ResultCodes::Take(CellPos cell) {
+  const QPoint p = CellMiddle(cell);
+  // Lit, then taken as a click takes what the pointer lit; the tooltip stays
+  // down until the group is gone.
   form_.SelectAt(p.x(), p.y());
-  form_.FormMouseUp(p.x(), p.y());
+  {
+    const auto holding = form_.HoldTipDown();
+    form_.draw.HideBonusTip();
+    form_.Play().Take(cell);
+    form_.SelectAt(p.x(), p.y());
+    form_.Play().Save();
+  }
+  form_.Play().CodeMoveDone();
   // The pointer is not where the group was: nothing stays lit.
-  form_.draw.HideBonusTip();
   form_.SelectAt(0, 0);
   form_.Present();
-  return true;
 }
 
 void ResultCodes::SkipToEnd() {
-  if (!next_) return;
+  Session& play = form_.Play();
+  if (!play.Replaying()) return;
   timer_.stop();
   // The rules' pauses shortened to nothing for the rest.
   std::function<int(int)>& pause = form_.Services().motionPause;
   const std::function<int(int)> kept = pause;
   pause = [](int) { return 0; };
-  while (*next_ < moves_.size() && Take(moves_[*next_])) ++*next_;
+  while (const std::optional<CellPos> cell = play.NextCodeCell()) Take(*cell);
   pause = kept;
   Stop();
 }
 
 void ResultCodes::Stop() {
   timer_.stop();
-  next_.reset();
+  form_.Play().StopCode();  // the player's own rules are back
   aiming_ = false;
-  // The replay is over: the player's rules are the window's again, for the
-  // next deal and for config.cfg.
-  if (ownRules_) {
-    form_.settings.Difficulty = ownRules_->difficulty;
-    form_.settings.AdvancedMode = ownRules_->advanced;
-    ownRules_.reset();
-  }
 }
 
 bool ResultCodes::eventFilter(QObject* watched, QEvent* event) {

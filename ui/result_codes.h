@@ -7,11 +7,13 @@
 // click shows the end at once.
 //
 // A game played again is nobody's game: from its deal until the next deal the
-// window tells no listener of it (statistics, today's runs, the unfinished
-// game) and asks for no record. It is always played to its end before
-// anything else happens, so no unfinished replay is ever kept. It is played
-// at the code's difficulty and mode; the player's own are back as it ends, so
-// the next deal is at theirs, and config.cfg never holds the code's.
+// session tells no listener of it (statistics, today's runs, the unfinished
+// game) and the window asks for no record. It is always played to its end
+// before anything else happens, so no unfinished replay is ever kept. It is
+// played at the code's difficulty and mode; the player's own are back as it
+// ends, so the next deal is at theirs, and config.cfg never holds the code's.
+// The code, how far it was played and the rules it is played by are the
+// session's; the show's pace, the clipboard and the messages are this class's.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -21,8 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "game/result_code.h"
-#include "ui/board_line.h"
+#include "play/board_line.h"
 
 namespace quorvale {
 
@@ -56,13 +59,11 @@ class ResultCodes : public QObject {
   bool Paste();
 
   // A replay is being shown move by move.
-  bool Replaying() const { return next_.has_value(); }
+  bool Replaying() const;
   // The game on the board is a replay (until the next deal).
-  bool ReplayGame() const { return replayGame_; }
+  bool ReplayGame() const;
   // Plays the replay's remaining moves at once.
   void SkipToEnd();
-  // A new deal: whatever the board holds now is no replay.
-  void NewDeal() { replayGame_ = false; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,26 +73,17 @@ class ResultCodes : public QObject {
   void ShowCopied();
   void ShowLine(const BoardLineTexts& line);  // the line under the board, drawn now
   void Step();
-  // Takes the move's group as a click on it does; false when the move is
-  // none of the position's.
-  bool Take(int move);
+  // Takes the group at `cell` (the code's next move) as a click on it does,
+  // drawn as a click's.
+  void Take(CellPos cell);
   void Stop();
   int Pause(int ms) const;
 
   TGameForm& form_;
   QTimer timer_;
-  QTimer copied_;  // the line says "copied" until it runs out
-  std::vector<int> moves_;
-  std::optional<size_t> next_;  // the move to take next while a replay is shown
-  bool aiming_ = false;         // that move's group stands lit
-  bool replayGame_ = false;
+  QTimer copied_;                // the line says "copied" until it runs out
+  bool aiming_ = false;          // the next move's group stands lit
   bool swallowRelease_ = false;  // the press that ended the show has its release to come
-  // The player's rules while a code's are played.
-  struct OwnRules {
-    std::string difficulty;
-    bool advanced;
-  };
-  std::optional<OwnRules> ownRules_;
 };
 
 }  // namespace quorvale

@@ -5,11 +5,11 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "ui/board_geometry.h"
+#include "play/board_geometry.h"
+#include "play/session.h"
 #include "ui/commands.h"
 #include "ui/game_form.h"
 #include "ui/keyboard.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale {
 
@@ -112,7 +112,7 @@ void TouchPlay::Tap(QPoint p) {
   }
   const bool onSplash = p.x() >= kSplashLeft && p.x() < kSplashLeft + kSplashWidth &&
                         p.y() >= kSplashTop && p.y() < kSplashTop + kSplashHeight;
-  if (form_.draw.SplashShown) {
+  if (form_.View().SplashShown) {
     if (onSplash) form_.Actions().Run(Command::Continue);
     return;
   }
@@ -120,33 +120,31 @@ void TouchPlay::Tap(QPoint p) {
 }
 
 void TouchPlay::TapBoard(QPoint p) {
-  Drawing& draw = form_.draw;
+  Session& play = form_.Play();
   // The keyboard's cursor and the hint's mark give way, as to a click.
   form_.Keys().PointerPressed(p);
   const CellPos cell = CellAt(p.x(), p.y());
-  draw.HideBonusTip();
-  if (holds_ && draw.Selection.Count > 0 && draw.Selection.Contains(cell.column, cell.row) &&
-      !form_.game.GameOver()) {
+  const Group& lit = form_.View().Selection;
+  holds_ = true;
+  if (holdsLit_ && lit.Count > 0 && lit.Contains(cell.column, cell.row)) {
+    form_.draw.HideBonusTip();
     {
       // A dialog at the game's end keeps the tooltip down.
       const auto holding = form_.HoldTipDown();
-      form_.game.ResolveMove(draw.Selection);
+      play.TakeLit();
     }
-    form_.SelectGroup(0, 0);  // nothing lit: the next tap lights the next group
-    form_.UpdateBonus();
-    draw.DrawBoard();
-    form_.Keeper().SaveChanged();
-    holds_ = true;
+    // Nothing lit after: the next tap lights the next group. The tooltip
+    // stays down, off the board.
+    form_.ShowLit(play.PointAt({0, 0}), 0, 0);
+    play.Save();
+    holdsLit_ = false;
     return;
   }
-  form_.SelectGroup(cell.column, cell.row);
-  form_.UpdateBonus();
-  draw.DrawBoard();
-  if (draw.Selection.Count > 0) {
-    const QPoint tip = TipPlace(p);
-    draw.ShowBonusTip(tip.x(), tip.y());
-  }
-  holds_ = true;
+  const bool bonusChanged = play.PointAt(cell);
+  holdsLit_ = form_.View().Selection.Count > 0;
+  // ShowLit puts the tooltip up kTipOffset from the point it is given.
+  const QPoint tip = holdsLit_ ? TipPlace(p) + QPoint(kTipOffsetX, kTipOffsetY) : QPoint(0, 0);
+  form_.ShowLit(bonusChanged, tip.x(), tip.y());
 }
 
 void TouchPlay::ButtonsUntouched() {
@@ -159,7 +157,7 @@ void TouchPlay::ButtonsUntouched() {
 void TouchPlay::PointerMoved(QPoint p) {
   const bool moved = lastMouse_ && *lastMouse_ != p;
   lastMouse_ = p;
-  if (moved) holds_ = false;
+  if (moved) Release();
 }
 
 }  // namespace quorvale

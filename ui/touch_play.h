@@ -38,7 +38,7 @@ class TouchPlay {
   // What the last touch lit holds until the mouse really moves.
   bool HoldsSelection() const { return holds_; }
   // A mouse press: the board is the pointer's again.
-  void Release() { holds_ = false; }
+  void Release() { holds_ = holdsLit_ = false; }
 
   // Where the tooltip goes for a finger at window pixel p: its top left.
   static QPoint TipPlace(QPoint p);
@@ -54,7 +54,8 @@ class TouchPlay {
   QPoint start_;               // where it came down (window pixel)
   bool dragging_ = false;      // moving the window ourselves
   QPoint dragOffset_;
-  bool holds_ = false;
+  bool holds_ = false;               // the board is the finger's until the mouse really moves
+  bool holdsLit_ = false;            // and what is lit is the finger's last tap's
   std::optional<QPoint> lastMouse_;  // where the mouse was when last seen
 };
 

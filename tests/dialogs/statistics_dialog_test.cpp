@@ -21,12 +21,12 @@
 #include "game/daily.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "play/game_listener.h"
 #include "records/daily_file.h"
 #include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/settings.h"
 #include "ui/game_dialogs.h"
-#include "ui/game_listener.h"
 
 namespace quorvale {
 namespace {

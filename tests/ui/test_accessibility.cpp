@@ -165,7 +165,7 @@ TEST_F(AccessibilityTest, TheWindowShowsItsFieldsBoardAndButtonsInReadingOrder) 
   // The game shows: all of it comes back, and a screen reader hears so.
   ScreenReaderListens(true);
   Key(Qt::Key_N);
-  ASSERT_FALSE(fx_.form().draw.SplashShown);
+  ASSERT_FALSE(fx_.form().View().SplashShown);
   EXPECT_FALSE(board->state().invisible);
   EXPECT_EQ(board->childCount(), 150);
   EXPECT_EQ(table->rowCount(), 10);
@@ -307,7 +307,7 @@ TEST_F(AccessibilityTest, AButtonsPressActionRunsItsCommandFromTheEventLoop) {
     std::function<bool()> done;
   };
   const std::vector<Case> cases = {
-      {"New game", [&] { return !fx_.form().draw.SplashShown && !fx_.game.GameOver(); }},
+      {"New game", [&] { return !fx_.form().View().SplashShown && !fx_.game.GameOver(); }},
       {"Options", [&] { return std::count(fx_.log.begin(), fx_.log.end(), "ShowOptions") == 1; }},
       {"Records", [&] { return std::count(fx_.log.begin(), fx_.log.end(), "ShowRecords") == 1; }},
       {"Help",

@@ -63,7 +63,7 @@ class ContrastTest : public ::testing::Test {
     draw.BackBufferDC = MakeSurface(kWindowSize, kWindowSize);
     draw.SetFont(QApplication::font());
     draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
-    draw.SplashShown = false;
+    scene.SplashShown = false;
     // Every colour under the tooltip's way.
     SetBoard(game, {"012345012345012", "123450123450123", "234501234501234", "345012345012345",
                     "450123450123450", "501234501234501", "012345012345012", "123450123450123",
@@ -76,7 +76,8 @@ class ContrastTest : public ::testing::Test {
   Random random;
   NullView view;
   Game game{settings, random, view};
-  Drawing draw{game};
+  Scene scene;  // what a session would show
+  Drawing draw{game, scene};
   bool loaded = false;
 };
 
@@ -88,11 +89,11 @@ TEST_F(ContrastTest, ScoreAndBonusStandOutFromTheirPlates) {
               "...............", "...............", "...............", "...............",
               "...............", "..............."},
              score);
-    draw.Bonus = score < 0 ? 0 : score % 100000;
+    scene.Bonus = score < 0 ? 0 : score % 100000;
     draw.DrawScore();
     draw.DrawBonus();
     for (int left : {kScoreLeft, kBonusLeft}) {
-      if (left == kBonusLeft && draw.Bonus == 0) continue;
+      if (left == kBonusLeft && scene.Bonus == 0) continue;
       const Measure m = AroundLetters(Window(), QRect(left, kFieldTop, kFieldWidth, kFieldHeight),
                                       kFieldText, kFieldShadow);
       EXPECT_GT(m.letterPixels, 10) << score;
@@ -111,7 +112,7 @@ TEST_F(ContrastTest, TheHighContrastTooltipStandsOutFromItsBoxAndItsShadow) {
   EXPECT_GE(ContrastRatio(kTipTextHigh.rgb(), kTipShadow.rgb()), kTextContrast);
   draw.HighContrast = true;
   for (int32_t bonus : {1, 16, 4624, 21904}) {
-    draw.Bonus = bonus;
+    scene.Bonus = bonus;
     for (const QPoint at : {QPoint(40, 90), QPoint(170, 200), QPoint(300, 260)}) {
       draw.ShowBonusTip(at.x(), at.y());
       const Measure m =
@@ -131,11 +132,11 @@ TEST_F(ContrastTest, TheSplashNoteStandsOutFromItsBox) {
   const QString note = QStringLiteral("Continue the last game? Press Enter");
   const QRect band = QRect(kSplashOfferBand).translated(kSplashLeft, kSplashTop);
   const QRgb ink = kSplashCallInk;
-  draw.SplashShown = true;
-  draw.SplashNote = note;
+  scene.SplashShown = true;
+  scene.SplashNote = note;
   draw.ShowSplash();
   const QImage lettered = Window().copy();
-  draw.SplashNote = QString(note.size(), QLatin1Char(' '));
+  scene.SplashNote = QString(note.size(), QLatin1Char(' '));
   draw.ShowSplash();
   const QImage plate = Window().copy();
   int letterPixels = 0;

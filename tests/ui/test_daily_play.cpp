@@ -23,18 +23,18 @@
 #include "game/daily.h"
 #include "game/par.h"
 #include "game/result_code.h"
+#include "play/board_par.h"
+#include "play/daily_counter.h"
+#include "play/par_runner.h"
+#include "play/saved_game_keeper.h"
 #include "records/daily_file.h"
 #include "records/par_cache.h"
 #include "settings/saved_game_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/board_number_dialog.h"
-#include "ui/board_par.h"
 #include "ui/commands.h"
-#include "ui/daily_counter.h"
-#include "ui/par_runner.h"
 #include "ui/result_codes.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale::test {
 namespace {
@@ -113,7 +113,7 @@ class DailyWindow : public ::testing::Test {
     ASSERT_TRUE(f.game.GameOver());
   }
   // How many boxes stand lit (the pointer's, the cursor's or a replay's group).
-  int LitBoxes() const { return form->draw.Selection.Count; }
+  int LitBoxes() const { return form->View().Selection.Count; }
   // The queued look at a new deal, and any answer of the search, delivered.
   void Settle() { QCoreApplication::processEvents(); }
   bool WaitFor(const std::function<bool()>& condition) {
@@ -146,7 +146,7 @@ int32_t TodaysNumber(const CalendarDate& date) { return DailyBoardNumber(date, "
 TEST_F(DailyWindow, D_DealsTheBoardOfTheClocksDateAndAsksWhileAGameRuns) {
   Key(Qt::Key_D);  // over the splash too
   EXPECT_FALSE(f.game.GameOver());
-  EXPECT_FALSE(form->draw.SplashShown);
+  EXPECT_FALSE(form->View().SplashShown);
   EXPECT_EQ(f.game.BoardNumber(), TodaysNumber(today));
   EXPECT_EQ(f.game.BoardDifficulty(), "hard");
 
@@ -205,7 +205,7 @@ TEST_F(DailyWindow, ParIsShownOnceItsSearchFinishesAndIsKeptInParDat) {
   release = true;
   ASSERT_TRUE(WaitFor([&] { return Line().status == "par 1234"; }));
   EXPECT_EQ(Line().spoken, board + ", par 1234.");
-  EXPECT_EQ(form->draw.BoardLine, Line()) << "drawn as told";
+  EXPECT_EQ(form->View().BoardLine, Line()) << "drawn as told";
   // A screen reader hears it with the window.
   InstallAccessibility();
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
@@ -248,7 +248,7 @@ TEST_F(DailyWindow, RandomDealsGetNoParAndNoLine) {
   PlayOut();
   Settle();
   EXPECT_EQ(searches, 0);
-  EXPECT_EQ(form->draw.BoardLine, BoardLineTexts{});
+  EXPECT_EQ(form->View().BoardLine, BoardLineTexts{});
 }
 
 // A new game on another board cancels the search for the old one.
@@ -430,16 +430,16 @@ TEST_F(DailyWindow, CopyingSaysSoUnderTheBoardForAMoment) {
   QGuiApplication::clipboard()->clear();
   Key(Qt::Key_C, Qt::ControlModifier);
   ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
-  EXPECT_EQ(form->draw.BoardLine.board, before.board);
-  EXPECT_EQ(form->draw.BoardLine.status, QStringLiteral("copied"));
+  EXPECT_EQ(form->View().BoardLine.board, before.board);
+  EXPECT_EQ(form->View().BoardLine.status, QStringLiteral("copied"));
   InstallAccessibility();
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
   ASSERT_NE(window, nullptr);
   const auto heard = [window] { return window->text(QAccessible::Description); };
   EXPECT_TRUE(heard().contains(QStringLiteral("The result line was copied.")))
       << heard().toStdString();
-  ASSERT_TRUE(WaitFor([&] { return form->draw.BoardLine == form->Par().Line(); }));
-  EXPECT_EQ(form->draw.BoardLine, before);
+  ASSERT_TRUE(WaitFor([&] { return form->View().BoardLine == form->Par().Line(); }));
+  EXPECT_EQ(form->View().BoardLine, before);
   EXPECT_FALSE(heard().contains(QStringLiteral("copied"))) << heard().toStdString();
 }
 
@@ -467,7 +467,7 @@ TEST_F(DailyWindow, RefusedCodesAreToldAndChangeNothing) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.log, Log{"Message Result code: " + std::string(c.told) + " [owned]"});
-    EXPECT_TRUE(form->draw.SplashShown);
+    EXPECT_TRUE(form->View().SplashShown);
     EXPECT_FALSE(form->Codes().Replaying());
   }
   // Nothing to copy yet.

@@ -98,11 +98,11 @@ TEST(GameFormPointer, TheTimerTakesThePointerFromTheWindowsOwnEvents) {
                  "...............", "...............", "...............", "...............",
                  "...............", "000111222333444"});
     f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
-    ASSERT_EQ(f.form().draw.Bonus, 1);
+    ASSERT_EQ(f.form().View().Bonus, 1);
     c.event(f.form());
     f.form().Timer1Timer();
-    EXPECT_EQ(f.form().draw.Bonus, c.cleared ? 0 : 1) << c.what;
-    EXPECT_EQ(f.form().draw.Selection.Contains(2, 10), !c.cleared) << c.what;
+    EXPECT_EQ(f.form().View().Bonus, c.cleared ? 0 : 1) << c.what;
+    EXPECT_EQ(f.form().View().Selection.Contains(2, 10), !c.cleared) << c.what;
   }
 }
 

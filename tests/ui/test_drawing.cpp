@@ -31,7 +31,7 @@ class DrawingTest : public ::testing::Test {
     draw.BackBufferDC = MakeSurface(400, 400);
     draw.SetFont(QApplication::font());
     draw.TipSaveDC = MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight());
-    draw.SplashShown = false;
+    scene.SplashShown = false;
     SetBoard(game, {"012345.........", "...............", "...............", "...............",
                     "...............", "...............", "...............", "...............",
                     "...............", "..............."});
@@ -53,12 +53,13 @@ class DrawingTest : public ::testing::Test {
   Random random;
   NullView view;
   Game game{settings, random, view};
-  Drawing draw{game};
+  Scene scene;  // what a session would show
+  Drawing draw{game, scene};
 };
 
 TEST_F(DrawingTest, DrawBoard_PaintsEachCellByItsColourAndLight) {
-  draw.Selection.Rows[2] = 1u << 1;  // the box at (2, 1) lit
-  draw.Selection.Count = 1;
+  scene.Selection.Rows[2] = 1u << 1;  // the box at (2, 1) lit
+  scene.Selection.Count = 1;
   draw.DrawBoard();
 
   // Every pixel of the cell's square, and none beyond it.
@@ -84,18 +85,18 @@ TEST_F(DrawingTest, DrawBoard_PaintsOnlyWhatChangedSinceItLastPainted) {
     return Window(CellCentre(column, row).x(), CellCentre(column, row).y()) == kUnpainted;
   };
   for (int x = 1; x <= 3; ++x) scribble(x, 1);
-  scribble(1, 2);                    // an empty cell
-  draw.Selection.Rows[2] = 1u << 1;  // lights (2, 1)
-  draw.Selection.Count = 1;
-  draw.Cursor = {true, 3, 1};  // the cursor comes to (3, 1)
+  scribble(1, 2);                     // an empty cell
+  scene.Selection.Rows[2] = 1u << 1;  // lights (2, 1)
+  scene.Selection.Count = 1;
+  scene.Cursor = {true, 3, 1};  // the cursor comes to (3, 1)
   draw.DrawBoard();
   EXPECT_TRUE(scribbled(1, 1));
   EXPECT_EQ(Window(CellCentre(2, 1).x(), CellCentre(2, 1).y()), SpriteSelected(1));
   EXPECT_FALSE(scribbled(3, 1));
   EXPECT_TRUE(scribbled(1, 2));
   // Light and cursor going are changes too; a full repaint paints every cell.
-  draw.Selection = {};
-  draw.Cursor.Shown = false;
+  scene.Selection = {};
+  scene.Cursor.Shown = false;
   draw.DrawBoard();
   EXPECT_EQ(Window(CellCentre(2, 1).x(), CellCentre(2, 1).y()), SpriteNormal(1));
   EXPECT_EQ(Window(CellLeft(3), CellTop(1)), SpriteNormal(2));
@@ -105,13 +106,13 @@ TEST_F(DrawingTest, DrawBoard_PaintsOnlyWhatChangedSinceItLastPainted) {
 }
 
 TEST_F(DrawingTest, SplashBlocksBoardNumbersAndTooltip) {
-  draw.SplashShown = true;
+  scene.SplashShown = true;
   SetBoard(game,
            {"012345.........", "...............", "...............", "...............",
             "...............", "...............", "...............", "...............",
             "...............", "..............."},
            55);
-  draw.Bonus = 9;
+  scene.Bonus = 9;
   const QImage before = draw.WindowDC.image.copy();
   draw.DrawBoard();
   draw.DrawScore();
@@ -153,16 +154,16 @@ TEST_F(DrawingTest, ScoreFieldShowsSignedNumberOnRestoredSkin) {
 
 TEST_F(DrawingTest, BonusFieldShowsPlusNumberOrBareSkin) {
   draw.RepaintAll();
-  draw.Bonus = 4;
+  scene.Bonus = 4;
   draw.DrawBonus();
   EXPECT_EQ(Field(kBonusLeft), ExpectedField(kBonusLeft, "+4"));
-  draw.Bonus = 0;
+  scene.Bonus = 0;
   draw.DrawBonus();
   EXPECT_EQ(Field(kBonusLeft), ExpectedField(kBonusLeft, ""));
 }
 
 TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
-  draw.Bonus = 4;
+  scene.Bonus = 4;
   struct Case {
     QPoint pointer;
     bool shown;
@@ -189,7 +190,7 @@ TEST_F(DrawingTest, TooltipOnlyWhilePointerInsideTheBoardRectangle) {
 TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
-  draw.Bonus = 21904;
+  scene.Bonus = 21904;
   const QString text = QStringLiteral("+21904");
   const QFontMetrics m(draw.Font);
   const int left = 200, top = 150, w = draw.TipWidth(), h = draw.TipHeight();
@@ -225,7 +226,7 @@ TEST_F(DrawingTest, FiveDigitBonusShowsEveryDigitAndHideLeavesNothing) {
 TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
-  draw.Bonus = 0;
+  scene.Bonus = 0;
   draw.ShowBonusTip(120, 140);
   EXPECT_TRUE(draw.TipShown);
   EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
@@ -233,7 +234,7 @@ TEST_F(DrawingTest, ZeroBonusSavesPixelsButDrawsNothing) {
   EXPECT_EQ(draw.TipSaveDC.image.copy(0, 0, draw.TipWidth(), draw.TipHeight()),
             before.copy(120, 140, draw.TipWidth(), draw.TipHeight()));
   // A second show while one is up changes nothing.
-  draw.Bonus = 9;
+  scene.Bonus = 9;
   draw.ShowBonusTip(200, 200);
   EXPECT_EQ(QPoint(draw.TipX, draw.TipY), QPoint(120, 140));
   EXPECT_EQ(draw.WindowDC.image, before);
@@ -266,7 +267,7 @@ TEST_F(DrawingTest, RepaintDuringFreezeShowsTheFrozenPicture) {
 }
 
 TEST_F(DrawingTest, RepaintWithSplashShowsSkinAndSplashButNoScore) {
-  draw.SplashShown = true;
+  scene.SplashShown = true;
   SetBoard(game,
            {"012345.........", "...............", "...............", "...............",
             "...............", "...............", "...............", "...............",

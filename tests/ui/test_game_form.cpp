@@ -50,7 +50,7 @@ TEST(GameFormCreate, StartsInSplashStateAtSavedPlaceAndStartsSoundOnlyWithHelp) 
     EXPECT_EQ(f.form().pos(), QPoint(277, 128));
     EXPECT_EQ(f.form().size(), QSize(400, 400));
     EXPECT_TRUE(f.game.GameOver());
-    EXPECT_TRUE(f.form().draw.SplashShown);
+    EXPECT_TRUE(f.form().View().SplashShown);
     EXPECT_EQ(f.game.UndoTop(), 0);
     EXPECT_LE(f.game.Cell(1, 1).Color, 2);  // dealt for "easy"
     // Only the circle belongs to the window.
@@ -99,7 +99,7 @@ TEST(GameFormNewGame, FromSplashStartsAtOnceWithEffectNine) {
     f.settings.SoundOn = soundOn;
     f.log.clear();
     f.Click(kNewGameAt);
-    EXPECT_FALSE(f.form().draw.SplashShown);
+    EXPECT_FALSE(f.form().View().SplashShown);
     EXPECT_FALSE(f.game.GameOver());
     EXPECT_EQ(f.game.Score(), 0);
     EXPECT_EQ(f.game.UndoTop(), 1);
@@ -175,8 +175,8 @@ TEST(GameFormRelease, AfterGameOverNothingIsRemovedButTheHighlightFollows) {
   f.ShowFinished(kBottomRow);
   f.Click(CellCentre(2, 10));
   EXPECT_EQ(f.game.Score(), 0);
-  EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));
-  EXPECT_EQ(f.form().draw.Bonus, 1);
+  EXPECT_TRUE(f.form().View().Selection.Contains(1, 10));
+  EXPECT_EQ(f.form().View().Bonus, 1);
   EXPECT_TRUE(f.form().draw.TipShown);
 }
 
@@ -245,7 +245,7 @@ TEST(GameFormButtons, OptionsDealingAnewLeavesThePictureOfTheNewGame) {
   for (bool fromSplash : {false, true}) {
     FormFixture f;
     if (!fromSplash) f.StartGame(kBottomRow, 77);
-    ASSERT_EQ(f.form().draw.SplashShown, fromSplash);
+    ASSERT_EQ(f.form().View().SplashShown, fromSplash);
     f.form().FormPaint();
     f.dialogs.whileShown = [&] {
       // What Options does on "Ok" after a change of the rules.
@@ -254,7 +254,7 @@ TEST(GameFormButtons, OptionsDealingAnewLeavesThePictureOfTheNewGame) {
     };
     f.Click(kOptionsAt);
     ASSERT_EQ(f.game.Score(), 0);
-    ASSERT_FALSE(f.form().draw.SplashShown);
+    ASSERT_FALSE(f.form().View().SplashShown);
     const QImage shown = f.form().draw.WindowDC.image;
     f.form().FormPaint();
     const QRect score(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
@@ -273,7 +273,7 @@ TEST(GameFormTooltip, EveryHandlerPutsItAtThePointerLessTheOffset) {
   const QPoint hover = CellCentre(2, 10) + QPoint(3, -4);
   f.form().TrackPointer(hover.x(), hover.y());
   EXPECT_EQ(tipAt(), hover - offset);
-  ASSERT_EQ(f.form().draw.Bonus, 1);
+  ASSERT_EQ(f.form().View().Bonus, 1);
   EXPECT_EQ(draw.WindowDC.Pixel(draw.TipX, draw.TipY), kTipColor.rgb());  // drawn there
 
   const QPoint release = CellCentre(9, 10) + QPoint(-6, 7);
@@ -357,14 +357,14 @@ TEST(GameFormTimer, SplashReturnsOnTheThirtyFirstTickAndNotDuringAFreeze) {
   f.ShowFinished(kBottomRow);
   f.form().IdleTicks = 0;
   for (int tick = 1; tick <= 30; ++tick) f.form().Timer1Timer();
-  EXPECT_FALSE(f.form().draw.SplashShown);
+  EXPECT_FALSE(f.form().View().SplashShown);
   f.form().FreezeScreen();
   f.form().Timer1Timer();
   EXPECT_EQ(f.form().IdleTicks, 30);
-  EXPECT_FALSE(f.form().draw.SplashShown);
+  EXPECT_FALSE(f.form().View().SplashShown);
   f.form().ThawScreen();
   f.form().Timer1Timer();
-  EXPECT_TRUE(f.form().draw.SplashShown);
+  EXPECT_TRUE(f.form().View().SplashShown);
   EXPECT_EQ(f.form().IdleTicks, 30);
   EXPECT_EQ(f.form().draw.WindowDC.Pixel(kSplashLeft, kSplashTop), kSplashPixel);
 }
@@ -374,27 +374,27 @@ TEST(GameFormTimer, NoIdleTicksWhileAGameRuns) {
   f.StartGame(kBottomRow);
   for (int tick = 0; tick < 40; ++tick) f.form().Timer1Timer();
   EXPECT_EQ(f.form().IdleTicks, 0);
-  EXPECT_FALSE(f.form().draw.SplashShown);
+  EXPECT_FALSE(f.form().View().SplashShown);
 }
 
 TEST(GameFormTimer, PointerLeavingClearsHighlightBonusTooltipAndButtons) {
   FormFixture f;
   f.StartGame(kBottomRow);
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
-  ASSERT_EQ(f.form().draw.Bonus, 1);
+  ASSERT_EQ(f.form().View().Bonus, 1);
   ASSERT_TRUE(f.form().draw.TipShown);
   f.form().TrackPointer(kOptionsAt.x(), kOptionsAt.y());
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
   f.form().draw.Buttons[kOptionsButton]->MouseMove(kOptionsAt.x(), kOptionsAt.y());
 
   f.form().Timer1Timer();  // still over the window
-  EXPECT_EQ(f.form().draw.Bonus, 1);
+  EXPECT_EQ(f.form().View().Bonus, 1);
 
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&f.form(), &leave);
   f.form().Timer1Timer();
-  EXPECT_EQ(f.form().draw.Bonus, 0);
-  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
+  EXPECT_EQ(f.form().View().Bonus, 0);
+  EXPECT_FALSE(f.form().View().Selection.Contains(1, 10));
   EXPECT_FALSE(f.form().draw.TipShown);
   EXPECT_FALSE(f.AnyButtonLit());
 }

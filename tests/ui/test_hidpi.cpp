@@ -67,7 +67,7 @@ TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
             Enlarged(MakeBoxes().copy(0, kCell, kCell, kCell), kScale));
   // The tooltip is up over the well; its text and the score are drawn fine.
   ASSERT_TRUE(f.form().draw.TipShown);
-  ASSERT_EQ(f.form().draw.Bonus, 1);
+  ASSERT_EQ(f.form().View().Bonus, 1);
   const QRect tip(f.form().draw.TipX, f.form().draw.TipY, f.form().draw.TipWidth(),
                   f.form().draw.TipHeight());
   EXPECT_GT(MixedBlocks(picture, tip, kScale), 0);
@@ -104,10 +104,10 @@ TEST(GameFormOnDenseScreen, HalfPixelPositionsBelongToThePixelTheyLieIn) {
 
   const double row10 = CellCentre(1, 10).y();
   move({49.5, row10});
-  EXPECT_EQ(f.form().draw.Bonus, 0);
-  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
+  EXPECT_EQ(f.form().View().Bonus, 0);
+  EXPECT_FALSE(f.form().View().Selection.Contains(1, 10));
   move({50.0, row10});
-  EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));
+  EXPECT_TRUE(f.form().View().Selection.Contains(1, 10));
 
   move({0, 200});  // out of the tooltip area: the tooltip goes
   ASSERT_FALSE(form.draw.TipShown);
@@ -142,7 +142,7 @@ TEST(GameFormOnDenseScreen, ClickOnTheHalfPixelBeforeAColumnRemovesNothing) {
     QApplication::sendEvent(form.windowHandle(), &event);
   }
   EXPECT_EQ(f.game.Score(), 0);
-  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
+  EXPECT_FALSE(f.form().View().Selection.Contains(1, 10));
 }
 
 }  // namespace

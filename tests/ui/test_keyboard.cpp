@@ -21,7 +21,6 @@
 #include "ui/commands.h"
 #include "ui/cursor_frame.h"
 #include "ui/hint_mark.h"
-#include "ui/hint_runner.h"
 #include "ui/keyboard.h"
 
 namespace quorvale::test {
@@ -50,7 +49,7 @@ void PointerTo(TGameForm& form, QPoint local) {
 
 // Walks the cursor from wherever it is to (column, row) with arrow keys.
 void CursorTo(FormFixture& f, int column, int row) {
-  CursorFrame& c = f.form().draw.Cursor;
+  const CellCursor& c = f.form().View().Cursor;
   if (!c.Shown) PressKey(f.form(), Qt::Key_Left);  // brings it back without a step
   while (c.Column < column) PressKey(f.form(), Qt::Key_Right);
   while (c.Column > column) PressKey(f.form(), Qt::Key_Left);
@@ -150,7 +149,7 @@ TEST(KeyCommands, TheTableListsEveryCommandOnceByItsOwnIdGroupAndKeys) {
 TEST(KeyCommands, OverTheSplashOnlyTheGameAndWindowCommandsAreEnabled) {
   FormFixture f;
   Commands& commands = f.form().Actions();
-  ASSERT_TRUE(f.form().draw.SplashShown);
+  ASSERT_TRUE(f.form().View().SplashShown);
   commands.Refresh();
   for (const CommandInfo& info : CommandTable())
     EXPECT_EQ(commands.Action(info.command).isEnabled(), info.overSplash) << info.id;
@@ -169,19 +168,19 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   FormFixture f;
   f.platform.answerYes = true;
   PressKey(f.form(), Qt::Key_N);  // the player's new game from the splash
-  ASSERT_FALSE(f.form().draw.SplashShown);
-  EXPECT_FALSE(f.form().draw.Cursor.Shown);
+  ASSERT_FALSE(f.form().View().SplashShown);
+  EXPECT_FALSE(f.form().View().Cursor.Shown);
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
 
   f.StartGame(kBottomRow);
   PressKey(f.form(), Qt::Key_Down);  // the first arrow shows the cursor where it is
-  const CursorFrame& c = f.form().draw.Cursor;
+  const CellCursor& c = f.form().View().Cursor;
   EXPECT_TRUE(c.Shown);
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
   // The group under it is selected as under the pointer at the cell's middle.
-  EXPECT_TRUE(f.form().draw.Selection.Contains(3, 10));
-  EXPECT_EQ(f.form().draw.Bonus, 1);
+  EXPECT_TRUE(f.form().View().Selection.Contains(3, 10));
+  EXPECT_EQ(f.form().View().Bonus, 1);
   EXPECT_TRUE(f.form().draw.TipShown);
   EXPECT_EQ(QPoint(f.form().draw.TipX, f.form().draw.TipY),
             CellCentre(1, 10) - QPoint(kTipOffsetX, kTipOffsetY));
@@ -193,8 +192,8 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 4, 10));
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
   EXPECT_EQ(f.form().draw.WindowDC.Pixel(CellLeft(1) + 10, CellTop(10)), SpriteNormal(0));
-  EXPECT_TRUE(f.form().draw.Selection.Contains(6, 10));
-  EXPECT_FALSE(f.form().draw.Selection.Contains(1, 10));
+  EXPECT_TRUE(f.form().View().Selection.Contains(6, 10));
+  EXPECT_FALSE(f.form().View().Selection.Contains(1, 10));
 }
 
 TEST(KeyboardCursor, StaysInsideThePlayArea) {
@@ -209,7 +208,7 @@ TEST(KeyboardCursor, StaysInsideThePlayArea) {
     f.StartGame(kBottomRow);
     PressKey(f.form(), Qt::Key_Up);  // shown at (1, 10)
     for (int i = 0; i < c.presses; ++i) PressKey(f.form(), c.key, Qt::NoModifier, i > 0);
-    const CursorFrame& k = f.form().draw.Cursor;
+    const CellCursor& k = f.form().View().Cursor;
     EXPECT_EQ(std::make_pair(k.Column, k.Row), std::make_pair(c.column, c.row)) << c.key;
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, c.column, c.row));
   }
@@ -227,11 +226,11 @@ TEST(KeyboardCursor, SpaceAndReturnRemoveThroughTheClickPathAndTheCursorKeepsIts
     EXPECT_EQ(f.game.Score(), 1) << key;
     EXPECT_EQ(f.game.UndoTop(), 2);
     EXPECT_EQ(f.log.size(), 1u);  // the removal sound
-    const CursorFrame& c = f.form().draw.Cursor;
+    const CellCursor& c = f.form().View().Cursor;
     EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(2, 10));
     // The 1s closed up under it and are now the selected group.
     EXPECT_EQ(f.game.Cell(2, 10).Color, 1);
-    EXPECT_TRUE(f.form().draw.Selection.Contains(2, 10));
+    EXPECT_TRUE(f.form().View().Selection.Contains(2, 10));
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 2, 10));
   }
 }
@@ -307,27 +306,27 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
   f.StartGame(kBottomRow);
   PointerTo(f.form(), CellCentre(14, 10));
   CursorTo(f, 5, 10);
-  ASSERT_TRUE(f.form().draw.Selection.Contains(4, 10));
+  ASSERT_TRUE(f.form().View().Selection.Contains(4, 10));
 
   // The pointer resting where it was, or away from the window: the keys keep the board.
   PointerTo(f.form(), CellCentre(14, 10));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&f.form(), &leave);
   f.form().Timer1Timer();
-  EXPECT_TRUE(f.form().draw.Cursor.Shown);
-  EXPECT_TRUE(f.form().draw.Selection.Contains(4, 10));
+  EXPECT_TRUE(f.form().View().Cursor.Shown);
+  EXPECT_TRUE(f.form().View().Selection.Contains(4, 10));
 
   // Moving it hands the board to the pointer.
   PointerTo(f.form(), CellCentre(8, 10));
-  EXPECT_FALSE(f.form().draw.Cursor.Shown);
+  EXPECT_FALSE(f.form().View().Cursor.Shown);
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
-  EXPECT_TRUE(f.form().draw.Selection.Contains(7, 10));
-  EXPECT_FALSE(f.form().draw.Selection.Contains(4, 10));
+  EXPECT_TRUE(f.form().View().Selection.Contains(7, 10));
+  EXPECT_FALSE(f.form().View().Selection.Contains(4, 10));
 
   PressKey(f.form(), Qt::Key_Right);
-  EXPECT_EQ(f.form().draw.Cursor.Column, 5);
+  EXPECT_EQ(f.form().View().Cursor.Column, 5);
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
-  EXPECT_TRUE(f.form().draw.Selection.Contains(4, 10));
+  EXPECT_TRUE(f.form().View().Selection.Contains(4, 10));
 
   // A click without a move is the pointer's too: it takes what lies under it.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(CellCentre(8, 10)),
@@ -338,7 +337,7 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
                       QPointF(f.form().frameGeometry().topLeft() + CellCentre(8, 10)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&f.form(), &release);
-  EXPECT_FALSE(f.form().draw.Cursor.Shown);
+  EXPECT_FALSE(f.form().View().Cursor.Shown);
   EXPECT_FALSE(IsBox(f.game.Cell(13, 10)));  // the 2s went, the rest closed up
   EXPECT_EQ(f.game.Cell(4, 10).Color, 1);
 }
@@ -349,7 +348,7 @@ TEST(KeyboardCursor, ANewGameBringsItToTheBottomLeft) {
   CursorTo(f, 9, 4);
   f.platform.answerYes = true;
   PressKey(f.form(), Qt::Key_N);
-  const CursorFrame& c = f.form().draw.Cursor;
+  const CellCursor& c = f.form().View().Cursor;
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
   EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
   EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 9, 4));
@@ -399,7 +398,7 @@ TEST(KeyboardShortcuts, UndoKeysTakeBackAMoveAndCtrlQClosesTheWindow) {
   PressKey(f.form(), Qt::Key_U);
   EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
-  EXPECT_TRUE(f.form().draw.Selection.Contains(1, 10));  // the cursor's group again
+  EXPECT_TRUE(f.form().View().Selection.Contains(1, 10));  // the cursor's group again
 
   f.form().show();
   PressKey(f.form(), Qt::Key_Q, Qt::ControlModifier);
@@ -442,7 +441,7 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
     const bool acted = !f.log.empty() || asked || !f.form().isVisible();
     EXPECT_EQ(acted, c.acts) << c.key << " " << c.modifiers;
     if (!c.acts) {
-      EXPECT_TRUE(f.form().draw.SplashShown);
+      EXPECT_TRUE(f.form().View().SplashShown);
       EXPECT_EQ(f.form().draw.WindowDC.image, before);
     }
   }
@@ -516,7 +515,7 @@ TEST(KeyboardBoardNumbers, CtrlRReplaysTheDealAfterTheQuestionWhileAGameRuns) {
     FormFixture f;
     f.game.BeginGame({.from = Game::NewDeal::From::Number, .number = 4242}, "normal");
     const std::string dealt = Picture(f.game);
-    const CellPos group = HintSearch().Recommend(f.game.Board(), false, 0);
+    const CellPos group = QuickHint(f.game.Board(), false, 0, nullptr);
     CursorTo(f, group.column, group.row);
     PressKey(f.form(), Qt::Key_Space);
     ASSERT_EQ(f.game.UndoTop(), 2);
@@ -549,7 +548,7 @@ TEST(KeyboardBoardNumbers, CtrlGShowsTheNumberAndDealsTheAnswerAtTheCurrentDiffi
   };
   PressKey(f.form(), Qt::Key_G, Qt::ControlModifier);  // over the splash: no question
   EXPECT_EQ(shown, std::vector<int32_t>{777});
-  EXPECT_FALSE(f.form().draw.SplashShown);
+  EXPECT_FALSE(f.form().View().SplashShown);
   EXPECT_FALSE(f.game.GameOver());
   EXPECT_EQ(f.game.BoardNumber(), 86'399'999);
   EXPECT_EQ(f.game.BoardDifficulty(), "hard");
@@ -651,13 +650,12 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     EXPECT_EQ(f.form().Keys().HintRunning(), yes);
     if (!yes) continue;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
-    HintSearch search;
     const CellPos expected =
-        search.Recommend(f.game.Board(), f.settings.AdvancedMode, f.game.HintSeed());
-    const CursorFrame& c = f.form().draw.Cursor;
+        QuickHint(f.game.Board(), f.settings.AdvancedMode, f.game.HintSeed(), nullptr);
+    const CellCursor& c = f.form().View().Cursor;
     EXPECT_TRUE(c.Shown);
     EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
-    EXPECT_TRUE(f.form().draw.Selection.Contains(expected.column, expected.row));
+    EXPECT_TRUE(f.form().View().Selection.Contains(expected.column, expected.row));
     EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
 
     PressKey(f.form(), Qt::Key_H);
@@ -746,18 +744,18 @@ TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
     const std::string pair =
         CellsWhere([](int x, int y) { return y == 10 && (x == 11 || x == 12); });
     CursorTo(f, 11, 10);  // a cursor step onto the pair: selected, framed, no flag
-    ASSERT_TRUE(f.form().draw.Selection.Contains(12, 10));
+    ASSERT_TRUE(f.form().View().Selection.Contains(12, 10));
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
 
     f.platform.answerYes = true;
     PressKey(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
-    EXPECT_EQ(f.form().draw.Bonus, 0);
+    EXPECT_EQ(f.form().View().Bonus, 0);
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), pair);
     EXPECT_TRUE(FrameDrawnAt(dc, 11, 10));
 
     c.next(f);
-    EXPECT_EQ(f.form().draw.Selection.Contains(11, 10), c.pairStaysSelected);
+    EXPECT_EQ(f.form().View().Selection.Contains(11, 10), c.pairStaysSelected);
     EXPECT_EQ(CellsWhere([&](int x, int y) { return HintMarkAt(dc, x, y); }), none);
   }
 }
@@ -778,28 +776,8 @@ TEST(KeyboardHint, AMoveOrANewGameDropsTheRunningSearchsAnswer) {
     }
     EXPECT_FALSE(f.form().Keys().HintRunning());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(f.form().draw.Cursor.Shown) << newGame;
+    EXPECT_FALSE(f.form().View().Cursor.Shown) << newGame;
   }
-}
-
-TEST(KeyboardHint, ASecondSearchWaitsForTheFirstAndNoAnswerOutlivesItsRunner) {
-  int answers = 0;
-  TBoard board{};
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 1; y <= kPlayRows; ++y) board[x][y] = TCell{static_cast<uint8_t>(x % 2)};
-  {
-    HintRunner runner([&](CellPos) { ++answers; });
-    EXPECT_TRUE(runner.Start(board, false, 1));
-    EXPECT_FALSE(runner.Start(board, false, 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 120000));
-    EXPECT_TRUE(runner.Start(board, false, 3));
-    runner.Cancel();
-    EXPECT_TRUE(runner.Start(board, false, 4));  // after a cancel, at once
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 120000));
-    EXPECT_TRUE(runner.Start(board, false, 5));
-  }  // destroyed while searching: waits for its thread, delivers nothing
-  QCoreApplication::processEvents();
-  EXPECT_EQ(answers, 2);
 }
 
 TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
@@ -808,7 +786,7 @@ TEST(KeyboardHint, AHintedGameEndsWithoutTheRecordCheck) {
   f.platform.answerYes = true;
   PressKey(f.form(), Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
-  EXPECT_EQ(f.form().draw.Cursor.Column, 11);
+  EXPECT_EQ(f.form().View().Cursor.Column, 11);
   PressKey(f.form(), Qt::Key_Space);
   EXPECT_TRUE(f.game.GameOver());
   for (const auto& line : f.log) EXPECT_EQ(line.rfind("CheckNewRecord", 0), std::string::npos);

@@ -355,7 +355,7 @@ class PadWindow : public PadEvents {
 
 TEST_F(PadWindow, TheDpadMovesTheCursorATakesBUndoesYRedoes) {
   EXPECT_TRUE(map.Shown());  // a controller was connected
-  const CursorFrame& c = f.form().draw.Cursor;
+  const CellCursor& c = f.form().View().Cursor;
   Tap({B::DpadLeft});  // shows the cursor on the bottom-left box
   ASSERT_TRUE(c.Shown);
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, kPlayRows));

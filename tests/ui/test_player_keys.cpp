@@ -50,7 +50,7 @@ class PlayerKeysTest : public ::testing::Test {
   // The cursor on the bottom row's first group.
   void CursorOnFirstGroup() {
     PressKey(f.form(), Qt::Key_Left);  // brings the cursor up
-    CursorFrame& c = f.form().draw.Cursor;
+    const CellCursor& c = f.form().View().Cursor;
     while (c.Column > 1) PressKey(f.form(), Qt::Key_Left);
     while (c.Row < kPlayRows) PressKey(f.form(), Qt::Key_Down);
   }

@@ -15,6 +15,8 @@
 #include <optional>
 #include <sstream>
 
+#include "play/game_listener.h"
+#include "play/saved_game_keeper.h"
 #include "records/statistics_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
@@ -23,9 +25,7 @@
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/file_notices.h"
-#include "ui/game_listener.h"
 #include "ui/keyboard.h"
-#include "ui/saved_game_keeper.h"
 
 namespace quorvale::test {
 namespace {
@@ -187,7 +187,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOrATapOn
                                                           form->Keeper().ContinueText() +
                                                           QStringLiteral("\nD: today's board"));
     form->FormPaint();
-    EXPECT_TRUE(form->draw.SplashShown);
+    EXPECT_TRUE(form->View().SplashShown);
     // The offer is on the picture.
     const QImage shown =
         form->draw.WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
@@ -208,7 +208,7 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOrATapOn
       touch.release(0, QPoint(200, 150)).commit();
     }
     EXPECT_FALSE(f.game.GameOver());
-    EXPECT_FALSE(form->draw.SplashShown);
+    EXPECT_FALSE(form->View().SplashShown);
     EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
     EXPECT_EQ(window->text(QAccessible::Description), QString());  // a game runs
     EXPECT_EQ(f.game.Snapshot(), left);                            // board, history, hint mark
@@ -338,7 +338,7 @@ TEST_F(SavedGameWindow, ANewGameInsteadOfTheSavedOneIsAskedForAndOnlyAYesGivesTh
       if (!yes) {
         // Still on offer, with the rules it was dealt for, and still on disk.
         EXPECT_TRUE(f.game.GameOver());
-        EXPECT_TRUE(form->draw.SplashShown);
+        EXPECT_TRUE(form->View().SplashShown);
         ASSERT_TRUE(form->Keeper().OfferedGame().has_value());
         EXPECT_EQ(*form->Keeper().OfferedGame(), left);
         EXPECT_TRUE(form->outcomes.empty());
@@ -411,7 +411,7 @@ TEST_F(SavedGameWindow, AGameCountsAsStartedAtItsFirstMoveAndOnlyOnce) {
   Close();
   Open();
   Key(Qt::Key_C);
-  ASSERT_FALSE(form->draw.SplashShown);
+  ASSERT_FALSE(form->View().SplashShown);
   Click(CellCentre(1, 10));
   Click(CellCentre(1, 10));
   ASSERT_TRUE(f.game.GameOver());
@@ -436,14 +436,14 @@ TEST_F(SavedGameWindow, ASaveThatCannotBeUsedIsSetAsideToldOnceAndTheSplashStays
   std::ofstream(kSavedGameFile, std::ios::binary) << "Quorvale saved game 1\ndifficulty easy\n";
   Open();
   EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
-  EXPECT_TRUE(form->draw.SplashNote.isEmpty());
+  EXPECT_TRUE(form->View().SplashNote.isEmpty());
   EXPECT_FALSE(Saved());
   EXPECT_TRUE(std::filesystem::exists(std::string(kSavedGameFile) + kSetAsideSuffix));
   EXPECT_EQ(Told(), (Log{"Message Quorvale: game.sav was damaged and has been set aside as "
                          "game.sav.bad. [error] [owned]"}));
   EXPECT_TRUE(Told().empty());
   Key(Qt::Key_C);
-  EXPECT_TRUE(form->draw.SplashShown);
+  EXPECT_TRUE(form->View().SplashShown);
 }
 
 // A save that fails is told once over the game, which goes on; told again

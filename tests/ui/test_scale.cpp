@@ -152,7 +152,7 @@ class DrawingScaleTest : public ::testing::Test {
     draw.SetFont(QApplication::font());
     draw.TipSaveDC =
         MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight(), QColor(0, 0, 0), kScale);
-    draw.SplashShown = false;
+    scene.SplashShown = false;
     Play(0);
   }
   void Play(int32_t score) {
@@ -167,12 +167,13 @@ class DrawingScaleTest : public ::testing::Test {
   Random random;
   NullView view;
   Game game{settings, random, view};
-  Drawing draw{game};
+  Scene scene;  // what a session would show
+  Drawing draw{game, scene};
 };
 
 TEST_F(DrawingScaleTest, BoardIsBlocksAndNumbersAreFine) {
   Play(-4321);
-  draw.Bonus = 21904;
+  scene.Bonus = 21904;
   draw.RepaintAll();
   const QRect well(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
   EXPECT_EQ(MixedBlocks(draw.WindowDC.image, well, kScale), 0);
@@ -185,7 +186,7 @@ TEST_F(DrawingScaleTest, BoardIsBlocksAndNumbersAreFine) {
 TEST_F(DrawingScaleTest, TooltipHideRestoresEveryDevicePixel) {
   draw.RepaintAll();
   const QImage before = draw.WindowDC.image.copy();
-  draw.Bonus = 21904;
+  scene.Bonus = 21904;
   draw.ShowBonusTip(300, 250);
   ASSERT_TRUE(draw.TipShown);
   EXPECT_NE(draw.WindowDC.image, before);

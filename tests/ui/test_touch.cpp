@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "play/board_geometry.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/board_geometry.h"
 #include "ui/touch_play.h"
 
 namespace quorvale::test {
@@ -66,7 +66,7 @@ class Touch : public ::testing::Test {
   }
   void MouseTo(QPoint p) { Mouse(QEvent::MouseMove, p); }
   int Boxes() const { return BoxCount(f.game.Position()); }
-  bool Lit(int column, int row) { return form().draw.Selection.Contains(column, row); }
+  bool Lit(int column, int row) { return form().View().Selection.Contains(column, row); }
 
   FormFixture f;
 };
@@ -81,7 +81,7 @@ TEST_F(Touch, TheFirstTapLightsWithItsPointsTheSecondTakes) {
   Tap(CellCentre(4, 10));  // the other box of the lit group
   EXPECT_EQ(Boxes(), 9);
   EXPECT_EQ(f.game.UndoTop(), 2);
-  EXPECT_EQ(form().draw.Selection.Count, 0);  // the next tap lights the next
+  EXPECT_EQ(form().View().Selection.Count, 0);  // the next tap lights the next
   EXPECT_FALSE(form().draw.TipShown);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Touch, ATapElsewhereRelightsAndWhereNothingCanBeTakenNothingIsLit) {
        {Case{"another pair", CellCentre(5, 10), 2}, Case{"a lone box", CellCentre(15, 10), 0},
         Case{"an empty cell", CellCentre(5, 5), 0}, Case{"a pair again", CellCentre(7, 10), 2}}) {
     Tap(c.at);
-    EXPECT_EQ(form().draw.Selection.Count, c.count) << c.where;
+    EXPECT_EQ(form().View().Selection.Count, c.count) << c.where;
     EXPECT_EQ(form().draw.TipShown, c.count > 0) << c.where;
     EXPECT_EQ(Boxes(), 11) << c.where;
   }

@@ -109,10 +109,10 @@ TEST(ZoomedWindow, ThePointerFindsTheGamePixelItLiesIn) {
   const double z = 1.5;
   const double row10 = CellCentre(1, 10).y() * z;
   Send(form, QEvent::MouseMove, {CellLeft(1) * z - 0.5, row10});
-  EXPECT_FALSE(form.draw.Selection.Contains(1, 10));
+  EXPECT_FALSE(form.View().Selection.Contains(1, 10));
   Send(form, QEvent::MouseMove, {CellLeft(1) * z, row10});
-  EXPECT_TRUE(form.draw.Selection.Contains(1, 10));
-  EXPECT_EQ(form.draw.Bonus, 1);
+  EXPECT_TRUE(form.View().Selection.Contains(1, 10));
+  EXPECT_EQ(form.View().Bonus, 1);
 
   const TButton& newGame = *form.draw.Buttons[kNewGameButton];
   Send(form, QEvent::MouseMove, {105 * z - 0.5, 350 * z});

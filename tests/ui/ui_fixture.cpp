@@ -111,6 +111,18 @@ void SetBoard(Game& game, const std::array<const char*, 10>& rows, int32_t score
 
 QPoint CellCentre(int column, int row) { return {CellLeft(column) + 10, CellTop(row) + 10}; }
 
+CellPos QuickHint(const TBoard& board, bool, uint32_t, const std::atomic<bool>*) {
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = kPlayRows; y >= 1; --y) {
+      const uint8_t color = board[x][y].Color;
+      if (color >= kWallColor) continue;
+      if (board[x + 1][y].Color == color || board[x - 1][y].Color == color ||
+          board[x][y + 1].Color == color || board[x][y - 1].Color == color)
+        return {x, y};
+    }
+  return {0, 0};
+}
+
 // ---- recorders ----
 
 void RecordingPlatform::ShowMessage(const QString& text, const QString& caption, Icon icon,
@@ -175,13 +187,14 @@ FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable, bool 
   settings.HorizAnimation = false;
   platform.helpAvailable = helpAvailable;
   platform.placesWindows = placesWindows;
-  form_ = std::make_unique<TGameForm>(
-      game, settings,
-      FormServices{platform, sound, dialogs, [this](Settings&) { log.push_back("LoadSettings"); },
-                   [this](const Settings&, int32_t left, int32_t top) {
-                     log.push_back("SaveSettings");
-                     saved.emplace_back(left, top);
-                   }});
+  FormServices services{platform, sound, dialogs,
+                        [this](Settings&) { log.push_back("LoadSettings"); },
+                        [this](const Settings&, int32_t left, int32_t top) {
+                          log.push_back("SaveSettings");
+                          saved.emplace_back(left, top);
+                        }};
+  services.hintSearch = QuickHint;
+  form_ = std::make_unique<TGameForm>(game, settings, std::move(services));
   form_->Timer1.stop();  // ticks come from the tests
   // The pointer starts over the circle, as when the player opened the game.
   QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(477, 328));
@@ -203,7 +216,7 @@ void FormFixture::ShowFinished(const std::array<const char*, 10>& rows) {
   game.BeginGame(
       {.from = Game::NewDeal::From::Position, .position = PositionOf(rows), .hidden = true},
       settings.Difficulty);
-  form_->draw.SplashShown = false;
+  form_->Play().SetTitleShown(false);
   form_->FormPaint();
   log.clear();
 }

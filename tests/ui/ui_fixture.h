@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,13 @@ PlayColors PositionOf(const std::array<const char*, 10>& rows);
 // history holds that position alone.
 void SetBoard(Game& game, const std::array<const char*, 10>& rows, int32_t score = 0);
 QPoint CellCentre(int column, int row);
+
+// The window tests' hint search, answering at once: the first box, column by
+// column from the left and each from the bottom, that has a neighbour of its
+// colour; {0, 0} when none has. The window shows any search's answer alike,
+// so its tests need not wait on the game's own search (tests/play checks that one).
+CellPos QuickHint(const TBoard& board, bool advanced, uint32_t seed,
+                  const std::atomic<bool>* cancel);
 
 // Everything the window asked of the outside, in order.
 using Log = std::vector<std::string>;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/launcher_failure.h"
+#include "play/launcher_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>

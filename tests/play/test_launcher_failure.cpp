@@ -2,7 +2,7 @@
 // What the game tells of a start the launcher could not prepare.
 #include <gtest/gtest.h>
 
-#include "ui/launcher_failure.h"
+#include "play/launcher_failure.h"
 
 namespace quorvale::test {
 namespace {

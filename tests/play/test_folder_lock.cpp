@@ -23,7 +23,7 @@
 #include <iostream>
 #include <string>
 
-#include "ui/folder_lock.h"
+#include "play/folder_lock.h"
 
 namespace quorvale {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/board_par.h"
+#include "play/board_par.h"
 
 #include <QCoreApplication>
 #include <utility>

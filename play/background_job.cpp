@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/background_job.h"
+#include "play/background_job.h"
 
 #include <utility>
 

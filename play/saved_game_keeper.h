@@ -17,8 +17,8 @@
 
 #include "game/game.h"
 #include "game/snapshot.h"
+#include "play/game_listener.h"
 #include "settings/background_save.h"
-#include "ui/game_listener.h"
 
 namespace quorvale {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/saved_game_keeper.h"
+#include "play/saved_game_keeper.h"
 
 #include <QCoreApplication>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/folder_lock.h"
+#include "play/folder_lock.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "game/game.h"
+#include "play/background_job.h"
 #include "records/par_cache.h"
-#include "ui/background_job.h"
 
 namespace quorvale {
 

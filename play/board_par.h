@@ -17,10 +17,10 @@
 
 #include "game/daily.h"
 #include "game/game.h"
+#include "play/board_line.h"
+#include "play/game_listener.h"
+#include "play/par_runner.h"
 #include "records/par_cache.h"
-#include "ui/board_line.h"
-#include "ui/game_listener.h"
-#include "ui/par_runner.h"
 
 namespace quorvale {
 

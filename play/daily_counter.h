@@ -9,9 +9,9 @@
 
 #include "game/daily.h"
 #include "game/game.h"
+#include "play/game_listener.h"
 #include "records/daily_file.h"
 #include "settings/save_notices.h"
-#include "ui/game_listener.h"
 
 namespace quorvale {
 

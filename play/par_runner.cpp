@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/par_runner.h"
+#include "play/par_runner.h"
 
 #include <utility>
 
