@@ -202,10 +202,12 @@ TEST(ZoomedWindow, BackAt100ThePictureAndTheShapeAreTheGamesOwn) {
 // The size keys step through the sizes, keep each in the preferences, and
 // bring a dialog opened later to the game's size.
 TEST(ZoomedWindow, TheSizeKeysStepKeepAndTakeTheDialogsAlong) {
-  FormFixture f;
-  TGameForm& form = f.form();
+  // The preferences outlive the window, as in the program: the window's
+  // close saves the sound boxes into them.
   QTemporaryDir dir;
   PreferencesStore store(dir.filePath("preferences.cfg").toStdString());
+  FormFixture f;
+  TGameForm& form = f.form();
   store.Load();
   store.Values().ZoomPercent = 150;
   KeyMap map(CommandKeysOfTable(), store);
