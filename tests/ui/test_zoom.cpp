@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at 125%, 150% and 200% of its size, on two screens the
 // suite sets up itself before the application starts (so it has its own
