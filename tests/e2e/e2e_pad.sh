@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game on the real binary under Xvfb, played from a gamepad alone: a
 # controller of SDL's own that the test build attaches when QUORVALE_TEST_PAD

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepad play: the button table, the player's buttons and their file, a held
 // direction's repeat, SDL's events from a virtual controller, and the window

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Touch play on the real window through Qt's touch events from a touch
 // screen: two taps take a group, a tap on a skin button presses it, a drag
