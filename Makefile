@@ -126,7 +126,7 @@ FUZZ_SECONDS ?= 60
 # within FUZZ_SECONDS): make fuzz FUZZ_RUNS=10000000 FUZZ_SECONDS=3600 is the
 # long run.
 FUZZ_RUNS ?=
-FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences exact_names
+FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences buttons exact_names
 
 fuzz: DEPS_FLAGS = --test
 fuzz: deps

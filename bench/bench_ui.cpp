@@ -6,6 +6,9 @@
 //   the keyboard cursor's step (an arrow key through the window's key
 //   handler, selection, frame, tooltip and damage) and RepaintAll.
 //   Goals: <= 30 us, <= 30 us and <= 1 ms.
+// And opening SDL's game controllers as the start does once the window is
+// shown (the subsystem with its controller database, and the first poll).
+//   Goal: <= 5 ms of CPU.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "ui/game_form.h"
+#include "ui/gamepad.h"
 #include "ui/keyboard.h"
 #include "ui/plate_words.h"
 
@@ -110,6 +114,21 @@ void BM_PointerMove(benchmark::State& state) {
   w.form->SetZoom(100);
 }
 BENCHMARK(BM_PointerMove)->ArgName("zoom")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenControllers(benchmark::State& state) {
+  for (auto _ : state) {
+    auto pads = std::make_unique<Gamepad>();
+    if (!pads->Start()) {
+      state.SkipWithError("SDL's controller subsystem did not open");
+      return;
+    }
+    pads->Poll();
+    state.PauseTiming();
+    pads.reset();  // the subsystem closed again, outside the figure
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenControllers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_CursorMove(benchmark::State& state) {
   Window& w = TheWindow();

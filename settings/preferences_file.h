@@ -88,6 +88,10 @@ std::string FormatPreferences(const Preferences& preferences);
 // Preferences from a file's bytes; nullopt when they are damaged in any way.
 std::optional<Preferences> ParsePreferences(std::string_view bytes);
 
+// True when `id` may name a command in the player's files: 1..kLongestCommandId
+// of A-Z a-z 0-9 . _ -.
+bool IsCommandId(std::string_view id);
+
 // True when the file can keep `text` as a key: 1..kLongestKeyText bytes of
 // well-formed UTF-8 without control characters, no blank at either end.
 bool IsStorableKeyText(std::string_view text);

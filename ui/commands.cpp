@@ -126,11 +126,17 @@ std::optional<Command> Commands::ForKey(int key, Qt::KeyboardModifiers modifiers
 bool Commands::TriggerKey(const QKeyEvent& event) {
   const std::optional<Command> command = ForKey(event.key(), event.modifiers());
   if (!command) return false;
+  Trigger(*command, event.isAutoRepeat());
+  return true;
+}
+
+bool Commands::Trigger(Command command, bool repeat) {
   Refresh();
-  QAction& action = Action(*command);
+  QAction& action = Action(command);
   // A held key repeats only the cursor's steps: a held Space or N must not
   // take a second group or ask a second question.
-  if (action.isEnabled() && (!event.isAutoRepeat() || action.autoRepeat())) action.trigger();
+  if (!action.isEnabled() || (repeat && !action.autoRepeat())) return false;
+  action.trigger();
   return true;
 }
 

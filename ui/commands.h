@@ -103,6 +103,10 @@ class Commands : public QObject {
   // A key press: the command its key means, triggered when it may act now.
   // True when the key was one of the game's (acting or not).
   bool TriggerKey(const QKeyEvent& event);
+  // A command from another input (a gamepad's button): triggered when it may
+  // act now; a held input's repeat only repeats the commands a held key
+  // repeats. True when it was triggered.
+  bool Trigger(Command command, bool repeat = false);
   // Brings the enabled states up to date with the game's phase.
   void Refresh();
 

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTouchEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "ui/plate_words.h"
 #include "ui/result_codes.h"
 #include "ui/splash_keys.h"
+#include "ui/touch_play.h"
 #include "ui/window_zoom.h"
 
 namespace quorvale {
@@ -112,6 +114,9 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   // alpha but may ignore its X11 shape, and Wayland has no shape at all.
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);  // the keys play too
+  // Fingers come as touches, not as clicks Qt would make of them (touch_play.h).
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  touch_ = std::make_unique<TouchPlay>(*this);
   zoomFollower_ = new ZoomFollower(*this, [this] { return zoomPercent_ / 100.0; });
   FormCreate();
   Timer1.setInterval(kTimerMs);
@@ -446,7 +451,8 @@ void TGameForm::ShowLit(bool bonusChanged, int32_t x, int32_t y) {
 }
 
 void TGameForm::TrackPointer(int32_t x, int32_t y) {
-  if (keys_->HoldsSelection()) return;  // the pointer is not what the player plays with now
+  // The pointer is not what the player plays with now.
+  if (keys_->HoldsSelection() || touch_->HoldsSelection()) return;
   // The buttons lie below wherever the tooltip can be: it comes down in SelectAt.
   for (auto& button : draw.Buttons) button->MouseMove(x, y);
   SelectAt(x, y);
@@ -611,6 +617,11 @@ void TGameForm::mousePressEvent(QMouseEvent* event) {
     return;
   }
   keys_->PointerPressed(p);
+  if (touch_->HoldsSelection()) {
+    // A click is the pointer's: what a finger lit gives way to what lies under it.
+    touch_->Release();
+    TrackPointer(p.x(), p.y());
+  }
   clientPress_ = true;
   FormMouseDown(event->buttons());
   Present();
@@ -629,8 +640,19 @@ void TGameForm::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   keys_->PointerMoved(p);
+  touch_->PointerMoved(p);
   TrackPointer(p.x(), p.y());
   Present();
+}
+
+bool TGameForm::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return touch_->Touch(*static_cast<QTouchEvent*>(event));
+    default: return QWidget::event(event);
+  }
 }
 
 void TGameForm::mouseReleaseEvent(QMouseEvent* event) {

@@ -32,6 +32,7 @@ class SaveNotices;
 class ZoomFollower;
 class ResultCodes;
 class ParCache;
+class TouchPlay;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -240,6 +241,8 @@ class TGameForm : public QWidget, public GameView {
   // The keys: the command table's (keyboard.cpp).
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Touches go to the touch play (touch_play.cpp).
+  bool event(QEvent* event) override;
 
  private:
   void FormCreate();
@@ -284,6 +287,7 @@ class TGameForm : public QWidget, public GameView {
   std::unique_ptr<KeyboardPlay> keys_;
   std::unique_ptr<Commands> commands_;
   std::unique_ptr<ResultCodes> codes_;
+  std::unique_ptr<TouchPlay> touch_;
   void TakeKeyboardFocus();   // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)

@@ -21,6 +21,12 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
   return handled;
 }
 
+void KeyboardPlay::CommandPress(Command command, bool repeat) {
+  const bool unmarked = form_.Play().DropHintMark();
+  form_.Actions().Trigger(command, repeat);
+  if (unmarked) RedrawBoard();
+}
+
 bool KeyboardPlay::HintRunning() const { return form_.Play().HintRunning(); }
 
 // ---- the cursor ------------------------------------------------------------------

@@ -16,6 +16,7 @@ class QKeyEvent;
 namespace quorvale {
 
 class TGameForm;
+enum class Command;
 
 class KeyboardPlay {
  public:
@@ -24,6 +25,9 @@ class KeyboardPlay {
   // True when the key was one of the game's (the command table's). Any key
   // ends the hint's mark.
   bool KeyPress(const QKeyEvent& event);
+  // Another input's command (a gamepad's button), as a key of it would:
+  // the hint's mark goes too.
+  void CommandPress(Command command, bool repeat);
 
   // The cursor's commands: a step (a cursor that was away comes back where
   // it was, without a step), and taking the group under it as a click does.

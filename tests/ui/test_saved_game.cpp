@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
-// removed, the splash's offer, C and a click on the splash continuing it, and
+// removed, the splash's offer, C, a click and a tap on the splash continuing it, and
 // a new game instead giving it up (only after a question); and the
 // statistics counting each game's start once.
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointingDevice>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -161,9 +163,10 @@ TEST_F(SavedGameWindow, EachMoveUndoAndRedoIsSavedAndTheEndRemovesTheFile) {
   EXPECT_FALSE(Saved());  // a finished game is not kept at close
 }
 
-TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSplash) {
-  for (const bool byKey : {true, false}) {
-    SCOPED_TRACE(byKey ? "C" : "click");
+TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOrATapOnTheSplash) {
+  enum class By { Key, Click, Tap };
+  for (const By by : {By::Key, By::Click, By::Tap}) {
+    SCOPED_TRACE(by == By::Key ? "C" : by == By::Click ? "click" : "tap");
     PlayThreePairs();
     Click(CellCentre(1, 10));
     Key(Qt::Key_U);
@@ -192,10 +195,19 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32),
               form->draw.SplashDC.image.convertToFormat(QImage::Format_RGB32));
 
-    if (byKey)
+    if (by == By::Key) {
       Key(Qt::Key_C);
-    else
+    } else if (by == By::Click) {
       Click(QPoint(200, 150));
+    } else {
+      form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+      static QPointingDevice* screen =
+          QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+      auto touch = QTest::touchEvent(form.get(), screen);
+      touch.press(0, QPoint(200, 150)).commit();
+      touch.release(0, QPoint(200, 150)).commit();
+    }
     EXPECT_FALSE(f.game.GameOver());
     EXPECT_FALSE(form->View().SplashShown);
     EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
