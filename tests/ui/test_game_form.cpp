@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/commands.h"
 
 namespace quorvale::test {
 namespace {
@@ -520,6 +521,125 @@ TEST(GameFormMessages, BoxesAreOwnedOnceTheWindowShows) {
   EXPECT_EQ(Messages(f.log),
             (std::vector<std::string>{"Message Error!: File I/O error...",
                                       "Message Error!: File I/O error... [owned]"}));
+}
+
+// Where the tooltip stands after each kind of act, the pointer having put it
+// up beside a group first: kept where it was, moved beside the cursor's cell
+// or the click, or down until the pointer moves again. Under every question
+// box and dialog it is down.
+TEST(GameFormTooltip, StandsOrComesDownAfterEachKindOfAct) {
+  enum class Tip { Kept, AtCursor, AtClick, Down };
+  struct Case {
+    const char* what;
+    std::function<void(FormFixture&)> act;
+    Tip after;
+    bool help = false;
+  };
+  const QPoint pointer = CellCentre(5, 10), click = CellCentre(8, 10);
+  const auto run = [](Command command) {
+    return [command](FormFixture& f) { f.form().Actions().Run(command); };
+  };
+  const auto answering = [](bool yes, Command command) {
+    return [yes, command](FormFixture& f) {
+      f.platform.answerYes = yes;
+      f.form().Actions().Run(command);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a cursor step", run(Command::Left), Tip::AtCursor},
+      {"remove with the cursor away", run(Command::Remove), Tip::AtCursor},
+      {"the first hint, declined", answering(false, Command::Hint), Tip::Down},
+      {"a hint once the game has had one",
+       [](FormFixture& f) {
+         f.game.UseHint();
+         f.form().Actions().Run(Command::Hint);
+       },
+       Tip::Kept},
+      {"undo", run(Command::Undo), Tip::Down},
+      {"redo all", run(Command::RedoAll), Tip::Down},
+      {"a new game, Yes", answering(true, Command::NewGame), Tip::Down},
+      {"a new game, No", answering(false, Command::NewGame), Tip::Down},
+      {"today's board, No", answering(false, Command::TodaysBoard), Tip::Down},
+      {"continue with nothing on offer", run(Command::Continue), Tip::Kept},
+      {"copy with no finished game", run(Command::CopyResult), Tip::Down},
+      {"options", run(Command::Options), Tip::Down},
+      {"records", run(Command::Records), Tip::Down},
+      {"statistics", run(Command::Statistics), Tip::Down},
+      {"help that cannot open", run(Command::Help), Tip::Kept},
+      {"help", run(Command::Help), Tip::Kept, true},
+      {"the shortcuts with no window for them", run(Command::Shortcuts), Tip::Kept},
+      {"the shortcuts window",
+       [](FormFixture& f) {
+         f.form().Actions().ShowShortcuts = [&f] {
+           EXPECT_FALSE(f.form().draw.TipShown) << "under the shortcuts window";
+         };
+         f.form().Actions().Run(Command::Shortcuts);
+       },
+       Tip::Down},
+      {"the game's own size, already", run(Command::ZoomReset), Tip::Kept},
+      {"a board number, cancelled",
+       [](FormFixture& f) {
+         f.form().Actions().AskBoardNumber = [&f](int32_t) -> std::optional<BoardRequest> {
+           EXPECT_FALSE(f.form().draw.TipShown) << "under the board number dialog";
+           return std::nullopt;
+         };
+         f.form().Actions().Run(Command::BoardNumber);
+       },
+       Tip::Down},
+      {"a release on a group", [click](FormFixture& f) { f.Click(click); }, Tip::AtClick},
+      {"a release on the new game button, No",
+       [](FormFixture& f) {
+         f.platform.answerYes = false;
+         f.Click(kNewGameAt);
+       },
+       Tip::Down},
+      {"a key of no command", [](FormFixture& f) { PressKey(f.form(), Qt::Key_F12); }, Tip::Kept},
+  };
+  for (const Case& c : cases) {
+    FormFixture f({}, c.help);
+    f.StartGame(kBottomRow);
+    f.form().TrackPointer(pointer.x(), pointer.y());
+    ASSERT_TRUE(f.form().draw.TipShown) << c.what;
+    const QPoint before(f.form().draw.TipX, f.form().draw.TipY);
+    const auto down = [&f, &c](const char* under) {
+      EXPECT_FALSE(f.form().draw.TipShown) << c.what << ", under " << under;
+    };
+    f.platform.onAsk = [&] { down("the question"); };
+    f.dialogs.whileShown = [&] { down("the dialog"); };
+
+    c.act(f);
+
+    const Drawing& draw = f.form().draw;
+    const QPoint at(draw.TipX, draw.TipY);
+    const QPoint cursor = CellCentre(f.form().View().Cursor.Column, f.form().View().Cursor.Row);
+    switch (c.after) {
+      case Tip::Kept:
+        EXPECT_TRUE(draw.TipShown) << c.what;
+        EXPECT_EQ(at, before) << c.what;
+        break;
+      case Tip::AtCursor:
+        EXPECT_TRUE(draw.TipShown) << c.what;
+        EXPECT_EQ(at, cursor - QPoint(kTipOffsetX, kTipOffsetY)) << c.what;
+        break;
+      case Tip::AtClick:
+        EXPECT_TRUE(draw.TipShown) << c.what;
+        EXPECT_EQ(at, click - QPoint(kTipOffsetX, kTipOffsetY)) << c.what;
+        break;
+      case Tip::Down: EXPECT_FALSE(draw.TipShown) << c.what; break;
+    }
+  }
+}
+
+// The title coming back after a game takes the tooltip down with it.
+TEST(GameFormTooltip, ComesDownWithTheTitle) {
+  FormFixture f;
+  f.ShowFinished(kBottomRow);
+  f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
+  ASSERT_TRUE(f.form().draw.TipShown);
+  for (int tick = 0; tick <= TGameForm::kIdleTicksForSplash && !f.form().View().SplashShown; ++tick)
+    f.form().Timer1Timer();
+  ASSERT_TRUE(f.form().View().SplashShown);
+  EXPECT_FALSE(f.form().draw.TipShown);
 }
 
 }  // namespace
