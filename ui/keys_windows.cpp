@@ -328,14 +328,14 @@ void KeepSoundBoxes(TGameForm& form, PreferencesStore& store) {
 }  // namespace
 
 void FollowPreferences(TGameForm& form, PreferencesStore& store) {
-  form.draw.HighContrast = store.Values().HighContrast;
+  form.SetHighContrast(store.Values().HighContrast);
   ApplyVolumes(form, store.Values(), true);
   // Ticked now: the boxes as they are now are the ones kept.
   KeepSoundBoxes(form, store);
 }
 
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store) {
-  form.draw.HighContrast = store.Values().HighContrast;
+  form.SetHighContrast(store.Values().HighContrast);
   ApplyVolumes(form, store.Values(), false);
   // config.cfg is saved after Options and as the window closes: the sound
   // boxes, kept beside it, follow.
