@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Strength and speed of the hint: whole games on fixed board numbers, taking
 // the hint at every move until the game ends. One iteration is one pass over
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -17,6 +20,7 @@
 
 #include "game/game.h"
 #include "game/hint.h"
+#include "game/nested.h"
 #include "game/par.h"
 
 namespace quorvale {
@@ -37,11 +41,12 @@ int64_t WorkPerHint() {
   return env == nullptr ? HintSearch::kDefaultWork : std::max<int64_t>(1, std::atoll(env));
 }
 
-// CPU time of this thread: what the search itself costs, whatever else the
-// machine is running. The wall time per hint is what a player waits.
-double ThreadCpuMs() {
+// CPU time of the process, every thread of the search summed: what the
+// search itself costs, whatever else the machine is running (the benchmark
+// runs nothing else meanwhile). The wall time per hint is what a player waits.
+double CpuMs() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -64,6 +69,17 @@ uint32_t HintSalt() {
   return env == nullptr ? 0 : static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
 }
 
+// QUORVALE_HINT_THREADS=n: the threads the searches run their pieces on (4
+// unless told; the answers are the same for any number, only the times move).
+int Threads() {
+  const char* env = std::getenv("QUORVALE_HINT_THREADS");
+  return env == nullptr ? 4 : std::max(1, std::atoi(env));
+}
+
+// QUORVALE_HINT_LIST=1 prints each board's score, whether it was cleared, its
+// CPU and wall time, to stderr.
+bool ListBoards() { return std::getenv("QUORVALE_HINT_LIST") != nullptr; }
+
 int BoardsToPlay() {
   const char* env = std::getenv("QUORVALE_HINT_BOARDS");
   if (env == nullptr) return kBoards - FirstBoard();
@@ -75,6 +91,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   const int64_t work = WorkPerHint();
   const int fresh = FreshFactor();
   const uint32_t salt = HintSalt();
+  const int threads = Threads();
   std::vector<double> hint_ms, cpu_ms, first_ms, first_cpu_ms;
   int64_t total_score = 0;
   int cleared = 0;
@@ -96,9 +113,11 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       NullView view;
       Game game(settings, random, view);
       game.BeginGame({}, difficulty);
-      HintSearch hint(work, fresh);
+      HintSearch hint(work, fresh, threads);
+      const double board_cpu = CpuMs();
+      const auto board_start = std::chrono::steady_clock::now();
       for (bool first = true; !game.GameOver(); first = false) {
-        const double cpu_start = ThreadCpuMs();
+        const double cpu_start = CpuMs();
         const auto start = std::chrono::steady_clock::now();
         const CellPos cell = hint.Recommend(game.Board(), advanced, number ^ salt);
         const double wall =
@@ -106,10 +125,10 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
                 .count();
         if (first) {
           first_ms.push_back(wall);
-          first_cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+          first_cpu_ms.push_back(CpuMs() - cpu_start);
         } else {
           hint_ms.push_back(wall);
-          cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+          cpu_ms.push_back(CpuMs() - cpu_start);
         }
         if (!IsPlayCell(cell.column, cell.row)) {
           // Without a group taken the game would never end.
@@ -120,6 +139,13 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
       }
       total_score += game.Score();
       cleared += BoxCount(game.Position()) == 0 ? 1 : 0;
+      if (ListBoards()) {
+        std::fprintf(
+            stderr, "hint %s%s board %d: %d %s, %.2f s CPU, %.2f s wall\n", difficulty.c_str(),
+            advanced ? " advanced" : "", FirstBoard() + i, game.Score(),
+            BoxCount(game.Position()) == 0 ? "cleared" : "not cleared", (CpuMs() - board_cpu) / 1e3,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - board_start).count());
+      }
     }
   }
   std::sort(hint_ms.begin(), hint_ms.end());
@@ -127,6 +153,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
   std::sort(first_ms.begin(), first_ms.end());
   std::sort(first_cpu_ms.begin(), first_cpu_ms.end());
   state.counters["boards"] = boards;
+  state.counters["threads"] = threads;
   state.counters["average_score"] = static_cast<double>(total_score) / boards;
   state.counters["cleared"] = cleared;
   state.counters["median_ms"] = hint_ms.empty() ? 0.0 : hint_ms[hint_ms.size() / 2];
@@ -152,34 +179,47 @@ int64_t ParWork() {
 void BM_Par(benchmark::State& state, const std::string& difficulty, bool advanced) {
   const int boards = BoardsToPlay();
   const int64_t work = ParWork();
-  std::vector<double> cpu_s;
+  const int threads = Threads();
+  std::vector<double> cpu_s, wall_s;
   int64_t total_score = 0, total_hint = 0;
   int cleared = 0, below_hint = 0;
   for (auto _ : state) {
     cpu_s.clear();
+    wall_s.clear();
     total_score = total_hint = 0;
     cleared = below_hint = 0;
     for (int i = 0; i < boards; ++i) {
       const uint32_t number = BoardNumber(FirstBoard() + i);
       // The board a clock reading of `number` deals.
       const PlayColors deal = NumberedDeal(static_cast<int32_t>(number), difficulty);
-      ParSearch par(work, WorkPerHint(), FreshFactor());
-      const double cpu_start = ThreadCpuMs();
+      ParSearch par(work, WorkPerHint(), FreshFactor(), threads);
+      const double cpu_start = CpuMs();
+      const auto start = std::chrono::steady_clock::now();
       if (!par.Run(deal, advanced, number)) {
         state.SkipWithError("par stopped without being cancelled");
         return;
       }
-      cpu_s.push_back((ThreadCpuMs() - cpu_start) / 1e3);
+      cpu_s.push_back((CpuMs() - cpu_start) / 1e3);
+      wall_s.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       total_score += par.Score();
       total_hint += par.HintPlayScore();
       below_hint += par.Score() < par.HintPlayScore() ? 1 : 0;
       SearchBoard end(deal, advanced);
       for (int k = 0; k < par.BestLine().length; ++k) end.Remove(par.BestLine().moves[k]);
       cleared += end.boxes() == 0 ? 1 : 0;
+      if (ListBoards()) {
+        std::fprintf(stderr, "par %s%s board %d: %d %s (hint play %d), %.2f s CPU, %.2f s wall\n",
+                     difficulty.c_str(), advanced ? " advanced" : "", FirstBoard() + i, par.Score(),
+                     end.boxes() == 0 ? "cleared" : "not cleared", par.HintPlayScore(),
+                     cpu_s.back(), wall_s.back());
+      }
     }
   }
   std::sort(cpu_s.begin(), cpu_s.end());
+  std::sort(wall_s.begin(), wall_s.end());
   state.counters["boards"] = boards;
+  state.counters["threads"] = threads;
   state.counters["average_score"] = static_cast<double>(total_score) / boards;
   state.counters["hint_average"] = static_cast<double>(total_hint) / boards;
   state.counters["gain_pct"] =
@@ -188,6 +228,91 @@ void BM_Par(benchmark::State& state, const std::string& difficulty, bool advance
   state.counters["below_hint"] = below_hint;
   state.counters["median_cpu_s"] = cpu_s[cpu_s.size() / 2];
   state.counters["worst_cpu_s"] = cpu_s.back();
+  state.counters["median_wall_s"] = wall_s[wall_s.size() / 2];
+  state.counters["worst_wall_s"] = wall_s.back();
+}
+
+// A reference far stronger than par, to measure par and the hint against:
+// the best of two runs of a level-2 nested search restarted at every move
+// from the best line so far (one from nothing, one from another seed), a
+// third that starts from par's own line, and par. Each position of a run gets
+// kReferenceWork x (boxes / boxes at the deal)^2 units of work (at least
+// kReferenceFloor), about a CPU-minute a run. The boards run side by side on
+// the benchmark's threads (QUORVALE_HINT_THREADS), one board per thread.
+// QUORVALE_HINT_LIST=1 lists each board's best, par and hint play. Registered
+// only with QUORVALE_HINT_REFERENCE=1.
+constexpr int64_t kReferenceWork = 1'700'000'000;  // ~3.5 s of CPU on a full board
+constexpr int64_t kReferenceFloor = 10'000'000;    // ~20 ms
+
+SearchLine ReferenceRun(const SearchBoard& deal, SearchLine line, uint64_t seed) {
+  SearchLine done;
+  SearchBoard pos = deal;
+  const double full = deal.boxes();
+  if (line.length == 0) line.score = INT_MIN;
+  while (pos.AnyMove()) {
+    const double share = pos.boxes() / full;
+    const auto budget =
+        std::max(kReferenceFloor, static_cast<int64_t>(kReferenceWork * share * share));
+    NestedSearch search(pos.Hash() ^ seed, budget, nullptr);
+    search.Level2(pos, line);
+    TakeFirstMove(pos, line, done);
+  }
+  done.score += pos.EndAdjustment();
+  return done;
+}
+
+void BM_Reference(benchmark::State& state, const std::string& difficulty, bool advanced) {
+  const int boards = BoardsToPlay();
+  struct Result {
+    int best = 0, par = 0, hint = 0;
+    bool best_cleared = false, par_cleared = false;
+  };
+  std::vector<Result> results(static_cast<size_t>(boards));
+  for (auto _ : state) {
+    RunPieces(boards, Threads(), [&](int i) {
+      const uint32_t number = BoardNumber(FirstBoard() + i);
+      const PlayColors colors = NumberedDeal(static_cast<int32_t>(number), difficulty);
+      const SearchBoard deal(colors, advanced);
+      // Par as the game finds it, on this thread alone.
+      ParSearch par(ParWork(), WorkPerHint(), FreshFactor(), 1);
+      par.Run(colors, advanced, number);
+      SearchLine lines[4] = {par.BestLine(), ReferenceRun(deal, SearchLine(), 0x5245463130ull),
+                             ReferenceRun(deal, SearchLine(), 0x5245463230ull),
+                             ReferenceRun(deal, par.BestLine(), 0x5245463330ull)};
+      const SearchLine& best = lines[BestPiece(lines, 4)];
+      const auto clears = [&](const SearchLine& line) {
+        SearchBoard end = deal;
+        for (int k = 0; k < line.length; ++k) end.Remove(line.moves[k]);
+        return end.boxes() == 0;
+      };
+      Result& r = results[static_cast<size_t>(i)];
+      r = {best.score, par.Score(), par.HintPlayScore(), clears(best), clears(par.BestLine())};
+      if (ListBoards()) {
+        std::fprintf(stderr, "reference %s%s board %d: best %d%s, par %d%s, hint play %d\n",
+                     difficulty.c_str(), advanced ? " advanced" : "", FirstBoard() + i, r.best,
+                     r.best_cleared ? " cleared" : "", r.par, r.par_cleared ? " cleared" : "",
+                     r.hint);
+      }
+    });
+  }
+  double best = 0, par = 0, hint = 0, ratio = 0;
+  int best_cleared = 0, par_cleared = 0;
+  for (const Result& r : results) {
+    best += r.best;
+    par += r.par;
+    hint += r.hint;
+    ratio += r.best > 0 ? static_cast<double>(r.par) / r.best : 1.0;
+    best_cleared += r.best_cleared ? 1 : 0;
+    par_cleared += r.par_cleared ? 1 : 0;
+  }
+  state.counters["boards"] = boards;
+  state.counters["best_average"] = best / boards;
+  state.counters["par_average"] = par / boards;
+  state.counters["hint_average"] = hint / boards;
+  state.counters["par_over_best"] = best > 0 ? par / best : 0.0;
+  state.counters["par_over_best_mean"] = ratio / boards;
+  state.counters["best_cleared"] = best_cleared;
+  state.counters["par_cleared"] = par_cleared;
 }
 
 // BM_HintPlay/<difficulty> and BM_HintPlay/<difficulty>/advanced.
@@ -205,6 +330,17 @@ const bool kRegistered = [] {
     for (const bool advanced : {false, true}) {
       const std::string name = "BM_Par/" + std::string(word) + (advanced ? "/advanced" : "");
       benchmark::RegisterBenchmark(name.c_str(), BM_Par, std::string(word), advanced)
+          ->Iterations(1)
+          ->Repetitions(1)
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  // Hours of CPU on the hundred boards: only asked for, never by `make bench`.
+  if (std::getenv("QUORVALE_HINT_REFERENCE") == nullptr) return true;
+  for (const std::string_view word : kDifficultyWords) {
+    for (const bool advanced : {false, true}) {
+      const std::string name = "BM_Reference/" + std::string(word) + (advanced ? "/advanced" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Reference, std::string(word), advanced)
           ->Iterations(1)
           ->Repetitions(1)
           ->Unit(benchmark::kSecond);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Medians of the window's hot paths on an offscreen window:
 //   the whole pointer-move path (TrackPointer, then handing the damage to Qt)

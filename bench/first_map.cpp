@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // first_map PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY and prints the CPU
 // time, in seconds, that its process (every thread) had used when its first

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The start: CPU time to the first mapped window, the game against a bare
 # round window that opens the mixer (bench/start_ratio.sh); goal: <= 1.3 x.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The start, timed: CPU time from exec to the first mapped window, the game
 # against bench/start_reference (a bare frameless round window that opens

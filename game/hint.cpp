@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/hint.h"
 
@@ -27,31 +28,49 @@ CellPos HintSearch::Recommend(const SearchBoard& root, uint32_t seed,
   const bool extending = sameGame && expected_.SamePosition(root);
   if (extending) best = line_;
 
-  // Whether the game's budgets follow its boxes is fixed by its first
-  // position asked about, so it holds to the game's end.
-  const bool shaped = sameGame ? shaped_ : !root.advanced() && root.ColorCount() >= kShapedColors;
+  // A hint that extends the line gets work * (boxes / kShapedBoxes)^4, but
+  // no less than a quarter of work and no more than kShapedMost times: the
+  // full boards of the opening, where a board is won or lost, get the most,
+  // the small ones of the end little, the median hint less than one budget.
   int64_t budget = work_;
-  if (extending && shaped && work_ <= INT64_MAX / (3 * kPlayCells * kPlayCells)) {
-    const int64_t squared = static_cast<int64_t>(root.boxes()) * root.boxes();
-    budget = std::clamp(work_ * squared / (kShapedBoxes * kShapedBoxes), work_ / 4, work_ * 3);
+  if (extending && work_ <= INT64_MAX / kShapedMost) {
+    const double share = static_cast<double>(root.boxes()) / kShapedBoxes;
+    const double factor = std::clamp(share * share * share * share, 0.25, double{kShapedMost});
+    budget = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(work_) * factor));
   }
   if (!extending) {
     const int factor = sameGame ? std::min(fresh_factor_, kOffLineFactor) : fresh_factor_;
     budget = work_ > INT64_MAX / factor ? INT64_MAX : work_ * factor;
   }
-  NestedSearch search(root.Hash() ^ (static_cast<uint64_t>(seed) << 17), budget, cancel);
-  // Steps of level 2 at the root until the budget is spent: each draws other
-  // trial games, and the line kept is the best of them all.
-  do {
-    search.Level2Step(root, groups, count, best);
-  } while (!search.Spent());
-  if (search.cancelled()) return {0, 0};
+  // The search is cut into kPieces pieces, each its own nested search with
+  // its own generator and the whole budget, on its share of the root's
+  // groups, all starting from the remembered line. They may run on any
+  // number of threads: merged in the order of their numbers, the answer is
+  // the same on every machine.
+  SearchLine lines[kPieces];
+  bool stopped[kPieces] = {};
+  const uint64_t base = root.Hash() ^ (static_cast<uint64_t>(seed) << 17);
+  RunPieces(kPieces, workers_ > 0 ? workers_ : DefaultWorkers(), [&](int k) {
+    NestedSearch search(base + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(k), budget, cancel);
+    const PieceShare share = ShareOf(k, kPieces, count);
+    SearchLine line = best;
+    // Steps of level 2 at the root until the budget is spent: each draws
+    // other trial games, and the line kept is the best of them all.
+    do {
+      search.Level2Step(root, groups, count, line, share.first, share.stride);
+    } while (!search.Spent());
+    lines[k] = line;
+    stopped[k] = search.cancelled();
+  });
+  for (const bool s : stopped) {
+    if (s) return {0, 0};
+  }
+  best = lines[BestPiece(lines, kPieces)];
 
   // Remember the rest of the line for the position this answer leads to.
   last_ = best;
   remembered_ = true;
   remembered_seed_ = seed;
-  shaped_ = shaped;
   expected_ = root;
   const int points = expected_.Remove(best.moves[0]);
   line_.length = best.length - 1;

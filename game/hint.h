@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint: a search for the group to take next. Plain C++ on a copy of the
@@ -29,28 +30,33 @@ class HintSearch {
   // A question in a position the remembered line does not lead to has no line
   // to build on yet and gets more: the first hint of a game this much, so the
   // line it finds carries the later hints ...
-  static constexpr int kFreshFactor = 12;
+  static constexpr int kFreshFactor = 8;
   // ... and a hint after the player went another way in the same game this
   // much, so a player who takes a hint now and then never waits long for it.
   static constexpr int kOffLineFactor = 4;
-  // On a board dealt with kShapedColors colours (expert) when columns close
-  // up, the opening decides whether the board can be cleared: there a hint
-  // that extends the line gets work * (boxes / kShapedBoxes)^2, but no less
-  // than a quarter of work and no more than three times, so the full boards of
+  // The opening decides whether a board can be cleared: there a hint that
+  // extends the line gets work * (boxes / kShapedBoxes)^4, but no less than a
+  // quarter of work and no more than kShapedMost times, so the full boards of
   // the opening get more, the small ones of the end less, and the median hint
-  // about the same. Not in advanced mode, where the hint already clears nearly
-  // every expert board and the same split did not help.
-  static constexpr int kShapedColors = 6;
-  static constexpr int kShapedBoxes = 90;
+  // less than one budget.
+  static constexpr int kShapedBoxes = 100;
+  static constexpr int kShapedMost = 6;
+  // The search is cut into this many pieces, each a nested search of its
+  // own with the whole budget on its share of the position's groups; the
+  // best line of them all is the answer. Fixed, so the answer is the same
+  // whatever number of threads runs them: more cores only make it sooner.
+  static constexpr int kPieces = 4;
 
   // A game from some position to its end: the groups taken, each named by a
   // cell of it, and the points they and the end of the game bring.
   using Line = SearchLine;
 
-  // work: the budget of a hint that extends the remembered line; a fresh
-  // question gets fresh_factor (1 or more) times as much.
-  explicit HintSearch(int64_t work = kDefaultWork, int fresh_factor = kFreshFactor)
-      : work_(work), fresh_factor_(fresh_factor) {}
+  // work: the budget of each piece of a hint that extends the remembered
+  // line; a fresh question gets fresh_factor (1 or more) times as much.
+  // workers: the threads the pieces run on, 0 for one per core; the answers
+  // are the same for any number.
+  explicit HintSearch(int64_t work = kDefaultWork, int fresh_factor = kFreshFactor, int workers = 0)
+      : work_(work), fresh_factor_(fresh_factor), workers_(workers) {}
 
   // A play cell (columns 1..15, rows 1..10) of the group recommended for the
   // position, or {0, 0} when no group of two or more boxes is left, or when
@@ -74,12 +80,12 @@ class HintSearch {
  private:
   int64_t work_;
   int fresh_factor_;
+  int workers_;
   // The best line found so far, from the position the last answer leads to.
   // When the next question is that position, the search goes on from there
   // instead of starting over.
   bool remembered_ = false;
   uint32_t remembered_seed_ = 0;
-  bool shaped_ = false;  // the remembered game's budgets follow its boxes
   SearchBoard expected_;
   Line line_;
   Line last_;

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/nested.h"
 
+#include <algorithm>
 #include <climits>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace quorvale {
 
@@ -18,9 +23,9 @@ constexpr int kGameCost = 256;
 }  // namespace
 
 void NestedSearch::Level2Step(const SearchBoard& root, const Group* groups, int count,
-                              SearchLine& best) {
+                              SearchLine& best, int first, int stride) {
   SearchLine sub;
-  for (int i = 0; i < count && !Spent(); ++i) {
+  for (int i = first; i < count && !Spent(); i += stride) {
     SearchBoard b = root;
     const int gain = b.Remove(groups[i].cell);
     sub.length = 0;
@@ -34,13 +39,61 @@ void NestedSearch::Level2Step(const SearchBoard& root, const Group* groups, int 
   }
 }
 
-void NestedSearch::Level2(const SearchBoard& root, SearchLine& best) {
+void NestedSearch::Level2(const SearchBoard& root, SearchLine& best, int first, int stride) {
   Group groups[SearchLine::kMaxMoves];
   const int count = root.Groups(groups);
-  if (count == 0) return;
+  if (count == 0 || first >= count) return;
   do {
-    Level2Step(root, groups, count, best);
+    Level2Step(root, groups, count, best, first, stride);
   } while (!Spent());
+}
+
+int DefaultWorkers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+void RunPieces(int pieces, int workers, const std::function<void(int)>& task) {
+  const int threads = std::clamp(workers, 1, std::max(1, pieces));
+  if (threads == 1) {
+    for (int k = 0; k < pieces; ++k) task(k);
+    return;
+  }
+  std::atomic<int> next{0};
+  const auto work = [&] {
+    for (int k = next++; k < pieces; k = next++) task(k);
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(static_cast<size_t>(threads - 1));
+  try {
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started and this one do the rest.
+  }
+  work();
+  for (std::thread& t : helpers) t.join();
+}
+
+PieceShare ShareOf(int piece, int pieces, int count) {
+  const int stride = std::max(1, std::min(pieces, count));
+  return {piece % stride, stride};
+}
+
+void TakeFirstMove(SearchBoard& pos, SearchLine& line, SearchLine& done) {
+  const int points = pos.Remove(line.moves[0]);
+  done.moves[done.length++] = line.moves[0];
+  done.score += points;
+  line.score -= points;
+  --line.length;
+  std::copy(line.moves + 1, line.moves + 1 + line.length, line.moves);
+}
+
+int BestPiece(const SearchLine* lines, int count) {
+  int best = 0;
+  for (int k = 1; k < count; ++k) {
+    if (lines[k].score > lines[best].score) best = k;
+  }
+  return best;
 }
 
 // Level 1 from start: at every move, a trial game after each group; the

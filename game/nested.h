@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nested Monte-Carlo search the hint and par share: trial games, level 1
 // and steps of level 2, within a budget of work counted in boxes looked at
-// plus a fixed cost per move and per trial game, never in time. Internal to
-// game/.
+// plus a fixed cost per move and per trial game, never in time; and the
+// pieces a search is cut into, run on the machine's cores. Internal to game/
+// (the hint's benchmark builds its long reference search from it too).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "game/search_board.h"
 
@@ -49,11 +52,15 @@ class NestedSearch {
 
   // One step of level 2 at root, whose groups are given: a level-1 search
   // after each group. best (a whole line from root, or score INT_MIN) becomes
-  // the better of itself and what the step finds.
-  void Level2Step(const SearchBoard& root, const Group* groups, int count, SearchLine& best);
+  // the better of itself and what the step finds. With stride > 1 only the
+  // groups first, first + stride, first + 2 * stride ... are searched: one
+  // piece of a search shared out between pieces.
+  void Level2Step(const SearchBoard& root, const Group* groups, int count, SearchLine& best,
+                  int first = 0, int stride = 1);
 
-  // Steps of level 2 at root until the budget is spent (at least one).
-  void Level2(const SearchBoard& root, SearchLine& best);
+  // Steps of level 2 at root until the budget is spent (at least one), on the
+  // groups first, first + stride ... as above.
+  void Level2(const SearchBoard& root, SearchLine& best, int first = 0, int stride = 1);
 
  private:
   void Level1(const SearchBoard& start, SearchLine& best);
@@ -65,5 +72,33 @@ class NestedSearch {
   const std::atomic<bool>* cancel_;
   bool cancelled_ = false;
 };
+
+// How many threads a search uses unless told: the machine's cores.
+int DefaultWorkers();
+
+// Runs task(0) .. task(pieces - 1), each exactly once, on up to `workers`
+// threads, the calling thread among them, and returns when all are done.
+// Which thread runs which piece is left to timing, so a piece must depend on
+// its number alone and keep its result apart; merged afterwards in the order
+// of the numbers, the answer is the same for any number of workers. Threads
+// started here take the caller's priority (on Linux a thread's nice value is
+// handed down to the threads it starts), so par's stay at the lowest.
+void RunPieces(int pieces, int workers, const std::function<void(int)>& task);
+
+// The piece of a search from a root with `count` groups that piece k of
+// `pieces` takes: the groups first, first + stride ... When there are fewer
+// groups than pieces, the pieces share them out again with other seeds.
+struct PieceShare {
+  int first;
+  int stride;
+};
+PieceShare ShareOf(int piece, int pieces, int count);
+
+// Plays line's first move on pos: the move and its points go to the end of
+// done, line keeps the rest (its score less those points).
+void TakeFirstMove(SearchBoard& pos, SearchLine& line, SearchLine& done);
+
+// Picks the best of lines[0 .. count - 1], the first one on a tie.
+int BestPiece(const SearchLine* lines, int count);
 
 }  // namespace quorvale

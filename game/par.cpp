@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/par.h"
 
@@ -18,9 +19,19 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   hint_play_ = 0;
   const SearchBoard board(deal, advanced);
   pass_ = 1;
-  bool finished = PlayHints(board, hint_seed, cancel);
-  if (finished) {
+  bool finished = PlayHints(board, hint_seed, hint_work_, cancel, best_);
+  hint_play_ = best_.score;
+  // More games of hints, each under a seed of its own, found independently
+  // of the first; the best line of them all goes on.
+  for (int g = 1; g <= kOtherGames && finished && other_work_ > 0; ++g) {
     pass_ = 2;
+    SearchLine other;
+    finished = PlayHints(board, hint_seed ^ (kOtherSeed * static_cast<uint32_t>(g)), other_work_,
+                         cancel, other);
+    if (other.score > best_.score) best_ = other;
+  }
+  if (finished) {
+    pass_ = 3;
     finished = Deepen(board, hint_seed, cancel);
   }
   pass_ = 0;
@@ -28,27 +39,28 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   return finished;
 }
 
-// The first pass: the hint's answer taken at every move. Each position is
-// handed over as the window would hand it (its colours only), so the answers
-// are the very ones the hint gives in the game.
-bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
-  HintSearch hint(hint_work_, hint_fresh_);
+// A whole game of hints from the deal: the hint's answer taken at every
+// move. Each position is handed over as the window would hand it (its
+// colours only), so with the game's seed and budget the answers are the very
+// ones the hint gives in the game.
+bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, int64_t work,
+                          const std::atomic<bool>* cancel, SearchLine& line) {
+  HintSearch hint(work, hint_fresh_, workers_);
   SearchBoard pos = deal;
-  int score = 0;
+  line = SearchLine();
   for (;;) {
     const CellPos cell = hint.Recommend(SearchBoard(pos.Colors(), pos.advanced()), seed, cancel);
     if (cancel != nullptr && cancel->load()) return false;
     if (cell.column == 0) break;
     const int move = SearchBoard::Index(cell.column, cell.row);
-    best_.moves[best_.length++] = static_cast<uint8_t>(move);
-    score += pos.Remove(move);
+    line.moves[line.length++] = static_cast<uint8_t>(move);
+    line.score += pos.Remove(move);
   }
-  best_.score = score + pos.EndAdjustment();
-  hint_play_ = best_.score;
+  line.score += pos.EndAdjustment();
   return true;
 }
 
-// The second pass: along the best line, a deeper search at every position,
+// The last pass: along the best line, a deeper search at every position,
 // starting from the rest of the line, before taking its next move.
 bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
   SearchLine done;  // the moves taken so far, their points in score
@@ -70,18 +82,34 @@ bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic
     }
     const auto budget =
         static_cast<int64_t>(static_cast<double>(left) / weight_ahead * BudgetWeight(pos.boxes()));
-    NestedSearch search(pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull,
-                        budget, cancel);
-    search.Level2(pos, rest);
-    if (search.cancelled()) return false;
-    left -= std::min(left, search.work());
+    // Cut into kPieces pieces, each with its share of the budget and of the
+    // position's groups and a generator of its own, all starting from the
+    // rest of the line; the best of them, the first on a tie, goes on.
+    const uint64_t base = pos.Hash() ^ (static_cast<uint64_t>(seed) << 21) ^ 0x5041525345415243ull;
+    SearchBoard::Group groups[SearchLine::kMaxMoves];
+    const int count = pos.Groups(groups);
+    SearchLine lines[kPieces];
+    int64_t spent[kPieces] = {};
+    bool stopped[kPieces] = {};
+    RunPieces(kPieces, workers_ > 0 ? workers_ : DefaultWorkers(), [&](int k) {
+      NestedSearch search(base + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(k),
+                          std::max<int64_t>(1, budget / kPieces), cancel);
+      const PieceShare share = ShareOf(k, kPieces, count);
+      SearchLine line = rest;
+      search.Level2(pos, line, share.first, share.stride);
+      lines[k] = line;
+      spent[k] = search.work();
+      stopped[k] = search.cancelled();
+    });
+    int64_t work = 0;
+    for (int k = 0; k < kPieces; ++k) {
+      if (stopped[k]) return false;
+      work += spent[k];
+    }
+    rest = lines[BestPiece(lines, kPieces)];
+    left -= std::min(left, work);
 
-    const int points = pos.Remove(rest.moves[0]);
-    done.moves[done.length++] = rest.moves[0];
-    done.score += points;
-    rest.score -= points;
-    --rest.length;
-    std::copy(rest.moves + 1, rest.moves + 1 + rest.length, rest.moves);
+    TakeFirstMove(pos, rest, done);
   }
   // Past the budget, the rest of the line as it stands.
   for (int k = 0; k < rest.length; ++k) done.moves[done.length++] = rest.moves[k];

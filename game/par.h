@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Par: the score of the best line a deep search finds for a dealt board
@@ -6,12 +7,14 @@
 //
 // The search first plays the whole game as the hint would (a hint taken at
 // every move, seeded with the game's hint seed), so par is never below what
-// following the hint scores. Then it walks along the best line found, and at
-// every position searches again with a larger budget (steps of the hint's
-// level-2 search, starting from the rest of that line, so the line only
-// improves) before it takes the line's next move. The budget of that second
-// pass is shared between the positions of the line by the square of the
-// boxes each holds: the full boards of the opening get the most.
+// following the hint scores. Then it plays two more such games, each under a
+// seed of its own and with half the budget, found independently of the
+// first, and keeps the best line. Last it
+// walks along that line, and at every position searches again (steps of the
+// hint's level-2 search, starting from the rest of that line, so the line
+// only improves) before it takes the line's next move. The budget of that
+// last pass is shared between the positions of the line by the square of
+// the boxes each holds: the full boards of the opening get the most.
 //
 // Work is counted as the hint counts it (boxes looked at, moves and trial
 // games), never in time, so par is the same on every machine and build, and
@@ -27,19 +30,40 @@ namespace quorvale {
 
 class ParSearch {
  public:
-  // The second pass's budget, in the hint's unit of work: about 11 s of CPU
-  // on the development machine, on top of the hint's game (1 to 3 s).
-  static constexpr int64_t kDefaultWork = 5'500'000'000;
+  // The last pass's budget, in the hint's unit of work: about 1 s of CPU on
+  // the development machine, on top of the games of hints (8 to 12 s for the
+  // first, half that for each of the others), all of it shared out between
+  // the machine's cores.
+  static constexpr int64_t kDefaultWork = 500'000'000;
+  // After the hint's own game, kOtherGames more, each under a seed of its
+  // own and with kOtherQuarters quarters of the hint's budget: games found
+  // independently of the first, which on five and six colours often clear a
+  // board the first does not.
+  static constexpr int kOtherGames = 2;
+  static constexpr int kOtherQuarters = 2;
+  static constexpr uint32_t kOtherSeed = 0x9E3779B9u;
   // Which search found a par, as par.dat keeps it (records/par_cache.h): one
   // more whenever a change to this search or to the hint's would find other
   // figures, so a cache of the old figures is started afresh.
-  static constexpr int64_t kRevision = 2;
+  static constexpr int64_t kRevision = 3;
+  // The last pass at each position is cut into this many pieces, each with
+  // its share of the budget and of the position's groups, merged in a fixed
+  // order: par is the same whatever number of threads runs them.
+  static constexpr int kPieces = 4;
 
-  // work: the second pass's budget. hint_work, hint_fresh: the hint's budget
-  // for the first pass (as HintSearch takes them).
+  // work: the last pass's budget. hint_work, hint_fresh: the hint's budget
+  // for the first game (as HintSearch takes them). workers: the threads the
+  // passes run their pieces on, 0 for one per core; par is the same for any
+  // number. other_work: the hint's budget for the other games, 0 for none,
+  // -1 for kOtherQuarters quarters of hint_work.
   explicit ParSearch(int64_t work = kDefaultWork, int64_t hint_work = HintSearch::kDefaultWork,
-                     int hint_fresh = HintSearch::kFreshFactor)
-      : work_(work), hint_work_(hint_work), hint_fresh_(hint_fresh) {}
+                     int hint_fresh = HintSearch::kFreshFactor, int workers = 0,
+                     int64_t other_work = -1)
+      : work_(work),
+        hint_work_(hint_work),
+        other_work_(other_work >= 0 ? other_work : hint_work / 4 * kOtherQuarters),
+        hint_fresh_(hint_fresh),
+        workers_(workers) {}
 
   // Searches the deal (colours of the play cells, kWallColor where none is).
   // advanced: rows slide right instead of columns closing up. hint_seed: the
@@ -58,17 +82,21 @@ class ParSearch {
   // ... what following the hint at every move scored, the first pass ...
   int HintPlayScore() const { return hint_play_; }
 
-  // Which pass a running search is in (1: the hint's game, 2: the deeper
-  // one), 0 before and after; may be read from any thread.
+  // Which pass a running search is in (1: the hint's game, 2: the other
+  // games, 3: the deeper one), 0 before and after; may be read from any
+  // thread.
   int Pass() const { return pass_.load(); }
 
  private:
-  bool PlayHints(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel);
+  bool PlayHints(const SearchBoard& deal, uint32_t seed, int64_t work,
+                 const std::atomic<bool>* cancel, SearchLine& line);
   bool Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel);
 
   int64_t work_;
   int64_t hint_work_;
+  int64_t other_work_;
   int hint_fresh_;
+  int workers_;
   SearchLine best_;
   int hint_play_ = 0;
   std::atomic<int> pass_{0};

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl_sound_library.h"
 
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "game/data_file.h"
 #include "game/safe_read.h"
 
 namespace quorvale {
@@ -79,7 +81,7 @@ SampleHandle SdlSoundLibrary::SampleLoad(int slot, const std::string& fileName, 
   // decoder then works from memory, and how the file failed (absent, or
   // there but unreadable: a pipe, a device, too large) is known before
   // decoding is tried.
-  const FileBytes file = ReadFileCapped(fileName, kSoundFileCap);
+  const FileBytes file = ReadFileCapped(DataFile(fileName), kSoundFileCap);
   switch (file.status) {
     case FileBytes::Status::Read: break;
     case FileBytes::Status::Missing: return fail(sound_lib::kErrFileNotFound), 0;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SoundLibrary on SDL2_mixer. Reports interface level 3.6 and maps its

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands.h"
 
@@ -331,8 +332,8 @@ void Commands::Hint() {
 }
 
 bool Commands::Help() {
-  const QString page =
-      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current()));
+  const QString page = QDir::current().absoluteFilePath(
+      ShippedFile(HelpPageName(PlayerLanguage(), QDir::current())));
   Platform& platform = form_.Services().platform;
   const auto notOpened = [this, &platform, page] {
     platform.ShowMessage(QCoreApplication::translate(

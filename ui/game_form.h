@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGameForm: the one main window. A frameless 400 x 400 window cut to a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the application, the one game state, the sound, and the
 // main window GameForm, alive until the message loop ends.
@@ -135,14 +136,14 @@ class AfterFirstShow : public QObject {
 // The installed icon: the desktop's theme first, then the hicolor folder
 // beside the installed game, which a prefix outside XDG_DATA_DIRS still has.
 QIcon GameIcon() {
-  if (QIcon::hasThemeIcon(QStringLiteral("quorvale")))
-    return QIcon::fromTheme(QStringLiteral("quorvale"));
+  if (QIcon::hasThemeIcon(QStringLiteral(QUORVALE_APP_ID)))
+    return QIcon::fromTheme(QStringLiteral(QUORVALE_APP_ID));
   QIcon icon;
   const QDir hicolor(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
                      QStringLiteral(QUORVALE_GAME_TO_HICOLOR));
   for (const char* size : {"256x256", "64x64"}) {
-    const QString file =
-        hicolor.filePath(QString::fromLatin1(size) + QStringLiteral("/apps/quorvale.png"));
+    const QString file = hicolor.filePath(QString::fromLatin1(size) +
+                                          QStringLiteral("/apps/" QUORVALE_APP_ID ".png"));
     if (QFile::exists(file)) icon.addFile(file);
   }
   return icon;

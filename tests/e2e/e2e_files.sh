@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The player's files on the real binary under Xvfb, one case per run:
 #   first_kill  a fresh folder: config.cfg holds the seven default lines at

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: its board plays the same game as the rules, and its answers are
 // legal, reproducible, cancellable and independent of the process-wide Random.
@@ -226,6 +227,43 @@ TEST_F(HintTest, SameSeedAndHistoryGiveTheSameAnswers) {
       }
       EXPECT_EQ(runs[0], runs[1]);
     }
+  }
+}
+
+// The search is cut into fixed pieces merged in a fixed order: one thread or
+// four, every answer along a game and the line behind it are the same.
+TEST_F(HintTest, SameAnswersOnOneThreadAndOnFour) {
+  struct Case {
+    uint32_t number;
+    const char* difficulty;
+    bool advanced;
+  };
+  const Case cases[] = {{4'321, "hard", false},
+                        {864'308, "expert", false},
+                        {1'728'295, "expert", true},
+                        {2'592'282, "easy", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + " " + c.difficulty + (c.advanced ? " advanced" : ""));
+    settings.AdvancedMode = c.advanced;
+    std::vector<std::pair<int, int>> answers[2];
+    std::vector<int> scores[2];
+    const int workers[2] = {1, 4};
+    for (int run = 0; run < 2; ++run) {
+      Deal(c.number, c.difficulty);
+      HintSearch hint(kSmallWork, HintSearch::kFreshFactor, workers[run]);
+      while (!game.GameOver()) {
+        const CellPos cell = hint.Recommend(game.Board(), c.advanced, 21);
+        answers[run].emplace_back(cell.column, cell.row);
+        scores[run].push_back(hint.LastLine().score);
+        if (!IsGroup(cell)) {
+          ADD_FAILURE() << "move " << answers[run].size();
+          break;
+        }
+        game.ResolveMove(lit);
+      }
+    }
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(scores[0], scores[1]);
   }
 }
 

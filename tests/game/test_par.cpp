@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Par: a whole game the rules agree with, the same every time, never below
 // following the hint, and stopped by its flag.
@@ -94,6 +95,24 @@ TEST_F(ParTest, LineIsAWholeGameScoringParTheSameEveryTime) {
   }
 }
 
+// Both passes are cut into fixed pieces merged in a fixed order: one thread
+// or four, the same par and the same line.
+TEST_F(ParTest, SameParOnOneThreadAndOnFour) {
+  for (const Board& b : kBoards) {
+    SCOPED_TRACE(Name(b));
+    Deal(b.number, b.difficulty, b.advanced);
+    ParSearch one(kParWork, kHintWork, kHintFresh, 1), four(kParWork, kHintWork, kHintFresh, 4);
+    ASSERT_TRUE(one.Run(DealColors(), b.advanced, b.number));
+    ASSERT_TRUE(four.Run(DealColors(), b.advanced, b.number));
+    EXPECT_EQ(four.Score(), one.Score());
+    EXPECT_EQ(four.HintPlayScore(), one.HintPlayScore());
+    ASSERT_EQ(four.BestLine().length, one.BestLine().length);
+    for (int k = 0; k < one.BestLine().length; ++k) {
+      ASSERT_EQ(four.BestLine().moves[k], one.BestLine().moves[k]) << "move " << k;
+    }
+  }
+}
+
 // The first pass is the very game the hint plays with the same seed and
 // budget, and par only adds to it.
 TEST_F(ParTest, NeverBelowFollowingTheHint) {
@@ -115,18 +134,19 @@ TEST_F(ParTest, CancelStopsEitherPass) {
   const PlayColors deal = DealColors();
   struct Case {
     const char* name;
-    int64_t hint_work, par_work;
+    int64_t hint_work, other_work, par_work;
     int pass;  // cancelled once the search is in this pass
   };
   // Budgets that would never run out: only the flag can end these searches.
   const Case cases[] = {
-      {"following the hint", INT64_MAX, INT64_MAX, 1},
-      {"the deeper pass", kHintWork, INT64_MAX, 2},
+      {"following the hint", INT64_MAX, INT64_MAX, INT64_MAX, 1},
+      {"the other games", kHintWork, INT64_MAX, INT64_MAX, 2},
+      {"the deeper pass", kHintWork, kHintWork, INT64_MAX, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::atomic<bool> cancel{false};
-    ParSearch par(c.par_work, c.hint_work, kHintFresh);
+    ParSearch par(c.par_work, c.hint_work, kHintFresh, 0, c.other_work);
     auto finished = std::async(std::launch::async, [&] { return par.Run(deal, true, 5, &cancel); });
     while (par.Pass() != c.pass) std::this_thread::yield();
     cancel = true;

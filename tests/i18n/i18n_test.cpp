@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translations: every shipped catalogue loads and translates the game's
 // texts, the language follows the desktop's list, the stored words stay

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the pictures under images/. Each of the nine
 // files, missing, empty, cut short, not a picture, or no file at all (a pipe,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2_mixer library behind the module, on SDL's dummy and disk drivers:
 // the shipped recordings load, failures arrive as the library's error codes,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window and its dialogs, asked
 // through QAccessible as the platform's bridge asks, and the events it hears.

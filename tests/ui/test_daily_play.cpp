@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Today's board, par and result codes on the window: D deals the board of the
 // window's clock, the splash names its key, par comes from a search on its

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between desktops: where the window may stand and whether the
 // game may place it, where the pointer is, and the tooltip's saved pixels on

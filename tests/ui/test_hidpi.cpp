@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen of device-pixel ratio 2. The ratio must be set
 // before the application starts, so this suite has its own main().

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the main window: the cell cursor, the keys of the skin
 // buttons, redo, board numbers and the hint, driven through real key events.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys on the real window: a changed key plays its command, a
 // key another command holds is refused naming it, the game's own keys come

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
 // removed, the splash's offer, C and a click on the splash continuing it, and

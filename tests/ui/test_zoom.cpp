@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at 125%, 150% and 200% of its size, on two screens the
 // suite sets up itself before the application starts (so it has its own
@@ -203,10 +204,12 @@ TEST(ZoomedWindow, BackAt100ThePictureAndTheShapeAreTheGamesOwn) {
 // The size keys step through the sizes, keep each in the preferences, and
 // bring a dialog opened later to the game's size.
 TEST(ZoomedWindow, TheSizeKeysStepKeepAndTakeTheDialogsAlong) {
-  FormFixture f;
-  TGameForm& form = f.form();
+  // The preferences outlive the window, as in the program: the window's
+  // close saves the sound boxes into them.
   QTemporaryDir dir;
   PreferencesStore store(dir.filePath("preferences.cfg").toStdString());
+  FormFixture f;
+  TGameForm& form = f.form();
   store.Load();
   store.Values().ZoomPercent = 150;
   KeyMap map(CommandKeysOfTable(), store);
