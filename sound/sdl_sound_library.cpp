@@ -61,7 +61,11 @@ bool SdlSoundLibrary::Init(int mixRate, int maxSoftwareChannels, unsigned) {
     fail(sound_lib::kErrInitialization);
     return false;
   }
-  if (Mix_OpenAudio(mixRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  // The recordings are mono, 16-bit, at the mix rate: a mixer of that very
+  // format keeps them as they are on the disk, where a stereo one would
+  // convert each at load and hold every frame twice. A device that takes no
+  // mono gets two channels from SDL, and the samples are converted as before.
+  if (Mix_OpenAudio(mixRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     fail(sound_lib::kErrInitialization);
     return false;

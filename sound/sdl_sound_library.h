@@ -19,6 +19,8 @@ class SdlSoundLibrary : public SoundLibrary {
  public:
   // Mixer buffer in sample frames (latency about 23 ms at 44.1 kHz).
   static constexpr int kBufferFrames = 1024;
+  // The output's channels: one, the recordings' own (see Init).
+  static constexpr int kOutputChannels = 1;
 
   SdlSoundLibrary();
   ~SdlSoundLibrary() override;

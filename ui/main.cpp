@@ -4,7 +4,6 @@
 // main window GameForm, alive until the message loop ends.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
@@ -133,21 +132,12 @@ class AfterFirstShow : public QObject {
   bool iconSet_ = false;
 };
 
-// The installed icon: the desktop's theme first, then the hicolor folder
-// beside the installed game, which a prefix outside XDG_DATA_DIRS still has.
-QIcon GameIcon() {
-  if (QIcon::hasThemeIcon(QStringLiteral(QUORVALE_APP_ID)))
-    return QIcon::fromTheme(QStringLiteral(QUORVALE_APP_ID));
-  QIcon icon;
-  const QDir hicolor(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
-                     QStringLiteral(QUORVALE_GAME_TO_HICOLOR));
-  for (const char* size : {"256x256", "64x64"}) {
-    const QString file = hicolor.filePath(QString::fromLatin1(size) +
-                                          QStringLiteral("/apps/" QUORVALE_APP_ID ".png"));
-    if (QFile::exists(file)) icon.addFile(file);
-  }
-  return icon;
-}
+// The game's own icon, built into the program. Looking a name up in the
+// desktop's icon theme parses the theme's whole index (thousands of folders)
+// on every start; the task bar and the menu find the themed icon through the
+// desktop entry, which names it, and this one only fills the window's own
+// icon property.
+QIcon GameIcon() { return QIcon(QStringLiteral(":/icon/quorvale-64.png")); }
 
 // Today's date. A build with the test suites (BUILD_TESTING) takes it from
 // QUORVALE_TEST_TODAY ("2026-12-15") when that is set and a valid date, so
