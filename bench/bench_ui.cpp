@@ -22,6 +22,7 @@
 
 #include "game/game.h"
 #include "platform/platform.h"
+#include "tests/ui/form_access.h"
 #include "ui/game_form.h"
 #include "ui/gamepad.h"
 #include "ui/keyboard.h"
@@ -65,7 +66,7 @@ struct Window {
     settings.Difficulty = "expert";  // six colours: many small groups, the bonus changes often
     form = std::make_unique<TGameForm>(game, settings,
                                        FormServices{platform, sound, dialogs, nullptr, nullptr});
-    form->Timer1.stop();
+    FormTestAccess::Timer(*form).stop();
     form->show();
     game.BeginGame({}, settings.Difficulty);  // a game running: the splash goes
     form->FormPaint();
@@ -153,10 +154,10 @@ BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);
 void BM_RepaintAll(benchmark::State& state) {
   Window& w = TheWindow();
   for (auto _ : state) {
-    w.form->draw.RepaintAll();
+    FormTestAccess::Picture(*w.form).RepaintAll();
     benchmark::ClobberMemory();
   }
-  w.form->draw.WindowDC.TakeDamage();
+  FormTestAccess::Picture(*w.form).WindowDC.TakeDamage();
 }
 BENCHMARK(BM_RepaintAll)->Unit(benchmark::kMicrosecond);
 

@@ -123,7 +123,8 @@ class Commands : public QObject {
 
   // A new game, asking first while a game runs or one is on offer; after a
   // Yes (or with no question) `deal` makes the session's deal, and the new
-  // board is drawn. false: the player said No and the game goes on.
+  // board is drawn. false: the player said No and the game goes on. Part of
+  // a command's act, which took the tooltip down.
   bool Deal(const std::function<void()>& deal);
   // Open the shortcuts window and the Keys dialog, modally; unset: the
   // commands do nothing.
@@ -149,14 +150,14 @@ class Commands : public QObject {
   // After a command: the selection again where the player is looking. Not
   // inside a release: the release selects under the pointer as its last step.
   void Reselect();
+  // The command leaves the tooltip standing as it begins (see TGameForm::Act).
+  static bool KeepsTip(Command command);
 
   TGameForm& form_;
   KeyboardPlay& keys_;
   std::array<QAction*, kCommandCount> actions_{};  // children of this object
   // The phase the enabled states were set for.
   std::optional<bool> splashThen_;
-  // The command runs inside a pointer's release.
-  bool inRelease_ = false;
 };
 
 }  // namespace quorvale

@@ -56,8 +56,6 @@ class KeyboardPlay {
   // The group under the cursor lit (bonusChanged: its field too), the
   // tooltip at the cursor's cell.
   void ShowAtCursor(bool bonusChanged);
-  // Draws the changed cells now, the tooltip put back over them as it was.
-  void RedrawBoard();
 
   TGameForm& form_;
   std::optional<QPoint> lastPointer_;  // the last pointer position the window saw

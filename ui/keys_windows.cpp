@@ -443,7 +443,7 @@ void KeepSoundBoxes(TGameForm& form, PreferencesStore& store) {
 }  // namespace
 
 void FollowPreferences(TGameForm& form, PreferencesStore& store) {
-  form.draw.HighContrast = store.Values().HighContrast;
+  form.SetHighContrast(store.Values().HighContrast);
   ApplyVolumes(form, store.Values(), true);
   // Ticked now: the boxes as they are now are the ones kept.
   KeepSoundBoxes(form, store);
@@ -451,7 +451,7 @@ void FollowPreferences(TGameForm& form, PreferencesStore& store) {
 
 void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
                            ButtonMap* buttons) {
-  form.draw.HighContrast = store.Values().HighContrast;
+  form.SetHighContrast(store.Values().HighContrast);
   ApplyVolumes(form, store.Values(), false);
   // config.cfg is saved after Options and as the window closes: the sound
   // boxes, kept beside it, follow.

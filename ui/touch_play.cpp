@@ -67,7 +67,7 @@ bool TouchPlay::Touch(QTouchEvent& event) {
       if (dragging_) {
         form_.move(PixelOf(point.globalPosition()) - dragOffset_);
       } else {
-        for (auto& button : form_.draw.Buttons) button->MouseMove(p.x(), p.y());
+        for (auto& button : form_.Picture().Buttons) button->MouseMove(p.x(), p.y());
         form_.Present();
       }
     } else if (point.state() == QEventPoint::Released) {
@@ -98,13 +98,13 @@ void TouchPlay::Begin(QPoint p, QPointF global) {
     return;
   }
   // The button under the finger shows its pressed look.
-  for (auto& button : form_.draw.Buttons) button->MouseMove(p.x(), p.y());
-  for (auto& button : form_.draw.Buttons) button->MouseDown();
+  for (auto& button : form_.Picture().Buttons) button->MouseMove(p.x(), p.y());
+  for (auto& button : form_.Picture().Buttons) button->MouseDown();
   form_.Present();
 }
 
 void TouchPlay::Tap(QPoint p) {
-  auto& buttons = form_.draw.Buttons;
+  auto& buttons = form_.Picture().Buttons;
   for (int i = 0; i < kButtonCount; ++i) {
     if (!buttons[static_cast<size_t>(i)]->Clicked()) continue;
     ButtonsUntouched();
@@ -128,10 +128,10 @@ void TouchPlay::TapBoard(QPoint p) {
   const Group& lit = form_.View().Selection;
   holds_ = true;
   if (holdsLit_ && lit.Count > 0 && lit.Contains(cell.column, cell.row)) {
-    form_.draw.HideBonusTip();
     {
-      // A dialog at the game's end keeps the tooltip down.
-      const auto holding = form_.HoldTipDown();
+      // The take is an act: the tooltip comes down, and a dialog at the
+      // game's end keeps it down.
+      const TGameForm::Act act = form_.BeginAct();
       play.TakeLit();
     }
     // Nothing lit after: the next tap lights the next group. The tooltip
@@ -149,7 +149,7 @@ void TouchPlay::TapBoard(QPoint p) {
 }
 
 void TouchPlay::ButtonsUntouched() {
-  for (auto& button : form_.draw.Buttons) {
+  for (auto& button : form_.Picture().Buttons) {
     button->MouseUp();
     button->MouseMove(0, 0);  // no hover look stays where no pointer is
   }

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "tests/ui/form_access.h"
 #include "ui/game_form.h"
 
 namespace quorvale {
@@ -160,7 +161,7 @@ TEST_P(DamagedImageTest, EveryFile_ItsMessageThenTheGameOpensAndPlays) {
     Dialogs dialogs;
     {
       TGameForm form(game, settings, FormServices{platform, sound, dialogs, nullptr, nullptr});
-      form.Timer1.stop();
+      FormTestAccess::Timer(form).stop();
       EXPECT_EQ(platform.shown, ExpectedMessages(damaged));
 
       // The game opens and plays: paint, new game, hover and click over the

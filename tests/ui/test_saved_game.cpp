@@ -22,6 +22,7 @@
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "settings/settings_file.h"
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
@@ -61,7 +62,7 @@ class SavedGameWindow : public ::testing::Test {
     form = std::make_unique<CountingForm>(
         f.game, f.settings,
         FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, listeners, &notices});
-    form->Timer1.stop();
+    FormTestAccess::Timer(*form).stop();
   }
   void Close() {
     form.reset();
@@ -191,9 +192,9 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOrATapOn
     EXPECT_TRUE(form->View().SplashShown);
     // The offer is on the picture.
     const QImage shown =
-        form->draw.WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
+        form->Picture().WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
     EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32),
-              form->draw.SplashDC.image.convertToFormat(QImage::Format_RGB32));
+              form->Picture().SplashDC.image.convertToFormat(QImage::Format_RGB32));
 
     if (by == By::Key) {
       Key(Qt::Key_C);
@@ -497,7 +498,7 @@ TEST_F(SavedGameWindow, ASettingsFileTheCloseCouldNotWriteIsToldAsTheGameCloses)
                    kSavedGameFile,
                    listeners,
                    &notices});
-  form->Timer1.stop();
+  FormTestAccess::Timer(*form).stop();
   Close();
   f.log.clear();
   TellFileNotices(notices, f.platform, nullptr, NoticeTime::AtClose);

@@ -77,13 +77,13 @@ TEST_F(Touch, TheFirstTapLightsWithItsPointsTheSecondTakes) {
   EXPECT_TRUE(Lit(3, 10));
   EXPECT_TRUE(Lit(4, 10));
   EXPECT_EQ(Boxes(), 11);  // nothing taken at once
-  EXPECT_TRUE(form().draw.TipShown);
-  EXPECT_EQ(QPoint(form().draw.TipX, form().draw.TipY), TouchPlay::TipPlace(CellCentre(3, 10)));
+  EXPECT_TRUE(form().Picture().TipShown);
+  EXPECT_EQ(QPoint(form().Picture().TipX, form().Picture().TipY), TouchPlay::TipPlace(CellCentre(3, 10)));
   Tap(CellCentre(4, 10));  // the other box of the lit group
   EXPECT_EQ(Boxes(), 9);
   EXPECT_EQ(f.game.UndoTop(), 2);
   EXPECT_EQ(form().View().Selection.Count, 0);  // the next tap lights the next
-  EXPECT_FALSE(form().draw.TipShown);
+  EXPECT_FALSE(form().Picture().TipShown);
 }
 
 TEST_F(Touch, ATapElsewhereRelightsAndWhereNothingCanBeTakenNothingIsLit) {
@@ -99,7 +99,7 @@ TEST_F(Touch, ATapElsewhereRelightsAndWhereNothingCanBeTakenNothingIsLit) {
         Case{"an empty cell", CellCentre(5, 5), 0}, Case{"a pair again", CellCentre(7, 10), 2}}) {
     Tap(c.at);
     EXPECT_EQ(form().View().Selection.Count, c.count) << c.where;
-    EXPECT_EQ(form().draw.TipShown, c.count > 0) << c.where;
+    EXPECT_EQ(form().Picture().TipShown, c.count > 0) << c.where;
     EXPECT_EQ(Boxes(), 11) << c.where;
   }
   EXPECT_TRUE(Lit(7, 10));
@@ -145,7 +145,7 @@ TEST_F(Touch, ATapOnASkinButtonPressesIt) {
     Tap(button(c.button));
     EXPECT_TRUE(Contains(f.log, c.logged)) << c.logged;
     // No button keeps a pressed or a hover look once the finger is gone.
-    for (const auto& b : form().draw.Buttons) EXPECT_EQ(b->Face, 0) << c.logged;
+    for (const auto& b : form().Picture().Buttons) EXPECT_EQ(b->Face, 0) << c.logged;
   }
   // A finger that came down on a button and slid off presses nothing.
   f.log.clear();
