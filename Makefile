@@ -1,9 +1,20 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrappers around CMake. `make run` and `make test` are the only two
 # commands a fresh Debian machine needs.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The time the build stamps into what it packs (the catalogues' resource, the
+# package's files), so that two builds of one commit give the same bytes: the
+# last commit's unless the environment says otherwise (a Debian build takes
+# it from debian/changelog).
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git -C "$(CURDIR)" log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 .PHONY: all deps configure build run test bench clean install \
         test-sanitize test-valgrind fuzz soak soak-kill
@@ -115,7 +126,7 @@ FUZZ_SECONDS ?= 60
 # within FUZZ_SECONDS): make fuzz FUZZ_RUNS=10000000 FUZZ_SECONDS=3600 is the
 # long run.
 FUZZ_RUNS ?=
-FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences exact_names
+FUZZ_TARGETS := settings records ranking board statistics saved_game daily par result_code preferences buttons exact_names
 
 fuzz: DEPS_FLAGS = --test
 fuzz: deps
@@ -166,13 +177,29 @@ bench: build
 clean:
 	@rm -rf $(BUILD)
 
-.PHONY: package format test-package
+.PHONY: package format test-package check-reproducible check-debian
+
+# Two `make package` builds of the committed tree, from clones in two folders
+# one after the other, must give the same .deb byte for byte, and so must two
+# `dpkg-buildpackage -b` builds. About 2 minutes each at -j4.
+check-reproducible: DEPS_FLAGS = --debian
+check-reproducible: deps
+	@bash scripts/check-reproducible
+	@bash scripts/check-reproducible --debian
+
+# The Debian source package: dpkg-buildpackage -us -uc from a fresh clone
+# (unit tests at build time), then lintian on the .changes.
+check-debian: DEPS_FLAGS = --debian
+check-debian: deps
+	@bash scripts/check-debian-package
 
 # A Debian package of the game as built: $(BUILD)/quorvale_<version>_<arch>.deb
 # (cmake/package.cmake). Builds the game and what installing it needs; no tests.
+# cpack gives the archive members of the .deb the modes its umask leaves, so
+# it packs under 022, as dpkg-deb does whatever the builder's umask.
 package: configure
 	@cmake --build $(BUILD) --target quorvale -j $(JOBS)
-	@cd $(BUILD) && cpack
+	@cd $(BUILD) && umask 022 && cpack
 
 # What a packager does: a fresh clone of the committed tree in a temporary
 # folder, `make package` there, and lintian on the package (errors and

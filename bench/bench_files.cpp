@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // records.dat round trip (read the whole table, write it back crash-safely)
 // and the scrambling of one full-length name.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the rules core: the pointer-move path, one move, and whole games.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Strength and speed of the hint: whole games on fixed board numbers, taking
 // the hint at every move until the game ends. One iteration is one pass over

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game's thread is held by starting a sound: PlayEffect and a
 // background restart through SDL2_mixer on the dummy driver (the mixer

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Medians of the window's hot paths on an offscreen window:
 //   the whole pointer-move path (TrackPointer, then handing the damage to Qt)
@@ -5,6 +6,9 @@
 //   the keyboard cursor's step (an arrow key through the window's key
 //   handler, selection, frame, tooltip and damage) and RepaintAll.
 //   Goals: <= 30 us, <= 30 us and <= 1 ms.
+// And opening SDL's game controllers as the start does once the window is
+// shown (the subsystem with its controller database, and the first poll).
+//   Goal: <= 5 ms of CPU.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,7 +22,9 @@
 
 #include "game/game.h"
 #include "platform/platform.h"
+#include "tests/ui/form_access.h"
 #include "ui/game_form.h"
+#include "ui/gamepad.h"
 #include "ui/keyboard.h"
 #include "ui/plate_words.h"
 
@@ -60,7 +66,7 @@ struct Window {
     settings.Difficulty = "expert";  // six colours: many small groups, the bonus changes often
     form = std::make_unique<TGameForm>(game, settings,
                                        FormServices{platform, sound, dialogs, nullptr, nullptr});
-    form->Timer1.stop();
+    FormTestAccess::Timer(*form).stop();
     form->show();
     game.BeginGame({}, settings.Difficulty);  // a game running: the splash goes
     form->FormPaint();
@@ -110,6 +116,21 @@ void BM_PointerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerMove)->ArgName("zoom")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+void BM_OpenControllers(benchmark::State& state) {
+  for (auto _ : state) {
+    auto pads = std::make_unique<Gamepad>();
+    if (!pads->Start()) {
+      state.SkipWithError("SDL's controller subsystem did not open");
+      return;
+    }
+    pads->Poll();
+    state.PauseTiming();
+    pads.reset();  // the subsystem closed again, outside the figure
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenControllers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 void BM_CursorMove(benchmark::State& state) {
   Window& w = TheWindow();
   // Up and down the board in a serpentine: every cell, through groups of every size.
@@ -133,10 +154,10 @@ BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);
 void BM_RepaintAll(benchmark::State& state) {
   Window& w = TheWindow();
   for (auto _ : state) {
-    w.form->draw.RepaintAll();
+    FormTestAccess::Picture(*w.form).RepaintAll();
     benchmark::ClobberMemory();
   }
-  w.form->draw.WindowDC.TakeDamage();
+  FormTestAccess::Picture(*w.form).WindowDC.TakeDamage();
 }
 BENCHMARK(BM_RepaintAll)->Unit(benchmark::kMicrosecond);
 

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # PlayEffect latency through SDL2_mixer (dummy driver); goal: median <= 20 us.
 quorvale_add_bench(bench_sound SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_sound.cpp LIBS quorvale_sound)

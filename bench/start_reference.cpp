@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start: the least a frameless round Qt window
 // that plays sound can do before it shows. It opens the mixer as the game

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The main window's hot paths: a pointer move, and a full repaint; and the
 # skin as the start reads it.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads CHANGELOG.md (Keep a Changelog) so that the metainfo's <releases>, the
 # Debian changelog and the manual page's date come from the one list a
@@ -13,7 +14,10 @@
 #   QUORVALE_RELEASE_DATE        its date, YYYY-MM-DD
 #
 # Item text is taken as plain text: `code` and **bold** marks are dropped,
-# and a line indented under an item continues it.
+# and a line indented under an item continues it. A paragraph right under a
+# release's heading, before its first item or section, is its summary: the
+# metainfo then shows the summary alone (software centres want short release
+# notes), and the Debian changelog still lists every item.
 
 # The English weekday of a Gregorian date, for the Debian changelog's
 # RFC 5322 dates (Zeller's congruence).
@@ -52,6 +56,7 @@ function(quorvale_read_changelog file)
 
   # Items are collected as "section\x1fitem" entries of the current release.
   set(entries "")
+  set(summary "")
   macro(_flush_item)
     if(NOT item STREQUAL "")
       list(APPEND entries "${section}|${item}")
@@ -65,6 +70,7 @@ function(quorvale_read_changelog file)
     endif()
     set(version "")
     set(entries "")
+    set(summary "")
   endmacro()
 
   foreach(line IN LISTS lines)
@@ -90,6 +96,13 @@ function(quorvale_read_changelog file)
       set(item "${next}")
     elseif(NOT item STREQUAL "" AND line MATCHES "^  +(.*)$")
       string(APPEND item " ${CMAKE_MATCH_1}")
+    elseif(NOT version STREQUAL "" AND section STREQUAL "" AND entries STREQUAL ""
+           AND item STREQUAL "" AND line MATCHES "^[^ #*<-]" AND NOT line MATCHES "^@LSQUARE@")
+      if(summary STREQUAL "")
+        set(summary "${line}")
+      else()
+        string(APPEND summary " ${line}")
+      endif()
     else()
       _flush_item()
     endif()
@@ -113,6 +126,15 @@ macro(_quorvale_emit_release)
   string(APPEND xml "      <description>\n")
   string(APPEND debian "quorvale (${version}) unstable; urgency=medium\n\n")
   set(_open_section "-")
+  if(NOT summary STREQUAL "")
+    string(REGEX REPLACE "\\*\\*([^*]*)\\*\\*" "\\1" _summary "${summary}")
+    string(REGEX REPLACE "`([^`]*)`" "\\1" _summary "${_summary}")
+    _quorvale_unpark(_summary)
+    string(REPLACE "&" "&amp;" _summary "${_summary}")
+    string(REPLACE "<" "&lt;" _summary "${_summary}")
+    string(REPLACE ">" "&gt;" _summary "${_summary}")
+    string(APPEND xml "        <p>${_summary}</p>\n")
+  endif()
   foreach(_entry IN LISTS entries)
     string(FIND "${_entry}" "|" _bar)
     string(SUBSTRING "${_entry}" 0 ${_bar} _section)
@@ -129,6 +151,10 @@ macro(_quorvale_emit_release)
     _quorvale_unpark(_text)
     _quorvale_unpark(_wrapped)
     _quorvale_unpark(_section)
+    string(APPEND debian "${_wrapped}")
+    if(NOT summary STREQUAL "")
+      continue()
+    endif()
     if(NOT _section STREQUAL _open_section)
       if(NOT _open_section STREQUAL "-")
         string(APPEND xml "        </ul>\n")
@@ -144,7 +170,6 @@ macro(_quorvale_emit_release)
     string(REPLACE "<" "&lt;" _xml_text "${_xml_text}")
     string(REPLACE ">" "&gt;" _xml_text "${_xml_text}")
     string(APPEND xml "          <li>${_xml_text}</li>\n")
-    string(APPEND debian "${_wrapped}")
   endforeach()
   if(NOT _open_section STREQUAL "-")
     string(APPEND xml "        </ul>\n")

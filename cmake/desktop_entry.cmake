@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time (from cmake/install.cmake): writes the menu entry with
 # Exec naming the installed launcher. CMAKE_INSTALL_PREFIX is the final prefix

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Compressed as Debian wants manual pages and changelogs: gzip -9n, with no
 # name or time inside, so the same sources give the same bytes.

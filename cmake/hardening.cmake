@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags for every build, so that the game `make package`
 # packs is built as Debian builds its own packages: fortified string and
@@ -47,3 +48,12 @@ if(QUORVALE_HARDENING AND NOT QUORVALE_SANITIZE AND NOT QUORVALE_FUZZ)
     message(STATUS "Hardening: dpkg-buildflags not found, built without Debian's hardening flags")
   endif()
 endif()
+
+# The same sources give the same game wherever they are built: the folders of
+# the sources and of the build stay out of the binary (debug information,
+# __FILE__, and with them the build-id), as dpkg-buildflags' own
+# -ffile-prefix-map does for a Debian build; the hardening flags above are
+# only what it adds for hardening, so that map is set here. The timestamps of
+# the packed catalogues come from SOURCE_DATE_EPOCH (the Makefile sets it from
+# the last commit).
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` (and `make install PREFIX=...`) puts under the prefix:
 #
@@ -6,7 +7,7 @@
 #   share/quorvale/                              images/, sounds/, help.html, the first records.dat
 #   share/applications/<app id>.desktop          the menu entry
 #   share/metainfo/<app id>.metainfo.xml         what software centres show
-#   share/icons/hicolor/{64x64,256x256}/apps/quorvale.png, scalable/apps/quorvale.svg
+#   share/icons/hicolor/{64x64,256x256}/apps/<app id>.png, scalable/apps/<app id>.svg
 #   share/locale/<language>/LC_MESSAGES/quorvale.mo  the launcher's --help per language
 #   share/man/man6/quorvale.6.gz                 the manual page
 #   share/doc/quorvale/{copyright,changelog.gz}  what a Debian package carries
@@ -17,6 +18,10 @@
 # The game works in its current directory; the launcher gives every player a
 # folder of their own (see packaging/quorvale.in).
 include(GNUInstallDirs)
+# Folders made by installing are rwxr-xr-x whatever the umask of the one who
+# builds: the package is the same bytes for everyone.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(QUORVALE_GAME_DIR "${CMAKE_INSTALL_LIBEXECDIR}/quorvale")
 set(QUORVALE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/quorvale")
@@ -26,6 +31,11 @@ set(QUORVALE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_GAME "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvale/quorvale")
 file(RELATIVE_PATH QUORVALE_BIN_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/quorvale")
+# The game finds its shipped files the same way, from its own folder (DataFile).
+file(RELATIVE_PATH QUORVALE_GAME_TO_DATA "${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvale"
+     "${CMAKE_INSTALL_FULL_DATADIR}/quorvale")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/game/data_file.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/game
+             APPEND PROPERTY COMPILE_DEFINITIONS QUORVALE_GAME_TO_DATA="${QUORVALE_GAME_TO_DATA}")
 file(RELATIVE_PATH QUORVALE_BIN_TO_LOCALE "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LOCALEDIR}")
 # The launcher carries the checksums of every earlier release's help page,
 # pictures and sounds, to tell them from a player's own in the player's folder.
@@ -95,10 +105,6 @@ function(quorvale_install_launcher bindir component)
 endfunction()
 quorvale_install_launcher(${CMAKE_INSTALL_BINDIR} launcher)
 quorvale_install_launcher(games debian_launcher EXCLUDE_FROM_ALL)
-# What lintian is told about the package alone (packaging/lintian-overrides).
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvale
-        COMPONENT debian_launcher EXCLUDE_FROM_ALL)
 
 # The metainfo's releases, the manual page's date and the Debian changelog
 # come from CHANGELOG.md, read again whenever it changes.
@@ -106,7 +112,8 @@ include(${CMAKE_SOURCE_DIR}/cmake/changelog.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md)
 set(QUORVALE_MAINTAINER "Quorvale developers <quorvale@users.noreply.github.com>")
 set(QUORVALE_HOMEPAGE "https://github.com/quorvale/quorvale")
-set(QUORVALE_SCREENSHOT_URL "https://raw.githubusercontent.com/quorvale/quorvale/main/docs/screenshot.png")
+# A release tag, not a branch: the picture stays the one of this release.
+set(QUORVALE_SCREENSHOT_URL "https://raw.githubusercontent.com/quorvale/quorvale/v${PROJECT_VERSION}/docs/screenshot.png")
 quorvale_read_changelog(${CMAKE_SOURCE_DIR}/CHANGELOG.md)
 string(STRIP "${QUORVALE_RELEASES_XML}" QUORVALE_RELEASES)
 string(PREPEND QUORVALE_RELEASES "    ")
@@ -146,6 +153,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packag
 
 set(_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 set(_hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${_icons}/quorvale-64.png DESTINATION ${_hicolor}/64x64/apps RENAME quorvale.png)
-install(FILES ${_icons}/quorvale-256.png DESTINATION ${_hicolor}/256x256/apps RENAME quorvale.png)
-install(FILES ${_icons}/quorvale.svg DESTINATION ${_hicolor}/scalable/apps)
+# Named by the app id, as the menu entry and the window name them (Flathub
+# exports only icons of that name).
+install(FILES ${_icons}/quorvale-64.png DESTINATION ${_hicolor}/64x64/apps RENAME ${QUORVALE_APP_ID}.png)
+install(FILES ${_icons}/quorvale-256.png DESTINATION ${_hicolor}/256x256/apps RENAME ${QUORVALE_APP_ID}.png)
+install(FILES ${_icons}/quorvale.svg DESTINATION ${_hicolor}/scalable/apps RENAME ${QUORVALE_APP_ID}.svg)

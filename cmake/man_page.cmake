@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time (from cmake/install.cmake): writes the manual page
 # with the folder of the installed files under the final prefix (without

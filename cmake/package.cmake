@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `make package` (cpack) turns the install tree of cmake/install.cmake into a
 # Debian package, quorvale_<version>_<arch>.deb, from the game already built:
@@ -6,7 +7,7 @@
 # and SDL2_mixer the build machine has.
 #
 # Installed under /usr with DESTDIR (CPACK_SET_DESTDIR), so the install-time
-# steps see the final prefix: the menu entry starts /usr/bin/quorvale and the
+# steps see the final prefix: the menu entry starts /usr/games/quorvale and the
 # manual page names /usr/share/quorvale.
 set(CPACK_GENERATOR DEB)
 # One package of everything, with the launcher in /usr/games.

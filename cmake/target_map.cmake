@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # quorvale_write_target_map(<file>): writes what scripts/check-links needs to
 # know of the build as JSON: every target made by the project, with the folder

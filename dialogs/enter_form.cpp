@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/enter_form.h"
 
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 #include "dialogs/record_form.h"
+#include "game/data_file.h"
 #include "game/random.h"
 #include "records/exact_names.h"
 #include "records/transliteration.h"
@@ -68,7 +70,7 @@ Tenter::Tenter(Settings& settings, Random& random, Trecords& records, QWidget* c
 
 void Tenter::CheckNewRecord(int32_t score) {
   IsRecord = false;
-  RecsAsRead = ReadRecords(path_);
+  RecsAsRead = ReadRecords(DataFile(path_));
   Recs = RecsAsRead;
   const RecordPlace place = RankScore(Recs, settings_->Difficulty, score);
   DiffNo = place.DiffNo;

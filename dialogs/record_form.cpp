@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/record_form.h"
 
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 
+#include "game/data_file.h"
 #include "records/exact_names.h"
 #include "records/records_file.h"
 #include "settings/settings.h"
@@ -104,7 +106,7 @@ void Trecords::difficultChange() { LoadRecords(difficult->currentData().toString
 void Trecords::BCloseClick() { accept(); }
 
 void Trecords::LoadRecords(const std::string& difficulty) {
-  const RecordTable table = ReadRecords(path_);
+  const RecordTable table = ReadRecords(DataFile(path_));
   const ExactNames exact = LoadExactNames(namesPath_);
   const int section = DifficultyNumber(difficulty);
   QStringDecoder decode("windows-1251");

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board-file reader on arbitrary bytes (in memory, as NewBoard hands them
 // over once read), then a game played on whatever it placed. Properties: a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // daily.dat reader on arbitrary bytes. Properties: whatever it accepts is
 // consistent, reads back the same after it is written again, and stays so

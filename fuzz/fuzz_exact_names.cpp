@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // names.dat reader on arbitrary bytes. Properties: whatever it accepts is
 // written back as it was read (but for CR before LF), every name in it has a

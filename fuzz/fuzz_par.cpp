@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // par.dat reader on arbitrary bytes. Properties: whatever it accepts reads
 // back the same after it is written again, stays within its bound, and stays

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // preferences.cfg reader on arbitrary bytes. Properties: whatever it accepts
 // keeps the file's rules (a known speed and zoom, at most two keys a command,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking of a finished game on arbitrary tables: tables read from any
 // records.dat, and tables of any texts at all (the dialogs hold both). Checks

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // records.dat reader and the line scrambler on arbitrary bytes. Properties:
 // every decoded text is at most 30 bytes; a table read from any file, written

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Result codes on arbitrary text, and on arbitrary bits sealed with a right
 // checksum. Properties: nothing crashes; whatever is accepted is a whole game

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game reader on arbitrary bytes, in memory. Properties: it never
 // crashes; whatever it accepts is a game that can be continued, proves its

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // config.cfg reader on arbitrary bytes, in memory. Property: whatever a file holds, the
 // settings read from it, saved and read again are the same settings, so one

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // statistics.dat reader on arbitrary bytes. Properties: whatever it accepts
 // is consistent, is written back byte for byte as it was read (but for CR

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface.h"
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/data_file.h"
 #include "game/safe_read.h"
 
 namespace quorvale {
@@ -77,10 +79,11 @@ Surface MakeSurface(int w, int h, QColor fill, int scale) {
   return s;
 }
 
-QImage ReadPicture(const QString& path) {
+QImage ReadPicture(const QString& name) {
   // Read first, a regular file only and never waiting on it (a pipe there
   // would hold the start for good), then decoded from the bytes.
-  const FileBytes file = ReadFileCapped(QFile::encodeName(path).toStdString(), kPictureFileCap);
+  const FileBytes file =
+      ReadFileCapped(DataFile(QFile::encodeName(name).toStdString()), kPictureFileCap);
   if (file.status != FileBytes::Status::Read) return {};
   QImage loaded;
   if (BitmapCutShort(file.bytes) ||

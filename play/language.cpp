@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/language.h"
 
@@ -5,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "game/data_file.h"
 
 namespace quorvale {
 
@@ -70,15 +73,25 @@ void InstallTranslations(QCoreApplication& app, const QString& language) {
     QCoreApplication::installTranslator(game);
 }
 
+QString ShippedFile(const QString& name) {
+  return QString::fromStdString(DataFile(name.toStdString()));
+}
+
+namespace {
+bool Shipped(const QString& name, const QDir& folder) {
+  return folder.exists(name) || ShippedFile(name) != name;
+}
+}  // namespace
+
 QString HelpPageName(const QString& language, const QDir& folder) {
   const QString own = QStringLiteral("help.%1.html").arg(language);
-  if (!language.isEmpty() && folder.exists(own)) return own;
+  if (!language.isEmpty() && Shipped(own, folder)) return own;
   return QStringLiteral("help.html");
 }
 
 QString SplashPictureName(const QString& language, const QDir& folder) {
   const QString own = QStringLiteral("images/splash.%1.bmp").arg(language);
-  if (!language.isEmpty() && folder.exists(own)) return own;
+  if (!language.isEmpty() && Shipped(own, folder)) return own;
   return QStringLiteral("images/splash.bmp");
 }
 

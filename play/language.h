@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's language: which of the shipped catalogues the desktop's
@@ -41,11 +42,15 @@ QString PlayerLanguage();
 // both installed for the life of `app`. Nothing happens for an empty language.
 void InstallTranslations(QCoreApplication& app, const QString& language);
 
-// help.<language>.html in `folder` when it exists, else help.html.
+// DataFile for Qt's strings: where the shipped file `name` is read from.
+QString ShippedFile(const QString& name);
+
+// help.<language>.html when `folder` or the installed data folder has it,
+// else help.html.
 QString HelpPageName(const QString& language, const QDir& folder);
 
-// The title picture by the same rule: images/splash.<language>.bmp under
-// `folder` when it exists, else images/splash.bmp.
+// The title picture by the same rule: images/splash.<language>.bmp when
+// `folder` or the installed data folder has it, else images/splash.bmp.
 QString SplashPictureName(const QString& language, const QDir& folder);
 
 }  // namespace quorvale

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game killed again and again during fast play, under Xvfb:
 # SOAK_KILLS starts (default 200), each dealing a new game (which gives up the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Long play on the real binary under Xvfb: SOAK_GAMES whole games (default 50)
 # with animations off, played by sweeping clicks over every cell until no

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/preferences_file.h"
 
@@ -17,6 +18,8 @@ constexpr size_t kLargestFile = 64 * 1024;
 
 constexpr std::array<std::string_view, 3> kSpeedWords = {"slow", "normal", "fast"};
 
+}  // namespace
+
 bool IsCommandId(std::string_view id) {
   if (id.empty() || id.size() > kLongestCommandId) return false;
   return std::all_of(id.begin(), id.end(), [](char c) {
@@ -24,8 +27,6 @@ bool IsCommandId(std::string_view id) {
            c == '_' || c == '-';
   });
 }
-
-}  // namespace
 
 bool IsStorableKeyText(std::string_view text) {
   if (text.empty() || text.size() > kLongestKeyText) return false;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's preferences beyond config.cfg: their own keys, the speed of the
@@ -86,6 +87,10 @@ struct Preferences {
 std::string FormatPreferences(const Preferences& preferences);
 // Preferences from a file's bytes; nullopt when they are damaged in any way.
 std::optional<Preferences> ParsePreferences(std::string_view bytes);
+
+// True when `id` may name a command in the player's files: 1..kLongestCommandId
+// of A-Z a-z 0-9 . _ -.
+bool IsCommandId(std::string_view id);
 
 // True when the file can keep `text` as a key: 1..kLongestKeyText bytes of
 // well-formed UTF-8 without control characters, no blank at either end.

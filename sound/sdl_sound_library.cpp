@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl_sound_library.h"
 
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "game/data_file.h"
 #include "game/safe_read.h"
 
 namespace quorvale {
@@ -59,7 +61,11 @@ bool SdlSoundLibrary::Init(int mixRate, int maxSoftwareChannels, unsigned) {
     fail(sound_lib::kErrInitialization);
     return false;
   }
-  if (Mix_OpenAudio(mixRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  // The recordings are mono, 16-bit, at the mix rate: a mixer of that very
+  // format keeps them as they are on the disk, where a stereo one would
+  // convert each at load and hold every frame twice. A device that takes no
+  // mono gets two channels from SDL, and the samples are converted as before.
+  if (Mix_OpenAudio(mixRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     fail(sound_lib::kErrInitialization);
     return false;
@@ -79,7 +85,7 @@ SampleHandle SdlSoundLibrary::SampleLoad(int slot, const std::string& fileName, 
   // decoder then works from memory, and how the file failed (absent, or
   // there but unreadable: a pipe, a device, too large) is known before
   // decoding is tried.
-  const FileBytes file = ReadFileCapped(fileName, kSoundFileCap);
+  const FileBytes file = ReadFileCapped(DataFile(fileName), kSoundFileCap);
   switch (file.status) {
     case FileBytes::Status::Read: break;
     case FileBytes::Status::Missing: return fail(sound_lib::kErrFileNotFound), 0;

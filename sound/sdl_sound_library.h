@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SoundLibrary on SDL2_mixer. Reports interface level 3.6 and maps its
@@ -18,6 +19,8 @@ class SdlSoundLibrary : public SoundLibrary {
  public:
   // Mixer buffer in sample frames (latency about 23 ms at 44.1 kHz).
   static constexpr int kBufferFrames = 1024;
+  // The output's channels: one, the recordings' own (see Init).
+  static constexpr int kOutputChannels = 1;
 
   SdlSoundLibrary();
   ~SdlSoundLibrary() override;

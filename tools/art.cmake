@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures under assets/images/ (the splash once per language, its words
 # from the built catalogues) and the application icon under

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's thirteen recordings into sounds/ of the directory
 // given on the command line (default: the current one). Everything is built

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the first records.dat, the one a new player finds: modest scores, so
 // the first good games make it onto every table.

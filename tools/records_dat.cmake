@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make_records_dat <path>: writes the records.dat that ships in assets/.
 add_executable(make_records_dat ${CMAKE_CURRENT_LIST_DIR}/make_records_dat.cpp)

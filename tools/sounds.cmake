@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sound generator. `cmake --build <build> --target sounds` rewrites
 # assets/sounds/*.wav from it; the files are committed, so a normal build

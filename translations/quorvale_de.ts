@@ -404,6 +404,105 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Linker Stick gedrückt</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Rechter Stick gedrückt</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Linke Schultertaste</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Rechte Schultertaste</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Steuerkreuz oben</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Steuerkreuz unten</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Paddle 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Paddle 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Paddle 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Paddle 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Touchpad gedrückt</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Linker Trigger</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Rechter Trigger</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Open it in a web browser yourself:
     <message>
         <source>Background volume:</source>
         <translation>Lautstärke des Hintergrunds:</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Gamepad-Taste</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>Neue Gamepad-Taste</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>Neue Gamepad-Taste:</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Taste ändern</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Taste entfernen</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Taste geändert.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Taste entfernt.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>Diese Taste gehört schon zu „%1“.</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>Die Tasten konnten nicht gespeichert werden; sie gelten, bis das Spiel geschlossen wird.</translation>
     </message>
 </context>
 <context>

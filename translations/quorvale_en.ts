@@ -404,6 +404,105 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Left stick press</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Right stick press</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Left shoulder</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Right shoulder</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>D-pad down</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Paddle 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Paddle 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Paddle 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Paddle 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Touchpad press</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Left trigger</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Right trigger</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Open it in a web browser yourself:
     <message>
         <source>Background volume:</source>
         <translation>Background volume:</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Gamepad button</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>New gamepad button</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>New gamepad button:</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Change button</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Clear button</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Button changed.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Button cleared.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>This button already belongs to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>The buttons could not be saved; they hold until the game is closed.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,105 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Pulsar stick izquierdo</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Pulsar stick derecho</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Botón superior izquierdo</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Botón superior derecho</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Pala 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Pala 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Pala 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Pala 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Pulsar panel táctil</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Gatillo izquierdo</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Gatillo derecho</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Open it in a web browser yourself:
     <message>
         <source>Background volume:</source>
         <translation>Volumen del fondo:</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Botón del mando</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>Nuevo botón del mando</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>Nuevo botón del mando:</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Cambiar botón</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Quitar botón</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Botón cambiado.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Botón quitado.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>Este botón ya pertenece a «%1».</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>No se pudieron guardar los botones; valen hasta que se cierre el juego.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,105 @@ Ouvrez-la vous-même dans un navigateur web :
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Clic du stick gauche</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Clic du stick droit</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Bouton supérieur gauche</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Bouton supérieur droit</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croix haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croix bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croix gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croix droite</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Palette 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Palette 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Palette 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Palette 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Clic du pavé tactile</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Gâchette gauche</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Gâchette droite</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Ouvrez-la vous-même dans un navigateur web :
     <message>
         <source>Background volume:</source>
         <translation>Volume du fond sonore :</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Bouton de manette</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>Nouveau bouton de manette</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>Nouveau bouton de manette :</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Changer le bouton</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Retirer le bouton</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Bouton changé.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Bouton retiré.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>Ce bouton appartient déjà à « %1 ».</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>Les boutons n’ont pas pu être enregistrés ; ils valent jusqu’à la fermeture du jeu.</translation>
     </message>
 </context>
 <context>

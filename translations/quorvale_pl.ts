@@ -404,6 +404,105 @@ Otwórz ją samodzielnie w przeglądarce:
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Wciśnięcie lewej gałki</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Wciśnięcie prawej gałki</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Lewy bumper</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Prawy bumper</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Krzyżak w górę</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Krzyżak w dół</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Krzyżak w lewo</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Krzyżak w prawo</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Łopatka 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Łopatka 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Łopatka 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Łopatka 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Wciśnięcie panelu dotykowego</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Lewy spust</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Prawy spust</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Otwórz ją samodzielnie w przeglądarce:
     <message>
         <source>Background volume:</source>
         <translation>Głośność tła:</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Przycisk pada</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>Nowy przycisk pada</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>Nowy przycisk pada:</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Zmień przycisk</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Usuń przycisk</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Przycisk zmieniony.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Przycisk usunięty.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>Ten przycisk należy już do „%1”.</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>Nie udało się zapisać przycisków; obowiązują do zamknięcia gry.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,105 @@ Abra-a você mesmo em um navegador:
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Pressionar analógico esquerdo</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Pressionar analógico direito</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Botão superior esquerdo</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Botão superior direito</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Direcional para cima</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Direcional para baixo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Direcional para a esquerda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Direcional para a direita</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Pá 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Pá 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Pá 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Pá 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Pressionar touchpad</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Gatilho esquerdo</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Gatilho direito</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Abra-a você mesmo em um navegador:
     <message>
         <source>Background volume:</source>
         <translation>Volume do fundo:</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Botão do controle</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>Novo botão do controle</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>Novo botão do controle:</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Alterar botão</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Remover botão</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Botão alterado.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Botão removido.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>Este botão já pertence a “%1”.</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>Não foi possível salvar os botões; valem até o jogo ser fechado.</translation>
     </message>
 </context>
 <context>

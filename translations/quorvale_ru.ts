@@ -404,6 +404,105 @@ Open it in a web browser yourself:
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Нажатие левого стика</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Нажатие правого стика</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Левый бампер</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Правый бампер</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Крестовина вверх</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Крестовина вниз</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Крестовина влево</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Крестовина вправо</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Лепесток 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Лепесток 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Лепесток 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Лепесток 4</translation>
+    </message>
+    <message>
+        <source>Touchpad press</source>
+        <translation>Нажатие сенсорной панели</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Левый курок</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Правый курок</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>This key already belongs to &quot;%1&quot;.</source>
@@ -564,6 +663,42 @@ Open it in a web browser yourself:
     <message>
         <source>Background volume:</source>
         <translation>Громкость фона:</translation>
+    </message>
+    <message>
+        <source>Gamepad button</source>
+        <translation>Кнопка геймпада</translation>
+    </message>
+    <message>
+        <source>New gamepad button</source>
+        <translation>Новая кнопка геймпада</translation>
+    </message>
+    <message>
+        <source>New gamepad button:</source>
+        <translation>Новая кнопка геймпада:</translation>
+    </message>
+    <message>
+        <source>Change button</source>
+        <translation>Изменить кнопку</translation>
+    </message>
+    <message>
+        <source>Clear button</source>
+        <translation>Убрать кнопку</translation>
+    </message>
+    <message>
+        <source>Button changed.</source>
+        <translation>Кнопка изменена.</translation>
+    </message>
+    <message>
+        <source>Button cleared.</source>
+        <translation>Кнопка убрана.</translation>
+    </message>
+    <message>
+        <source>This button already belongs to &quot;%1&quot;.</source>
+        <translation>Эта кнопка уже назначена команде «%1».</translation>
+    </message>
+    <message>
+        <source>The buttons could not be saved; they hold until the game is closed.</source>
+        <translation>Не удалось сохранить кнопки; они действуют до закрытия игры.</translation>
     </message>
 </context>
 <context>

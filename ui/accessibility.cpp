@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
@@ -66,7 +67,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 QString WindowStatus(const TGameForm& form) {
   QStringList lines{GameStatus(form)};
   if (form.View().SplashShown)
-    lines << form.OfferText() << form.draw.SplashDaily << form.draw.SplashCall;
+    lines << form.OfferText() << form.Picture().SplashDaily << form.Picture().SplashCall;
   else
     lines << form.View().BoardLine.spoken;
   lines.removeAll(QString());
@@ -120,7 +121,8 @@ class AccessibleSkinButton : public WindowPart, public QAccessibleActionInterfac
   }
   QAccessible::State state() const override {
     QAccessible::State s = WindowPart::state();
-    s.pressed = form_ && form_->draw.Buttons[button_] && form_->draw.Buttons[button_]->Face == 3;
+    s.pressed =
+        form_ && form_->Picture().Buttons[button_] && form_->Picture().Buttons[button_]->Face == 3;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands.h"
 
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 
 #include "game/daily.h"
 #include "game/safe_read.h"
@@ -125,11 +125,17 @@ std::optional<Command> Commands::ForKey(int key, Qt::KeyboardModifiers modifiers
 bool Commands::TriggerKey(const QKeyEvent& event) {
   const std::optional<Command> command = ForKey(event.key(), event.modifiers());
   if (!command) return false;
+  Trigger(*command, event.isAutoRepeat());
+  return true;
+}
+
+bool Commands::Trigger(Command command, bool repeat) {
   Refresh();
-  QAction& action = Action(*command);
+  QAction& action = Action(command);
   // A held key repeats only the cursor's steps: a held Space or N must not
   // take a second group or ask a second question.
-  if (action.isEnabled() && (!event.isAutoRepeat() || action.autoRepeat())) action.trigger();
+  if (!action.isEnabled() || (repeat && !action.autoRepeat())) return false;
+  action.trigger();
   return true;
 }
 
@@ -141,19 +147,37 @@ void Commands::Refresh() {
     Action(info.command).setEnabled(!splash || info.overSplash);
 }
 
+bool Commands::KeepsTip(Command command) {
+  switch (command) {
+    // They draw nothing under it, or only after their repaint or their box
+    // took it down (the zoom, the hint's question, the windows), or only
+    // over the title, where it is down already (continue).
+    case Command::Hint:
+    case Command::Continue:
+    case Command::CopyResult:
+    case Command::Close:
+    case Command::Help:
+    case Command::Shortcuts:
+    case Command::Keys:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ZoomReset: return true;
+    default: return false;
+  }
+}
+
 bool Commands::Run(Command command) {
   // A result code being played again ends at once: no command acts on it
   // half way, nor on the position it was about to leave.
   form_.Codes().SkipToEnd();
-  // Inside a release the release itself reselects, saves and presents as
-  // its last step; the button chain goes on after the command.
-  const QScopedValueRollback<bool> release(inRelease_, form_.TipHeldDown());
   // A command may deal a new board after a dialog closed and the window was
   // repainted; as in a release, the tooltip goes up only at the end, so it
   // never saves pixels (the old score) that are about to be drawn over.
-  const auto holding = form_.HoldTipDown();
+  const TGameForm::Act act = form_.BeginAct(KeepsTip(command));
   const bool acted = Body(command);
-  if (!inRelease_) {
+  // Inside a release the release itself reselects, saves and presents as
+  // its last step; the button chain goes on after the command.
+  if (!form_.InNestedAct()) {
     form_.Play().Save();
     form_.Present();
   }
@@ -178,8 +202,7 @@ bool Commands::Body(Command command) {
     case Command::TodaysBoard: return Deal([&] { play.TodaysBoard(); });
     case Command::Continue:
       if (!play.Continue()) return false;
-      form_.draw.HideBonusTip();
-      form_.draw.RepaintAll();  // the board instead of the splash, every cell and the score
+      form_.RedrawAll();  // the board instead of the splash, every cell and the score
       Reselect();
       return true;
     case Command::Replay: return Deal([&] { play.PlayAgain(); });
@@ -244,7 +267,6 @@ bool Commands::MayEndOfferedGame(const QString& caption) {
 
 bool Commands::Deal(const std::function<void()>& deal) {
   const Game& game = form_.game;
-  form_.draw.HideBonusTip();
   const QString caption = QCoreApplication::translate("Commands", "New game");
   bool yes = true;
   if (form_.Keeper().OfferedGame()) {
@@ -261,8 +283,8 @@ bool Commands::Deal(const std::function<void()>& deal) {
     return false;
   }
   deal();
-  form_.draw.DrawBoard();
-  form_.draw.DrawScore();
+  form_.DrawBoard();
+  form_.DrawScore();
   if (form_.settings.SoundOn) form_.PlayEffect(kEffectNewGame);
   Reselect();
   form_.Play().DealDone();
@@ -270,7 +292,6 @@ bool Commands::Deal(const std::function<void()>& deal) {
 }
 
 void Commands::ShowDialog(const std::function<void()>& show, int effect) {
-  form_.draw.HideBonusTip();
   form_.FreezeScreen();
   if (effect != 0 && form_.settings.SoundOn) form_.PlayEffect(effect);
   show();
@@ -279,7 +300,6 @@ void Commands::ShowDialog(const std::function<void()>& show, int effect) {
 }
 
 void Commands::History(const std::function<void()>& step) {
-  form_.draw.HideBonusTip();
   // Every step through the history sounds alike, whether or not it moves.
   if (form_.settings.SoundOn) form_.PlayEffect(kEffectUndo);
   step();
@@ -287,7 +307,6 @@ void Commands::History(const std::function<void()>& step) {
 }
 
 void Commands::BoardNumber() {
-  form_.draw.HideBonusTip();
   form_.FreezeScreen();
   const std::optional<BoardRequest> asked =
       AskBoardNumber ? AskBoardNumber(form_.game.BoardNumber()) : std::nullopt;
@@ -308,7 +327,6 @@ void Commands::Hint() {
   if (!form_.Play().MayHint()) return;
   // Asked once in a game: after a Yes the game is out of the records anyway.
   if (!game.HintUsed()) {
-    form_.draw.HideBonusTip();
     if (!AskQuestion(QCoreApplication::translate(
                          "Commands", "Use a hint? This game will then not be recorded."),
                      QCoreApplication::translate("Commands", "Hint"))) {
@@ -320,8 +338,8 @@ void Commands::Hint() {
 }
 
 bool Commands::Help() {
-  const QString page =
-      QDir::current().absoluteFilePath(HelpPageName(PlayerLanguage(), QDir::current()));
+  const QString page = QDir::current().absoluteFilePath(
+      ShippedFile(HelpPageName(PlayerLanguage(), QDir::current())));
   Platform& platform = form_.Services().platform;
   const auto notOpened = [this, &platform, page] {
     platform.ShowMessage(QCoreApplication::translate(
@@ -332,7 +350,7 @@ bool Commands::Help() {
                          QCoreApplication::translate("Commands", "Help"), Platform::Icon::None,
                          &form_);
   };
-  if (!form_.HelpAvailable) {
+  if (!form_.HelpAvailable()) {
     notOpened();  // the click still ends here
     return false;
   }
@@ -357,7 +375,7 @@ bool Commands::Help() {
 }
 
 void Commands::Reselect() {
-  if (!inRelease_) keys_.Reselect();
+  if (!form_.InNestedAct()) keys_.Reselect();
 }
 
 }  // namespace quorvale

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's commands: one QAction each. An action's text is what the
@@ -102,6 +103,10 @@ class Commands : public QObject {
   // A key press: the command its key means, triggered when it may act now.
   // True when the key was one of the game's (acting or not).
   bool TriggerKey(const QKeyEvent& event);
+  // A command from another input (a gamepad's button): triggered when it may
+  // act now; a held input's repeat only repeats the commands a held key
+  // repeats. True when it was triggered.
+  bool Trigger(Command command, bool repeat = false);
   // Brings the enabled states up to date with the game's phase.
   void Refresh();
 
@@ -118,7 +123,8 @@ class Commands : public QObject {
 
   // A new game, asking first while a game runs or one is on offer; after a
   // Yes (or with no question) `deal` makes the session's deal, and the new
-  // board is drawn. false: the player said No and the game goes on.
+  // board is drawn. false: the player said No and the game goes on. Part of
+  // a command's act, which took the tooltip down.
   bool Deal(const std::function<void()>& deal);
   // Open the shortcuts window and the Keys dialog, modally; unset: the
   // commands do nothing.
@@ -144,14 +150,14 @@ class Commands : public QObject {
   // After a command: the selection again where the player is looking. Not
   // inside a release: the release selects under the pointer as its last step.
   void Reselect();
+  // The command leaves the tooltip standing as it begins (see TGameForm::Act).
+  static bool KeepsTip(Command command);
 
   TGameForm& form_;
   KeyboardPlay& keys_;
   std::array<QAction*, kCommandCount> actions_{};  // children of this object
   // The phase the enabled states were set for.
   std::optional<bool> splashThen_;
-  // The command runs inside a pointer's release.
-  bool inRelease_ = false;
 };
 
 }  // namespace quorvale

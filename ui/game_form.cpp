@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/game_form.h"
 
@@ -7,8 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScopedValueRollback>
 #include <QScreen>
+#include <QTouchEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "ui/plate_words.h"
 #include "ui/result_codes.h"
 #include "ui/splash_keys.h"
+#include "ui/touch_play.h"
 #include "ui/window_zoom.h"
 
 namespace quorvale {
@@ -72,16 +74,13 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
       game(game),
       settings(settings),
       session_(std::make_unique<Session>(game, settings, SessionServicesOf(services))),
-      draw(game, session_->View()),
+      draw_(game, session_->View()),
       services_(std::move(services)),
       keys_(std::make_unique<KeyboardPlay>(*this)),
       commands_(std::make_unique<Commands>(*this, *keys_)) {
   // What changes on its own reaches the screen at once.
-  session_->lineChanged = [this] {
-    draw.DrawBoardLine();
-    Present();
-  };
-  session_->pictureHeld = [this] { return draw.Frozen; };
+  session_->lineChanged = [this] { ShowBoardLine(); };
+  session_->pictureHeld = [this] { return draw_.Frozen; };
   session_->hintShown = [this](bool bonusChanged) { keys_->ShowHint(bonusChanged); };
   session_->rulesAdopted = [this] { SaveSettingsNow(); };
   // The title's offer names the player's key for Continue.
@@ -90,12 +89,12 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   codes_ = std::make_unique<ResultCodes>(*this);
   // The splash names today's board's key as the player has it.
   QAction& todaysBoard = commands_->Action(Command::TodaysBoard);
-  const auto dailyLine = [this, &todaysBoard] { draw.SplashDaily = TodaysBoardLine(todaysBoard); };
+  const auto dailyLine = [this, &todaysBoard] { draw_.SplashDaily = TodaysBoardLine(todaysBoard); };
   connect(&todaysBoard, &QAction::changed, this, dailyLine);
   dailyLine();
   // So do its call to play and the offer of an unfinished game.
   const auto keyLines = [this] {
-    draw.SplashCall = SplashCallLine(commands_->Action(Command::NewGame));
+    draw_.SplashCall = SplashCallLine(commands_->Action(Command::NewGame));
     session_->OfferWordingChanged();
   };
   for (const Command command : {Command::NewGame, Command::Continue})
@@ -111,6 +110,9 @@ TGameForm::TGameForm(Game& game, Settings& settings, FormServices services)
   // alpha but may ignore its X11 shape, and Wayland has no shape at all.
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);  // the keys play too
+  // Fingers come as touches, not as clicks Qt would make of them (touch_play.h).
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  touch_ = std::make_unique<TouchPlay>(*this);
   zoomFollower_ = new ZoomFollower(*this, [this] { return zoomPercent_ / 100.0; });
   FormCreate();
   Timer1.setInterval(kTimerMs);
@@ -127,7 +129,7 @@ TGameForm::~TGameForm() {
 
 void TGameForm::LoadImage(Surface& target, const QImage& picture, const QString& file, int w, int h,
                           const char* message) {
-  if (PlaceSurface(target, picture, w, h, draw.WindowDC.scale)) return;
+  if (PlaceSurface(target, picture, w, h, draw_.WindowDC.scale)) return;
   // A message that names its file is told once, though the file is read twice.
   if (FailuresNameTheirFiles()) {
     if (toldPictures_.contains(file)) return;
@@ -173,7 +175,7 @@ void TGameForm::FormCreate() {
       if (ScaleToScreen()) RepaintNow();
     });
   }
-  draw.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle, zoomPercent_));
+  draw_.WindowDC = MakeSurface(kWindowSize, kWindowSize, kFormColor, ScaleOf(handle, zoomPercent_));
 
   // Only the circle belongs to the window: the corners neither show nor take
   // the mouse. Qt carries the mask over to the screen's device pixels.
@@ -186,22 +188,22 @@ void TGameForm::FormCreate() {
   const QImage boxesPicture = ReadPicture(boxes), skinPicture = SkinPicture(skin);
   // The tooltip's save area takes its size from the font, measured at the
   // first paint (MeasureFont); until then it holds one box.
-  LoadImage(draw.TipSaveDC, boxesPicture, boxes, kCell, kCell,
+  LoadImage(draw_.TipSaveDC, boxesPicture, boxes, kCell, kCell,
             QT_TR_NOOP("Не могу загрузить boxes"));
-  draw.TipPen = kTipColor;
-  draw.TipBrush = kTipColor;
-  LoadImage(draw.SplashDC, ReadPicture(splash), splash, kSplashWidth, kSplashHeight,
+  draw_.TipPen = kTipColor;
+  draw_.TipBrush = kTipColor;
+  LoadImage(draw_.SplashDC, ReadPicture(splash), splash, kSplashWidth, kSplashHeight,
             QT_TR_NOOP("Не могу загрузить сплеш"));
-  LoadImage(draw.BackBufferDC, skinPicture, skin, kWindowSize, kWindowSize,
+  LoadImage(draw_.BackBufferDC, skinPicture, skin, kWindowSize, kWindowSize,
             QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.SkinDC, skinPicture, skin, kWindowSize, kWindowSize,
+  LoadImage(draw_.SkinDC, skinPicture, skin, kWindowSize, kWindowSize,
             QT_TR_NOOP("Не могу загрузить скин"));
-  LoadImage(draw.BoxesDC, boxesPicture, boxes, kBoxesWidth, kBoxesHeight,
+  LoadImage(draw_.BoxesDC, boxesPicture, boxes, kBoxesWidth, kBoxesHeight,
             QT_TR_NOOP("Не могу загрузить boxes"));
 
   for (int i = 0; i < kButtonCount; ++i)
-    draw.Buttons[i] = std::make_unique<TButton>(
-        this, &draw.WindowDC, kButtonPlaces[i].left, kButtonTop, kButtonWidth, kButtonHeight,
+    draw_.Buttons[i] = std::make_unique<TButton>(
+        this, &draw_.WindowDC, kButtonPlaces[i].left, kButtonTop, kButtonWidth, kButtonHeight,
         QString::fromUtf8(kButtonPlaces[i].file), services_.platform);
 
   services_.dialogs.Create(*this, place.x(), place.y());
@@ -209,8 +211,8 @@ void TGameForm::FormCreate() {
   game.AttachView(*this);
   session_->Start();
 
-  HelpAvailable = services_.platform.HelpAvailable();
-  if (HelpAvailable) {
+  helpAvailable_ = services_.platform.HelpAvailable();
+  if (helpAvailable_) {
     services_.sound.InitSound();
     // On, unless the player keeps the sound settings and left it off.
     if (settings.MusicOn) services_.sound.StartBackgroundSound();
@@ -222,14 +224,14 @@ void TGameForm::FormDestroy() {
   codes_->SkipToEnd();
   session_->Close();
   services_.sound.ShutdownSound();
-  HelpAvailable = false;
-  draw.SkinDC.Release();
-  draw.BoxesDC.Release();
-  draw.TipSaveDC.Release();
-  draw.SplashDC.Release();
-  draw.BackBufferDC.Release();
-  for (auto& button : draw.Buttons) button.reset();
-  draw.WindowDC.Release();
+  helpAvailable_ = false;
+  draw_.SkinDC.Release();
+  draw_.BoxesDC.Release();
+  draw_.TipSaveDC.Release();
+  draw_.SplashDC.Release();
+  draw_.BackBufferDC.Release();
+  for (auto& button : draw_.Buttons) button.reset();
+  draw_.WindowDC.Release();
   services_.dialogs.Free();
   // The window's place now, not the one read at start: a dragged window
   // opens where it was left. Where the desktop places windows itself, the
@@ -243,20 +245,20 @@ void TGameForm::FormDestroy() {
 // ---- drawing onto the screen -------------------------------------------------
 
 void TGameForm::Present() {
-  const QRect damage = draw.WindowDC.TakeDamage();
+  const QRect damage = draw_.WindowDC.TakeDamage();
   if (!damage.isEmpty()) update(ToWindow(damage));
   commands_->Refresh();
   AnnounceChanges(*this);
 }
 
 void TGameForm::paintEvent(QPaintEvent* event) {
-  if (draw.WindowDC.isNull()) return;
+  if (draw_.WindowDC.isNull()) return;
   QPainter painter(this);
   // The picture already holds the screen's device pixels: shown one to one.
   // Should the ratio be fractional, the nearest pixel is taken, never a blend.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect r = event->rect();
-  const int s = draw.WindowDC.scale;
+  const int s = draw_.WindowDC.scale;
   // Outside the circle the window is see-through, painted anew every time;
   // inside it, the picture. The same region as the mask, so no pixel the X11
   // shape keeps is ever left transparent.
@@ -269,7 +271,7 @@ void TGameForm::paintEvent(QPaintEvent* event) {
   // zoom. Source and target both follow the painted part, so the picture's
   // pixel each screen pixel takes never depends on which part is painted.
   const double k = s * 100.0 / zoomPercent_;
-  painter.drawImage(QRectF(r), draw.WindowDC.image,
+  painter.drawImage(QRectF(r), draw_.WindowDC.image,
                     QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
 
@@ -321,19 +323,19 @@ void TGameForm::SetZoom(int percent) {
 
 bool TGameForm::ScaleToScreen() {
   const int scale = ScaleOf(windowHandle(), zoomPercent_);
-  if (draw.WindowDC.isNull() || scale == draw.WindowDC.scale) return false;
-  draw.Rescale(scale);
+  if (draw_.WindowDC.isNull() || scale == draw_.WindowDC.scale) return false;
+  draw_.Rescale(scale);
   return true;
 }
 
 void TGameForm::RepaintNow() {
   FormPaint();
-  draw.WindowDC.TakeDamage();
+  draw_.WindowDC.TakeDamage();
   update();
 }
 
 void TGameForm::ThawAfterDialog() {
-  draw.ThawScreen();
+  draw_.ThawScreen();
   // A dialog may have changed the game (Options deals anew) without drawing
   // it; only a whole repaint brings every field up to date.
   RepaintNow();
@@ -394,7 +396,7 @@ void TGameForm::PlayEffect(int effect) { services_.sound.PlayEffect(effect); }
 
 void TGameForm::Pause(int ms) {
   // No events are handled during a move, so each step must reach the screen now.
-  const QRect damage = draw.WindowDC.TakeDamage();
+  const QRect damage = draw_.WindowDC.TakeDamage();
   if (!damage.isEmpty() && isVisible()) repaint(ToWindow(damage));
   services_.platform.Sleep(services_.motionPause ? services_.motionPause(ms) : ms);
 }
@@ -427,7 +429,7 @@ QString TGameForm::OfferText() const {
 }
 
 void TGameForm::GameEnded(const GameOutcome& outcome) {
-  if (outcome.kind == GameOutcome::Kind::Finished) IdleTicks = 0;
+  if (outcome.kind == GameOutcome::Kind::Finished) idleTicks_ = 0;
   session_->GameEnded(outcome);
 }
 
@@ -435,32 +437,46 @@ void TGameForm::GameEnded(const GameOutcome& outcome) {
 
 void TGameForm::SelectAt(int32_t x, int32_t y) { ShowLit(session_->PointAt(CellAt(x, y)), x, y); }
 
+void TGameForm::ShowBoardLine() {
+  draw_.DrawBoardLine();
+  Present();
+}
+
+void TGameForm::RedrawBoard() {
+  const bool tip = draw_.TipShown;
+  draw_.HideBonusTip();
+  draw_.DrawBoard();
+  if (tip) draw_.ShowBonusTip(draw_.TipX, draw_.TipY);
+  Present();
+}
+
 void TGameForm::ShowLit(bool bonusChanged, int32_t x, int32_t y) {
   // The one place the tooltip goes up after an act; the old one comes down
   // first wherever it still stands.
-  draw.HideBonusTip();
-  if (bonusChanged) draw.DrawBonus();
-  draw.DrawBoard();
-  draw.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
+  draw_.HideBonusTip();
+  if (bonusChanged) draw_.DrawBonus();
+  draw_.DrawBoard();
+  draw_.ShowBonusTip(x - kTipOffsetX, y - kTipOffsetY);
 }
 
 void TGameForm::TrackPointer(int32_t x, int32_t y) {
-  if (keys_->HoldsSelection()) return;  // the pointer is not what the player plays with now
+  // The pointer is not what the player plays with now.
+  if (keys_->HoldsSelection() || touch_->HoldsSelection()) return;
   // The buttons lie below wherever the tooltip can be: it comes down in SelectAt.
-  for (auto& button : draw.Buttons) button->MouseMove(x, y);
+  for (auto& button : draw_.Buttons) button->MouseMove(x, y);
   SelectAt(x, y);
 }
 
 void TGameForm::FormMouseDown(Qt::MouseButtons buttons) {
   if (!(buttons & Qt::LeftButton)) return;
-  for (auto& button : draw.Buttons) button->MouseDown();
+  for (auto& button : draw_.Buttons) button->MouseDown();
 }
 
 void TGameForm::FormMouseUp(int32_t x, int32_t y) {
-  auto& b = draw.Buttons;
-  draw.HideBonusTip();
-  // Whatever a dialog below lets run, the tooltip stays down until the last step.
-  const QScopedValueRollback<bool> releasing(inRelease_, true);
+  auto& b = draw_.Buttons;
+  // The tooltip comes down; whatever a dialog below lets run, it stays down
+  // until the last step.
+  const Act release = BeginAct();
 
   // The buttons only trigger their commands; the program ends once this
   // release is handled.
@@ -510,24 +526,24 @@ void TGameForm::FormMouseUp(int32_t x, int32_t y) {
 void TGameForm::MeasureFont() {
   if (fontMeasured_) return;
   fontMeasured_ = true;
-  draw.SetFont(QApplication::font());
-  draw.TipSaveDC =
-      MakeSurface(draw.TipSaveWidth(), draw.TipSaveHeight(), kFormColor, draw.WindowDC.scale);
+  draw_.SetFont(QApplication::font());
+  draw_.TipSaveDC =
+      MakeSurface(draw_.TipSaveWidth(), draw_.TipSaveHeight(), kFormColor, draw_.WindowDC.scale);
 }
 
 void TGameForm::FormPaint() {
   // The font database is read here rather than before the window is shown:
   // nothing before the first paint draws text.
   MeasureFont();
-  draw.HideBonusTip();
-  if (MusicRestartPending && settings.MusicOn) {
-    MusicRestartPending = false;
+  draw_.HideBonusTip();
+  if (musicRestartPending_ && settings.MusicOn) {
+    musicRestartPending_ = false;
     services_.sound.StartBackgroundSound();
   }
-  draw.RepaintAll();
+  draw_.RepaintAll();
   // Inside a release the tooltip's save area would take pixels the release
   // is about to draw over (a new board's score); the release shows it last.
-  if (!inRelease_) draw.ShowBonusTip(draw.TipX, draw.TipY);
+  if (!InAct()) draw_.ShowBonusTip(draw_.TipX, draw_.TipY);
 }
 
 void TGameForm::Timer1Timer() {
@@ -535,20 +551,20 @@ void TGameForm::Timer1Timer() {
   // A replay lights each group it is about to take, wherever the pointer is.
   if (!pointerOver_ && !session_->Replaying()) TrackPointer(0, 0);
   // Idle ticks count only after a game and never while a dialog holds the picture.
-  if (!game.GameOver() || draw.Frozen) {
+  if (!game.GameOver() || draw_.Frozen) {
     Present();
     return;
   }
-  IdleTicks += 1;
-  if (IdleTicks <= kIdleTicksForSplash) {
+  idleTicks_ += 1;
+  if (idleTicks_ <= kIdleTicksForSplash) {
     Present();
     return;
   }
-  IdleTicks -= 1;
+  idleTicks_ -= 1;
   if (!View().SplashShown) {
-    draw.HideBonusTip();
+    const Act title = BeginAct();  // the tooltip goes with the game
     session_->ShowTitle();
-    draw.ShowSplash();
+    draw_.ShowSplash();
   }
   Present();
 }
@@ -556,7 +572,7 @@ void TGameForm::Timer1Timer() {
 bool TGameForm::DragZoneTest(int32_t screenY) {
   const int32_t d = screenY - frameGeometry().top();
   if (d < kDragZoneHeight) {
-    draw.Buttons[kCloseButton]->MouseMove(0, 0);
+    draw_.Buttons[kCloseButton]->MouseMove(0, 0);
     return true;
   }
   return false;
@@ -570,7 +586,7 @@ void TGameForm::AppActivation(bool active) {
       services_.sound.StopBackgroundSound();
   }
   if (!active && settings.BossKey) {
-    MusicRestartPending = true;
+    musicRestartPending_ = true;
     showMinimized();
   }
 }
@@ -610,6 +626,11 @@ void TGameForm::mousePressEvent(QMouseEvent* event) {
     return;
   }
   keys_->PointerPressed(p);
+  if (touch_->HoldsSelection()) {
+    // A click is the pointer's: what a finger lit gives way to what lies under it.
+    touch_->Release();
+    TrackPointer(p.x(), p.y());
+  }
   clientPress_ = true;
   FormMouseDown(event->buttons());
   Present();
@@ -628,8 +649,19 @@ void TGameForm::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   keys_->PointerMoved(p);
+  touch_->PointerMoved(p);
   TrackPointer(p.x(), p.y());
   Present();
+}
+
+bool TGameForm::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return touch_->Touch(*static_cast<QTouchEvent*>(event));
+    default: return QWidget::event(event);
+  }
 }
 
 void TGameForm::mouseReleaseEvent(QMouseEvent* event) {

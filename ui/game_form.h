@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGameForm: the one main window. A frameless 400 x 400 window cut to a
@@ -6,7 +7,6 @@
 // the game's handlers, and is the rules' GameView.
 #include <QEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +31,7 @@ class SaveNotices;
 class ZoomFollower;
 class ResultCodes;
 class ParCache;
+class TouchPlay;
 
 // The window pixel a pointer position lies in. Positions come in fractions
 // of a pixel on high-density screens; rounding would move every edge (cells,
@@ -130,9 +131,9 @@ class TGameForm : public QWidget, public GameView {
   void AppActivation(bool active);
 
   // GameView
-  void DrawBoard() override { draw.DrawBoard(); }
-  void DrawScore() override { draw.DrawScore(); }
-  void DrawGameOver() override { draw.DrawGameOver(); }
+  void DrawBoard() override { draw_.DrawBoard(); }
+  void DrawScore() override { draw_.DrawScore(); }
+  void DrawGameOver() override { draw_.DrawGameOver(); }
   void PlayEffect(int effect) override;
   void Pause(int ms) override;
   void CheckNewRecord(int32_t score) override;  // over the frozen picture
@@ -144,12 +145,16 @@ class TGameForm : public QWidget, public GameView {
 
   // What was drawn reaches the screen before a modal dialog covers the
   // window: the dialog's own loop would otherwise show the old picture under
-  // it until the next timer tick.
+  // it until the next timer tick. No box ever stands over the tooltip: it
+  // comes down first.
   void FreezeScreen() {
+    draw_.HideBonusTip();
     Present();
-    draw.FreezeScreen();
+    draw_.FreezeScreen();
   }
-  void ThawScreen() { draw.ThawScreen(); }
+  void ThawScreen() { draw_.ThawScreen(); }
+  // A dialog holds the picture (between FreezeScreen and ThawScreen).
+  bool PictureHeld() const { return draw_.Frozen; }
 
   // Shows what was drawn since the last call (asynchronously), and tells a
   // listening screen reader what changed.
@@ -204,29 +209,70 @@ class TGameForm : public QWidget, public GameView {
   // After a modal dialog of the window's own closes: live picture again,
   // drawn whole, as the desktop's repaint of the uncovered window would.
   void ThawAfterDialog();
-  // While a release or a command runs, a repaint (after a dialog) leaves the
-  // tooltip down: the handler puts it up again as its last step.
-  [[nodiscard]] QScopedValueRollback<bool> HoldTipDown() {
-    return QScopedValueRollback<bool>(inRelease_, true);
+  // The whole picture drawn anew where it stands (the board instead of the
+  // title): the pixels the tooltip saved are drawn over, so it comes down first.
+  void RedrawAll() {
+    draw_.HideBonusTip();
+    draw_.RepaintAll();
   }
-  bool TipHeldDown() const { return inRelease_; }
+  // The changed cells drawn now, the tooltip put back over them as it stood.
+  void RedrawBoard();
+  // The scene's line under the board drawn and shown now.
+  void ShowBoardLine();
+  // The tooltip's text in the darker blue, its box grown for wide digits.
+  void SetHighContrast(bool high) { draw_.HighContrast = high; }
+
+  // One act of the player's or of the window's own, from its input to its
+  // last drawing: a release, a command, a move of a code played again, the
+  // title's return. The tooltip comes down as an act begins, unless the act
+  // keeps it standing (Commands knows which do), and a repaint inside an act
+  // (after a dialog) leaves it down: the act puts it up where the player
+  // looks as its last step (ShowLit). Acts nest: a skin button's command
+  // runs inside its release, which reselects, saves and shows for both.
+  class [[nodiscard]] Act {
+   public:
+    Act(const Act&) = delete;
+    Act& operator=(const Act&) = delete;
+    ~Act() { --form_.acts_; }
+
+   private:
+    friend class TGameForm;
+    explicit Act(TGameForm& form) : form_(form) { ++form_.acts_; }
+    TGameForm& form_;
+  };
+  Act BeginAct(bool keepTip = false) {
+    if (!keepTip) draw_.HideBonusTip();
+    return Act(*this);
+  }
+  // An act runs: a repaint leaves the tooltip down, for the act to put up.
+  bool InAct() const { return acts_ > 0; }
+  // The act running is inside another (a button's command in its release),
+  // which takes the last steps for both.
+  bool InNestedAct() const { return acts_ > 1; }
+
+  // What was drawn and what the drawing holds, to read.
+  const Drawing& Picture() const { return draw_; }
+  bool MusicRestartPending() const { return musicRestartPending_; }
+  // The help control is loaded: help can be opened.
+  bool HelpAvailable() const { return helpAvailable_; }
+  int32_t IdleTicks() const { return idleTicks_; }
 
   Game& game;
   Settings& settings;
 
- private:
-  std::unique_ptr<Session> session_;  // made before the drawing, which reads its scene
-
- public:
-  Drawing draw;
-  bool MusicRestartPending = false;
-  bool HelpAvailable = false;  // stands for the loaded help control
-  QTimer Timer1;
-
   static constexpr int kDragZoneHeight = 95;  // rows 0..94 act as a title bar
   static constexpr int kTimerMs = 500;
   static constexpr int kIdleTicksForSplash = 30;
-  int32_t IdleTicks = 0;  // Timer1's count since the game ended; the splash comes at 30
+
+ private:
+  // Tests reach the window's own state through this (tests/ui/form_access.h).
+  friend struct FormTestAccess;
+  std::unique_ptr<Session> session_;  // made before the drawing, which reads its scene
+  Drawing draw_;
+  bool musicRestartPending_ = false;
+  bool helpAvailable_ = false;  // stands for the loaded help control
+  QTimer Timer1;
+  int32_t idleTicks_ = 0;  // Timer1's count since the game ended; the splash comes at 30
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -239,6 +285,8 @@ class TGameForm : public QWidget, public GameView {
   // The keys: the command table's (keyboard.cpp).
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Touches go to the touch play (touch_play.cpp).
+  bool event(QEvent* event) override;
 
  private:
   void FormCreate();
@@ -283,6 +331,7 @@ class TGameForm : public QWidget, public GameView {
   std::unique_ptr<KeyboardPlay> keys_;
   std::unique_ptr<Commands> commands_;
   std::unique_ptr<ResultCodes> codes_;
+  std::unique_ptr<TouchPlay> touch_;
   void TakeKeyboardFocus();   // when shown and after each dialog
   bool clientPress_ = false;  // a press that began outside the drag zone is held
   bool dragging_ = false;     // moving the window ourselves (no window manager)
@@ -294,9 +343,8 @@ class TGameForm : public QWidget, public GameView {
   // Where the last pointer event found the window, and where Qt had it then.
   QPoint pointerPlace_, qtPlaceThen_;
   bool pointerPlaceKnown_ = false;
-  // A release is being handled: it took the tooltip down and puts it up
-  // again as its last step, so a repaint inside it (after a dialog) leaves it down.
-  bool inRelease_ = false;
+  // How many acts run, one inside the other (see Act).
+  int acts_ = 0;
   bool fontMeasured_ = false;
   // The last mouse event as the window received it. Qt hands the widget a
   // copy rounded to whole pixels, which at a ratio of 2 moves every edge by

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard.h"
 
@@ -16,8 +17,14 @@ bool KeyboardPlay::KeyPress(const QKeyEvent& event) {
   const bool unmarked = form_.Play().DropHintMark();
   const bool handled = form_.Actions().TriggerKey(event);
   // A key that drew nothing (or nothing there) still takes the mark away.
-  if (unmarked) RedrawBoard();
+  if (unmarked) form_.RedrawBoard();
   return handled;
+}
+
+void KeyboardPlay::CommandPress(Command command, bool repeat) {
+  const bool unmarked = form_.Play().DropHintMark();
+  form_.Actions().Trigger(command, repeat);
+  if (unmarked) form_.RedrawBoard();
 }
 
 bool KeyboardPlay::HintRunning() const { return form_.Play().HintRunning(); }
@@ -71,9 +78,9 @@ void KeyboardPlay::RemoveUnderCursor() {
     MoveCursor(0, 0);
     return;
   }
-  // Taken as a click on the cell takes it, the tooltip then beside the cell.
+  // Taken as a click on the cell takes it (the Remove command's act took the
+  // tooltip down), the tooltip then beside the cell.
   const CellPos cell{cursor.Column, cursor.Row};
-  form_.draw.HideBonusTip();
   form_.Play().Take(cell);
   const QPoint p = CellMiddle(cell);
   form_.SelectAt(p.x(), p.y());
@@ -82,15 +89,6 @@ void KeyboardPlay::RemoveUnderCursor() {
 
 void KeyboardPlay::ShowHint(bool bonusChanged) {
   ShowAtCursor(bonusChanged);
-  form_.Present();
-}
-
-void KeyboardPlay::RedrawBoard() {
-  Drawing& draw = form_.draw;
-  const bool tip = draw.TipShown;
-  draw.HideBonusTip();
-  draw.DrawBoard();
-  if (tip) draw.ShowBonusTip(draw.TipX, draw.TipY);
   form_.Present();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard play on the main window: the arrow keys' cursor steps and the
@@ -15,6 +16,7 @@ class QKeyEvent;
 namespace quorvale {
 
 class TGameForm;
+enum class Command;
 
 class KeyboardPlay {
  public:
@@ -23,6 +25,9 @@ class KeyboardPlay {
   // True when the key was one of the game's (the command table's). Any key
   // ends the hint's mark.
   bool KeyPress(const QKeyEvent& event);
+  // Another input's command (a gamepad's button), as a key of it would:
+  // the hint's mark goes too.
+  void CommandPress(Command command, bool repeat);
 
   // The cursor's commands: a step (a cursor that was away comes back where
   // it was, without a step), and taking the group under it as a click does.
@@ -51,8 +56,6 @@ class KeyboardPlay {
   // The group under the cursor lit (bonusChanged: its field too), the
   // tooltip at the cursor's cell.
   void ShowAtCursor(bool bonusChanged);
-  // Draws the changed cells now, the tooltip put back over them as it was.
-  void RedrawBoard();
 
   TGameForm& form_;
   std::optional<QPoint> lastPointer_;  // the last pointer position the window saw

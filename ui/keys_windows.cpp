@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keys_windows.h"
 
@@ -70,6 +71,31 @@ QTreeWidgetItem* RowOf(QTreeWidget& list, const QString& id) {
   return nullptr;
 }
 
+std::optional<Command> CommandOfId(const QString& id) {
+  for (const CommandInfo& info : CommandTable())
+    if (id == QLatin1String(info.id)) return info.command;
+  return std::nullopt;
+}
+
+// The gamepad button of the command on `row`, as the player reads it; empty for none.
+QString ButtonText(const ButtonMap& buttons, const QTreeWidgetItem& row) {
+  const std::optional<Command> command = CommandOfId(row.data(0, kIdRole).toString());
+  if (!command) return {};
+  const std::optional<PadInput> input = buttons.InputOf(*command);
+  return input ? PadInputName(*input) : QString();
+}
+
+// The gamepad buttons to choose from, never narrower than its longest name:
+// a combo box keeps the smallest size it measured at its first font, which
+// the zoom's larger one would cut.
+class ButtonChoice : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+QString ButtonHeading() { return QCoreApplication::translate("Keys", "Gamepad button"); }
+
 // 0 %, 10 % ... 100 %, each item holding its percent.
 QComboBox* VolumeList(int percent, const QString& name, QWidget* parent) {
   auto* list = new QComboBox(parent);
@@ -99,9 +125,11 @@ QString KeysText(const QList<QKeySequence>& keys) {
 
 ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
                                  std::function<void()> openKeys,
-                                 std::function<void()> preferencesChanged, QWidget* parent)
+                                 std::function<void()> preferencesChanged, QWidget* parent,
+                                 ButtonMap* padButtons)
     : QDialog(parent),
       map_(map),
+      buttons_(padButtons),
       store_(store),
       preferencesChanged_(std::move(preferencesChanged)) {
   setWindowTitle(QCoreApplication::translate("Keys", "Keyboard shortcuts"));
@@ -169,12 +197,23 @@ ShortcutsWindow::ShortcutsWindow(KeyMap& map, PreferencesStore& store,
   connect(effectsVolume_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
   connect(backgroundVolume_, &QComboBox::currentIndexChanged, this, [this] { Store(); });
   connect(&map_, &KeyMap::KeysChanged, this, [this] { Fill(); });
+  if (buttons_ != nullptr) {
+    connect(buttons_, &ButtonMap::ButtonsChanged, this, [this] { Fill(); });
+    connect(buttons_, &ButtonMap::ShownChanged, this, [this] { Fill(); });
+  }
   Fill();
 }
 
 void ShortcutsWindow::Fill() {
-  FillList(*list_, map_, [](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
+  const bool buttons = buttons_ != nullptr && buttons_->Shown();
+  QStringList headings = {QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "Keys")};
+  if (buttons) headings << ButtonHeading();
+  list_->setColumnCount(static_cast<int>(headings.size()));
+  list_->setHeaderLabels(headings);
+  FillList(*list_, map_, [this, buttons](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
     row.setText(1, KeysText(keys));
+    if (buttons) row.setText(2, ButtonText(*buttons_, row));
   });
 }
 
@@ -197,7 +236,8 @@ void ShortcutsWindow::Store() {
 
 // ---- the Keys dialog ----------------------------------------------------------------
 
-KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map) {
+KeysDialog::KeysDialog(KeyMap& map, QWidget* parent, ButtonMap* padButtons)
+    : QDialog(parent), map_(map), buttons_(padButtons) {
   setWindowTitle(QCoreApplication::translate("Keys", "Keys"));
   setAccessibleName(windowTitle());
   list_ = new QTreeWidget(this);
@@ -234,6 +274,13 @@ KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map
   layout->addWidget(message_);
   layout->addLayout(buttons);
 
+  if (buttons_ != nullptr) {
+    connect(buttons_, &ButtonMap::ShownChanged, this, [this] {
+      ShowButtons();
+      Fill();
+    });
+  }
+  ShowButtons();
   connect(set, &QPushButton::clicked, this, &KeysDialog::SetChosen);
   connect(add, &QPushButton::clicked, this, &KeysDialog::AddToChosen);
   connect(clear, &QPushButton::clicked, this, &KeysDialog::ClearChosen);
@@ -242,12 +289,47 @@ KeysDialog::KeysDialog(KeyMap& map, QWidget* parent) : QDialog(parent), map_(map
   Fill();
 }
 
+void KeysDialog::ShowButtons() {
+  const bool shown = buttons_ != nullptr && buttons_->Shown();
+  // The gamepad's row is made once a controller has been connected: a
+  // player without one has the dialog as it always was.
+  if (shown && button_ == nullptr) {
+    // Straight in the dialog's layout: a font change (the zoom) reaches it at once.
+    button_ = new ButtonChoice(this);
+    button_->setAccessibleName(QCoreApplication::translate("Keys", "New gamepad button"));
+    button_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const PadInput& input : PadInputs())
+      button_->addItem(PadInputName(input), QString::fromStdString(PadInputText(input)));
+    auto* label = new QLabel(QCoreApplication::translate("Keys", "New gamepad button:"), this);
+    label->setBuddy(button_);
+    QPushButton* set = Button(QCoreApplication::translate("Keys", "Change button"), this);
+    QPushButton* clear = Button(QCoreApplication::translate("Keys", "Clear button"), this);
+    auto* line = new QHBoxLayout;
+    line->addWidget(label);
+    line->addWidget(button_, 1);
+    line->addWidget(set);
+    line->addWidget(clear);
+    // Below the key's row, above the message.
+    static_cast<QVBoxLayout*>(layout())->insertLayout(2, line);
+    connect(set, &QPushButton::clicked, this, &KeysDialog::SetChosenButton);
+    connect(clear, &QPushButton::clicked, this, &KeysDialog::ClearChosenButton);
+  }
+  QStringList headings = {QCoreApplication::translate("Keys", "Command"),
+                          QCoreApplication::translate("Keys", "First key"),
+                          QCoreApplication::translate("Keys", "Second key")};
+  if (shown) headings << ButtonHeading();
+  list_->setColumnCount(static_cast<int>(headings.size()));
+  list_->setHeaderLabels(headings);
+}
+
 void KeysDialog::Fill() {
   const QString id = ChosenId();
   const int slot = ChosenSlot();
-  FillList(*list_, map_, [](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
+  const bool buttons = buttons_ != nullptr && buttons_->Shown();
+  FillList(*list_, map_, [this, buttons](QTreeWidgetItem& row, const QList<QKeySequence>& keys) {
     row.setText(1, KeyName(keys, 0));
     row.setText(2, KeyName(keys, 1));
+    if (buttons) row.setText(3, ButtonText(*buttons_, row));
   });
   if (!id.isEmpty()) Choose(id, slot);
 }
@@ -304,8 +386,41 @@ void KeysDialog::ClearChosen() {
 }
 
 void KeysDialog::Restore() {
-  Tell(map_.RestoreDefaults(),
-       QCoreApplication::translate("Keys", "The game's own keys are back."));
+  const KeyMap::Change keys = map_.RestoreDefaults();
+  if (buttons_ != nullptr && buttons_->Shown()) {
+    const QString refused = ButtonChangeMessage(buttons_->RestoreDefaults());
+    if (!refused.isEmpty() && keys.outcome == KeyMap::Change::Outcome::Done) {
+      message_->setText(refused);
+      Fill();
+      return;
+    }
+  }
+  Tell(keys, QCoreApplication::translate("Keys", "The game's own keys are back."));
+}
+
+void KeysDialog::SetChosenButton() {
+  const std::optional<Command> command = CommandOfId(ChosenId());
+  if (!command || button_ == nullptr)
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  const std::optional<PadInput> input =
+      PadInputFromText(button_->currentData().toString().toStdString());
+  if (!input) return;
+  const QString refused = ButtonChangeMessage(buttons_->Set(*command, *input));
+  message_->setText(refused.isEmpty() ? QCoreApplication::translate("Keys", "Button changed.")
+                                      : refused);
+  Fill();
+}
+
+void KeysDialog::ClearChosenButton() {
+  const std::optional<Command> command = CommandOfId(ChosenId());
+  if (!command || buttons_ == nullptr)
+    return message_->setText(
+        QCoreApplication::translate("Keys", "Choose a command in the list first."));
+  const QString refused = ButtonChangeMessage(buttons_->Clear(*command));
+  message_->setText(refused.isEmpty() ? QCoreApplication::translate("Keys", "Button cleared.")
+                                      : refused);
+  Fill();
 }
 
 namespace {
@@ -328,14 +443,15 @@ void KeepSoundBoxes(TGameForm& form, PreferencesStore& store) {
 }  // namespace
 
 void FollowPreferences(TGameForm& form, PreferencesStore& store) {
-  form.draw.HighContrast = store.Values().HighContrast;
+  form.SetHighContrast(store.Values().HighContrast);
   ApplyVolumes(form, store.Values(), true);
   // Ticked now: the boxes as they are now are the ones kept.
   KeepSoundBoxes(form, store);
 }
 
-void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store) {
-  form.draw.HighContrast = store.Values().HighContrast;
+void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
+                           ButtonMap* buttons) {
+  form.SetHighContrast(store.Values().HighContrast);
   ApplyVolumes(form, store.Values(), false);
   // config.cfg is saved after Options and as the window closes: the sound
   // boxes, kept beside it, follow.
@@ -357,19 +473,19 @@ void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store
     if (SaveNotices* notices = form.Services().notices)
       notices->Saved(store.Path(), saved ? 0 : store.SaveError());
   };
-  commands.ShowKeys = [&form, &map] {
-    KeysDialog dialog(map, &form);
+  commands.ShowKeys = [&form, &map, buttons] {
+    KeysDialog dialog(map, &form, buttons);
     dialog.exec();
   };
-  commands.ShowShortcuts = [&form, &map, &store] {
+  commands.ShowShortcuts = [&form, &map, &store, buttons] {
     ShortcutsWindow* shown = nullptr;
     ShortcutsWindow window(
         map, store,
-        [&map, &shown] {
-          KeysDialog dialog(map, shown);
+        [&map, &shown, buttons] {
+          KeysDialog dialog(map, shown, buttons);
           dialog.exec();
         },
-        [&form, &store] { FollowPreferences(form, store); }, &form);
+        [&form, &store] { FollowPreferences(form, store); }, &form, buttons);
     shown = &window;
     window.exec();
   };

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shortcuts window (every command with its current keys, by group) and the
@@ -8,6 +9,7 @@
 
 #include "settings/preferences_file.h"
 #include "ui/key_map.h"
+#include "ui/pad_map.h"
 
 class QComboBox;
 class QCheckBox;
@@ -28,8 +30,11 @@ class ShortcutsWindow : public QDialog {
   // `openKeys` runs the Keys dialog; `preferencesChanged` follows a change of
   // the animation speed, the contrast, the sound's keeping or a volume made
   // here (already saved, or told that it could not be).
+  // `buttons` (may be none): the gamepad's buttons, listed beside the keys
+  // once a controller has been connected.
   ShortcutsWindow(KeyMap& map, PreferencesStore& store, std::function<void()> openKeys,
-                  std::function<void()> preferencesChanged, QWidget* parent = nullptr);
+                  std::function<void()> preferencesChanged, QWidget* parent = nullptr,
+                  ButtonMap* buttons = nullptr);
 
   QTreeWidget& List() const { return *list_; }
   QComboBox& Speed() const { return *speed_; }
@@ -51,6 +56,7 @@ class ShortcutsWindow : public QDialog {
   void Store();
 
   KeyMap& map_;
+  ButtonMap* buttons_;
   PreferencesStore& store_;
   std::function<void()> preferencesChanged_;
   QTreeWidget* list_;
@@ -65,7 +71,9 @@ class ShortcutsWindow : public QDialog {
 
 class KeysDialog : public QDialog {
  public:
-  explicit KeysDialog(KeyMap& map, QWidget* parent = nullptr);
+  // `buttons` (may be none): the gamepad's buttons, changed here too once a
+  // controller has been connected.
+  explicit KeysDialog(KeyMap& map, QWidget* parent = nullptr, ButtonMap* buttons = nullptr);
 
   QTreeWidget& List() const { return *list_; }
   QKeySequenceEdit& NewKey() const { return *edit_; }
@@ -78,6 +86,11 @@ class KeysDialog : public QDialog {
   void AddToChosen();  // the new key as the chosen command's next
   void ClearChosen();  // the chosen key taken away
   void Restore();      // "Restore defaults"
+  // The chosen command's gamepad button: the one chosen in NewButton(), or none.
+  void SetChosenButton();
+  void ClearChosenButton();
+  // The gamepad buttons to choose from; none until a controller has been connected.
+  QComboBox* NewButton() const { return button_; }
 
  protected:
   void showEvent(QShowEvent* event) override;  // as the shortcuts window's
@@ -89,10 +102,14 @@ class KeysDialog : public QDialog {
   int ChosenSlot() const;
   QKeySequence Key() const;
 
+  void ShowButtons();
+
   KeyMap& map_;
+  ButtonMap* buttons_;
   QTreeWidget* list_;
   QKeySequenceEdit* edit_;
   QLabel* message_;
+  QComboBox* button_ = nullptr;
 };
 
 // Ties the window to the player's preferences: the actions take the map's
@@ -102,7 +119,9 @@ class KeysDialog : public QDialog {
 // the player keeps the sound settings, the sound boxes are kept each time
 // config.cfg is saved. All three outlive the
 // window's commands.
-void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store);
+// `buttons` (may be none) are the gamepad's, which the two windows show.
+void WirePlayerPreferences(TGameForm& form, KeyMap& map, PreferencesStore& store,
+                           ButtonMap* buttons = nullptr);
 // What a change made in the shortcuts window sets going on the window: the
 // tooltip's contrast, the volumes, and the sound boxes kept when they are.
 void FollowPreferences(TGameForm& form, PreferencesStore& store);

@@ -1,15 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the application, the one game state, the sound, and the
 // main window GameForm, alive until the message loop ends.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
+
+#ifdef QUORVALE_TEST_TODAY_VARIABLE
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "game/daily.h"
 #include "game/game.h"
@@ -24,6 +30,7 @@
 #include "records/daily_file.h"
 #include "records/exact_names.h"
 #include "records/par_cache.h"
+#include "settings/buttons_file.h"
 #include "settings/preferences_file.h"
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
@@ -37,8 +44,11 @@
 #include "ui/file_notices.h"
 #include "ui/game_dialogs.h"
 #include "ui/game_form.h"
+#include "ui/gamepad.h"
 #include "ui/key_map.h"
 #include "ui/keys_windows.h"
+#include "ui/pad_map.h"
+#include "ui/pad_play.h"
 #include "ui/player_keys.h"
 
 namespace {
@@ -132,21 +142,12 @@ class AfterFirstShow : public QObject {
   bool iconSet_ = false;
 };
 
-// The installed icon: the desktop's theme first, then the hicolor folder
-// beside the installed game, which a prefix outside XDG_DATA_DIRS still has.
-QIcon GameIcon() {
-  if (QIcon::hasThemeIcon(QStringLiteral("quorvale")))
-    return QIcon::fromTheme(QStringLiteral("quorvale"));
-  QIcon icon;
-  const QDir hicolor(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
-                     QStringLiteral(QUORVALE_GAME_TO_HICOLOR));
-  for (const char* size : {"256x256", "64x64"}) {
-    const QString file =
-        hicolor.filePath(QString::fromLatin1(size) + QStringLiteral("/apps/quorvale.png"));
-    if (QFile::exists(file)) icon.addFile(file);
-  }
-  return icon;
-}
+// The game's own icon, built into the program. Looking a name up in the
+// desktop's icon theme parses the theme's whole index (thousands of folders)
+// on every start; the task bar and the menu find the themed icon through the
+// desktop entry, which names it, and this one only fills the window's own
+// icon property.
+QIcon GameIcon() { return QIcon(QStringLiteral(":/icon/quorvale-64.png")); }
 
 // Today's date. A build with the test suites (BUILD_TESTING) takes it from
 // QUORVALE_TEST_TODAY ("2026-12-15") when that is set and a valid date, so
@@ -159,6 +160,72 @@ quorvale::DateClock TodayClock() {
 #endif
   return quorvale::TodayLocal;
 }
+
+#ifdef QUORVALE_TEST_TODAY_VARIABLE
+// A build with the test suites plays from a controller of SDL's own when
+// QUORVALE_TEST_PAD names a pipe: each line written to it is an input of
+// pad_map.h's texts, tapped ("a", "lt+start", "dpad_down"), or "stick X Y"
+// for the left stick; "play " before an input taps it only while a game
+// runs, so a script may send sweeps over the board past the game's end. One
+// line is tapped and handed to the game at a time, in order.
+class PipedPad : public QObject {
+ public:
+  PipedPad(const QByteArray& path, quorvale::Gamepad& pads, const quorvale::Game& game)
+      : pads_(pads), game_(game) {
+    // Opened for writing too, so the pipe never reads as ended between writers.
+    fd_ = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) return;
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+    pads_.Poll();  // the pads open the controller before its first tap
+  }
+  ~PipedPad() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  void Read() {
+    char chunk[4096];
+    ssize_t n;
+    while ((n = ::read(fd_, chunk, sizeof chunk)) > 0) pending_.append(chunk, n);
+    Schedule();
+  }
+  void Schedule() {
+    if (scheduled_ || !pending_.contains('\n')) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &PipedPad::Next, Qt::QueuedConnection);
+  }
+  // One line: tapped, and seen by the pads, whose hand-over comes before the next line.
+  void Next() {
+    scheduled_ = false;
+    const qsizetype end = pending_.indexOf('\n');
+    if (end < 0) return;
+    QByteArray line = pending_.left(end).trimmed();
+    pending_.remove(0, end + 1);
+    const bool whilePlaying = line.startsWith("play ");
+    if (whilePlaying) line.remove(0, 5);
+    const QList<QByteArray> words = line.split(' ');
+    if (whilePlaying && game_.GameOver()) {
+      // the game is over: the rest of the sweep is not meant for what comes next
+    } else if (words.size() == 3 && words[0] == "stick") {
+      pad_.SetStick(words[1].toInt(), words[2].toInt());
+    } else if (const auto input = quorvale::PadInputFromText(line.toStdString())) {
+      if (input->withLeftTrigger) pad_.Set(quorvale::PadButton::LeftTrigger, true);
+      pad_.Tap(input->button);
+      if (input->withLeftTrigger) pad_.Set(quorvale::PadButton::LeftTrigger, false);
+    }
+    pads_.Poll();
+    Schedule();
+  }
+  quorvale::Gamepad& pads_;
+  const quorvale::Game& game_;
+  int fd_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
+  QByteArray pending_;
+  bool scheduled_ = false;
+  quorvale::VirtualPad pad_;
+};
+#endif
 
 }  // namespace
 
@@ -269,6 +336,14 @@ int main(int argc, char** argv) {
   notices.NotRead(preferences.Path(), preferences.UnreadError());
   KeyMap keyMap(CommandKeysOfTable(), preferences);
   keyMap.Load();
+  // The player's gamepad buttons, in a file of their own.
+  ButtonsStore buttons;
+  StoredLoadDetail buttonsLoad;
+  if (buttons.Load(&buttonsLoad) == StoredLoad::SetAside)
+    notices.SetAside(buttons.Path(), buttonsLoad.setAsideAs);
+  ButtonMap buttonMap(buttons);
+  // SDL's controllers are opened only once the window is shown.
+  Gamepad pads;
   // A first start looks at the desktop's wishes once, after config.cfg is
   // read: reduced motion turns both animations off, higher contrast the
   // tooltip's. The switches are the player's from then on.
@@ -305,14 +380,27 @@ int main(int argc, char** argv) {
                                     preferences.Values().ZoomPercent,
                                     &pars,
                                     today});
-    WirePlayerPreferences(GameForm, keyMap, preferences);
+    WirePlayerPreferences(GameForm, keyMap, preferences, &buttonMap);
+    PadPlay padPlay(GameForm, buttonMap, pads);
+    std::unique_ptr<QObject> pipedPad;
+    const auto afterShow = [&sound, &pads, &pipedPad, &game] {
+      sound.Begin();
+      pads.Start();
+#ifdef QUORVALE_TEST_TODAY_VARIABLE
+      if (const QByteArray pipe = qgetenv("QUORVALE_TEST_PAD"); !pipe.isEmpty() && pads.Started())
+        pipedPad = std::make_unique<PipedPad>(pipe, pads, game);
+#else
+      (void)pipedPad;
+      (void)game;
+#endif
+    };
     if (GameForm.windowHandle() != nullptr) {
-      afterFirstShow.Watch(GameForm, [&sound] { sound.Begin(); });
+      afterFirstShow.Watch(GameForm, afterShow);
       GameForm.show();
     } else {
       GameForm.show();
       QApplication::setWindowIcon(GameIcon());
-      sound.Begin();
+      afterShow();
     }
     result = QApplication::exec();
   }  // FormDestroy runs here, before the sound and the game state go

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/result_codes.h"
 
@@ -12,7 +13,6 @@
 #include "play/session.h"
 #include "settings/settings.h"
 #include "ui/commands.h"
-#include "ui/drawing.h"
 #include "ui/game_form.h"
 
 namespace quorvale {
@@ -50,7 +50,6 @@ ResultCodes::ResultCodes(TGameForm& form) : form_(form) {
 ResultCodes::~ResultCodes() = default;
 
 void ResultCodes::Tell(const QString& text) {
-  form_.draw.HideBonusTip();
   form_.FreezeScreen();
   form_.Services().platform.ShowMessage(text, Tr(QT_TRANSLATE_NOOP("ResultCodes", "Result code")),
                                         Platform::Icon::None, &form_);
@@ -87,8 +86,7 @@ void ResultCodes::ShowCopied() {
 
 void ResultCodes::ShowLine(const BoardLineTexts& line) {
   form_.Play().ShowBoardLine(line);
-  form_.draw.DrawBoardLine();
-  form_.Present();
+  form_.ShowBoardLine();
 }
 
 bool ResultCodes::Paste() {
@@ -128,7 +126,7 @@ void ResultCodes::Step() {
   Session& play = form_.Play();
   if (!play.Replaying()) return;
   // Never under a dialog or a message box: the show waits until it is closed.
-  if (QApplication::activeModalWidget() != nullptr || form_.draw.Frozen) {
+  if (QApplication::activeModalWidget() != nullptr || form_.PictureHeld()) {
     timer_.start(Pause(kRestMs));
     return;
   }
@@ -160,8 +158,7 @@ void ResultCodes::Take(CellPos cell) {
   // down until the group is gone.
   form_.SelectAt(p.x(), p.y());
   {
-    const auto holding = form_.HoldTipDown();
-    form_.draw.HideBonusTip();
+    const TGameForm::Act move = form_.BeginAct();
     form_.Play().Take(cell);
     form_.SelectAt(p.x(), p.y());
     form_.Play().Save();

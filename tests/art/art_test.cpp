@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures are data the window copies around blindly, so the contracts
 // between them live here: the committed files are what the generator draws,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three dialogs on offscreen widgets: what each button, box and list does
 // to the settings, the game, the sound and records.dat.

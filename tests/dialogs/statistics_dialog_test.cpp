@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics dialog on offscreen widgets: what it shows, that the table
 // fits its fixed size, Reset, and the main window's dialogs counting a game.

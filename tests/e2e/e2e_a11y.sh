@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on Xvfb as a screen reader finds it: on a private session bus
 # with its own accessibility bus, the game started with Qt's bridge always on,

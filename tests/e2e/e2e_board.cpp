@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the board a numbered deal gives, so a test that reads the game
 // from outside knows what every cell holds: ten lines of fifteen digits, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's wish for reduced motion on the real game under Xvfb, told by
 # a fake settings portal (the ui tests' fake_portal) on a private session bus

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a player's folder after the game was killed, through the game's own
 // readers: every file there is whole.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the X clipboard's text, as another program on the desktop would
 // paste it: e2e_clipboard. Exit status 1 when the clipboard holds no text.

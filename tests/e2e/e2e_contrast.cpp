@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures, in a screenshot of the real window, how well its texts stand out
 // from what lies around them: the lowest contrast ratio of a text's colour

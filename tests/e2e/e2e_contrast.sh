@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The texts of the real window stand out from what lies behind them, measured
 # in screenshots (e2e_contrast): the splash's lines, the score and bonus, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Today's board and a result code on the real binary under Xvfb:
 #   config.cfg: easy, normal mode, no animations; records.dat: every points
@@ -102,6 +103,7 @@ e2e_wait_for 50 e2e_settled fresh.png "$board" || e2e_fail "the fresh game's pic
 statistics_fresh=$(cat statistics.dat)
 e2e_keys ctrl+v
 e2e_wait_for 50 e2e_window "New game" || e2e_fail "Ctrl+V over a running game asked nothing"
+e2e_wait_for 50 e2e_has_focus "$(e2e_window "New game")" || e2e_fail "the question never took the keyboard"
 e2e_keys Return
 e2e_wait_for 50 e2e_window_gone "New game" || e2e_fail "Return did not answer the question"
 # The fresh game given up is counted, as any game given up is: once the

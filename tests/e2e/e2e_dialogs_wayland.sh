@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A dialog of the game as a native Wayland client of weston (nested in Xvfb):
 #   the Options button opens "Options" as a child of the game's toplevel (the

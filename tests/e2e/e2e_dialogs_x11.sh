@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game's dialogs on X11 with a window manager (openbox on Xvfb), opened
 # from the keyboard: Options, Records, Board number and the two questions

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The player's files on the real binary under Xvfb, one case per run:
 #   first_kill  a fresh folder: config.cfg holds the seven default lines at
@@ -488,7 +489,17 @@ case $case_name in
     e2e_press_skin new
     e2e_wait_for 50 e2e_window 'New game' || e2e_fail "no question before the new game"
     answer "$(e2e_window 'New game')"
-    e2e_wait_for 100 dealt || e2e_fail "the new game dealt no board"
+    # statistics.dat's first failure may be told over the board before the
+    # deal is seen: answered as it comes.
+    dealt_under_messages() {
+      if message_up; then
+        answer "$(message_window)"
+        e2e_wait_for 50 shown_gone
+        return 1
+      fi
+      dealt
+    }
+    e2e_wait_for 100 dealt_under_messages || e2e_fail "the new game dealt no board"
     answer_all
     play 2
     ! e2e_wait_for 20 message_up || e2e_fail "told again: $(grep 'could not' game.log | tail -1)"

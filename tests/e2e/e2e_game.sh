@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the real binary under Xvfb, in a fresh working directory
 # seeded from assets/ (no config.cfg):

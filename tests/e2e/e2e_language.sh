@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in other languages, under Xvfb in the C locale with LANGUAGE
 # naming the language, as a desktop sets it:

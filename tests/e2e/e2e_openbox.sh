@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary on X11 with a window manager (openbox on Xvfb):
 #   a place saved on a larger screen (3000, 2000) opens the window whole on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A key of the player's own on the real game under Xvfb, read and driven over
 # the accessibility bus (AT-SPI) as in e2e_a11y: set in the Keys dialog, kept

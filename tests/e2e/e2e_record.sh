@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game on the real binary under Xvfb, played to a new record:
 #   config.cfg: easy, normal mode, no animations; records.dat: every points

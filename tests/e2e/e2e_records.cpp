@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // records.dat for the end-to-end run, through the game's own file code:
 //   e2e_records fill <records.dat> <name> <points>

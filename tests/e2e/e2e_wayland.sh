@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary as a native Wayland client of weston (nested in Xvfb):
 #   the corners of the circle show the desktop and take no clicks, the centre

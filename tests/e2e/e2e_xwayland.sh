@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary as an X11 client of weston's Xwayland (weston nested in
 # Xvfb), where weston's own window manager moves windows without telling the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game at twice its size on the real binary under Xvfb (a 1280 x 1024
 # screen), read over the accessibility bus as in e2e_a11y: preferences.cfg

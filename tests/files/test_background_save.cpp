@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The unfinished game is saved off the window's thread. Whatever order the
 // thread gets to the jobs in, the file must end as the last command left it,

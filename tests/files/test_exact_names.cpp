@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names in any alphabet: their closest Windows-1251 form for records.dat, and
 // names.dat, which keeps the exact names tied to their rows.

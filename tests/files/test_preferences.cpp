@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file: what it reads and writes, what counts as damaged, what
 // the store does with a damaged or unreadable file, the animation pace and the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a player's file that may be anything: a pipe, a device, a file of a
 // gigabyte. The read returns at once, holds at most the cap, and says what it found.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save shared by config.cfg and records.dat keeps what the player set up
 // around the file: links, permission bits, a read-only file, a folder that

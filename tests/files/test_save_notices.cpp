@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the player is told about saves: a failing file once, until it saves
 // again; a file set aside once, with its new name.

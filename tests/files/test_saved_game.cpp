@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game file: what a running game writes reads back as the same game,
 // and whatever cannot be continued is set aside, never offered.

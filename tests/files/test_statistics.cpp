@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics: the counting rules, the file's round trip, and what a
 // damaged or unusable file does.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer-move path (SelectGroup, UpdateBonus) runs on every mouse move:
 // it must not touch the heap. This binary counts every allocation.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Today's board: the calendar, and the rule from a date to a board number.
 #include <gtest/gtest.h>

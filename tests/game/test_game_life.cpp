@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game's life: the one way it begins, how it leaves the board (finished or
 // discarded), and a snapshot of a running game resumed in another Game.

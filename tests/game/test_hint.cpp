@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: its board plays the same game as the rules, and its answers are
 // legal, reproducible, cancellable and independent of the process-wide Random.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Par: a whole game the rules agree with, the same every time, never below
 // following the hint, and stopped by its flag.

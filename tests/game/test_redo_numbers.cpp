@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Redo, numbered deals, and the records exclusion of a hinted game.
 #include <gtest/gtest.h>

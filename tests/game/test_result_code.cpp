@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Result codes: a finished game goes into a code and comes back, played again
 // by the rules, with its score; a damaged, altered or foreign code is refused.

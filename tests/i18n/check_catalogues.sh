@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every catalogue complete (no unfinished, untranslated, fuzzy or obsolete
 # entry) and up to date: scripts/update-translations, run on a copy, changes

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translations: every shipped catalogue loads and translates the game's
 // texts, the language follows the desktop's list, the stored words stay
@@ -390,6 +391,12 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
     KeyMap keys(CommandKeysOfTable(), preferences);
     ShortcutsWindow shortcuts(keys, preferences, {}, {});
     KeysDialog keysDialog(keys);
+    // The two again as they are once a gamepad has been connected.
+    ButtonsStore buttonsStore(dir_.filePath("buttons.cfg").toStdString());
+    ButtonMap buttons(buttonsStore);
+    buttons.ControllerConnected();
+    ShortcutsWindow padShortcuts(keys, preferences, {}, {}, nullptr, &buttons);
+    KeysDialog padKeys(keys, nullptr, &buttons);
     for (const int zoom : kZoomSteps) {
       SCOPED_TRACE(zoom);
       const double factor = zoom / 100.0;
@@ -399,7 +406,8 @@ TEST_F(Dialogs, FitEveryTranslatedTextInEveryLanguage) {
         EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();
       }
       // The shortcuts window and the Keys dialog, laid out as they open.
-      for (QDialog* d : std::initializer_list<QDialog*>{&shortcuts, &keysDialog}) {
+      for (QDialog* d :
+           std::initializer_list<QDialog*>{&shortcuts, &keysDialog, &padShortcuts, &padKeys}) {
         ZoomWindow(*d, factor);
         d->show();
         EXPECT_EQ(Overflows(*d), std::vector<std::string>{}) << d->windowTitle().toStdString();

@@ -1,9 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P changelog_test.cmake
 # What cmake/changelog.cmake makes of a changelog with the cases a release
 # brings: an Unreleased section, two releases, several sections, marks,
 # XML's special characters, ';' and brackets, an item on two lines, link
-# references, two releases on one day. The Debian changelog must also
+# references, two releases on one day, a release with a summary, which
+# stands alone for it in the metainfo. The Debian changelog must also
 # satisfy dpkg-parsechangelog, and lintian's rule that each entry is later
 # than the one below it.
 set(QUORVALE_MAINTAINER "A Packager <a.packager@example.org>")
@@ -29,6 +31,9 @@ file(WRITE ${WORK_DIR}/CHANGELOG.md [=[
 - Saves keep symlinks.
 
 ## [1.0] - 2026-12-15
+
+The first game, told in **one** paragraph
+that goes on & on.
 
 - The game.
 
@@ -62,9 +67,7 @@ expect("metainfo releases" "${QUORVALE_RELEASES_XML}" [=[    <release version="1
     </release>
     <release version="1.0" date="2026-12-15">
       <description>
-        <ul>
-          <li>The game.</li>
-        </ul>
+        <p>The first game, told in one paragraph that goes on &amp; on.</p>
       </description>
     </release>
     <release version="0.9" date="2026-12-15">

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The icon files under packaging/icons/ are what the desktop shows for the
 // installed game. They are generated; these tests hold the committed files to

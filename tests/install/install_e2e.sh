@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the installed game: installs the build into a temporary
 # prefix and plays the part of a player starting it from the menu, under a
@@ -108,12 +109,26 @@ desktop="$prefix/share/applications/$app_id.desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry is a logic game" grep -qx 'Categories=Game;LogicGame;' "$desktop"
 check "desktop entry starts the installed launcher" grep -qxF "Exec=\"$menu_exec\"" "$desktop"
-check "desktop entry names the themed icon" grep -qx 'Icon=quorvale' "$desktop"
+check "desktop entry names the themed icon by the app id" grep -qx 'Icon=io.github.quorvale.Quorvale' "$desktop"
 check "desktop entry names the window's X11 class" grep -qx 'StartupWMClass=Quorvale' "$desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; e2e_fail "metainfo does not validate"; }
-echo "ok: metainfo validates"
+sed 's/^/appstream: /' "$work/appstream.log"
+echo "ok: metainfo validates, pedantic too"
+# What Flathub asks beyond the validator: a summary of at most 35 characters
+# in every language, a developer with an id, brand colours for both schemes,
+# and screenshots of a release, not of a branch.
+while IFS= read -r summary; do
+  [ "$(printf '%s' "$summary" | LC_ALL=C.UTF-8 wc -m)" -le 35 ] || e2e_fail "summary over 35 characters: $summary"
+done < <(sed -n 's:.*<summary[^>]*>\(.*\)</summary>.*:\1:p' "$metainfo")
+check "metainfo names its developer by an id" grep -qF '<developer id="io.github.quorvale">' "$metainfo"
+check "metainfo has a light brand colour" grep -qF 'scheme_preference="light"' "$metainfo"
+check "metainfo has a dark brand colour" grep -qF 'scheme_preference="dark"' "$metainfo"
+check "screenshots name the release's tag" \
+  grep -qF "/v$(sed -n 's/^project(Quorvale VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")/docs/screenshot.png" "$metainfo"
+check "every release's notes are one paragraph" \
+  test "$(grep -c '<release ' "$metainfo")" = "$(grep -c '^        <p>' "$metainfo")"
 check "metainfo names the licences" grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
 check "metainfo launches the desktop entry" \
   grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
@@ -125,9 +140,9 @@ newest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 echo "ok: newest release $newest"
 icons="$prefix/share/icons/hicolor"
 for size in 64 256; do
-  check "${size}px icon" test "$(identify -format '%m %wx%h' "$icons/${size}x${size}/apps/quorvale.png")" = "PNG ${size}x${size}"
+  check "${size}px icon" test "$(identify -format '%m %wx%h' "$icons/${size}x${size}/apps/io.github.quorvale.Quorvale.png")" = "PNG ${size}x${size}"
 done
-check "scalable icon" grep -q '<svg ' "$icons/scalable/apps/quorvale.svg"
+check "scalable icon" grep -q '<svg ' "$icons/scalable/apps/io.github.quorvale.Quorvale.svg"
 
 # ---- the launcher alone, with a stand-in game --------------------------------
 # A moved copy of the tree also shows that it does not depend on the prefix.
@@ -222,16 +237,15 @@ check "desktop entry in German" grep -qx 'Comment\[de\]=Räume ein Feld bunter K
 check "metainfo in German" grep -qF '<summary xml:lang="de">' "$metainfo"
 check "German help page shipped" test -f "$share/help.de.html"
 echo "ok: --help, menu entry and metainfo in German"
-for f in "${shipped[@]}"; do
-  cmp -s "$share/$f" "$home/.local/share/quorvale/$f" || e2e_fail "player folder seeded with $f"
-done
-echo "ok: player folder seeded"
+check "the launcher copies nothing into the player's folder" \
+  test -z "$(find "$home/.local/share/quorvale" -mindepth 1 -print -quit)"
+echo "ok: player folder left empty"
 
-# An upgrade reaches a folder that release 1.0 seeded, which kept no record of
-# what it copied: its help page, pictures and sounds give way to this
-# release's, but a picture the player edited, and every file the game writes
-# or does not ship, stay as they are. 1.0's files come from the history: the
-# assets of the commit whose CHANGELOG.md first names release 1.0.
+# A folder that a release up to 1.2 seeded with copies of the help page,
+# pictures, sounds and first records table: the copies still byte-identical
+# to a file some release shipped are dropped, and what the player changed or
+# added stays. 1.0's files come from the history: the assets of the commit
+# whose CHANGELOG.md first names release 1.0.
 source_dir=$(readlink -f -- "$here/../..")
 if git -C "$source_dir" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
   release_1_0=$(git -C "$source_dir" log --reverse --format=%H -G '^## \[1\.0\] - ' -- CHANGELOG.md | head -1)
@@ -243,51 +257,40 @@ if git -C "$source_dir" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
     git -C "$source_dir" show "$release_1_0:$path" >"$old/${path#assets/}"
   done < <(git -C "$source_dir" ls-tree -r --name-only "$release_1_0" -- assets)
   cmp -s "$old/help.html" "$share/help.html" && e2e_fail "1.0's help page is this release's"
-  # The player's own: an edited picture, settings, a save, and a changed table.
+  # A copy of this release's sound and German help page, as a build of it
+  # before the release seeded them, and that launcher's record.
+  cp -- "$share/sounds/new.wav" "$old/sounds/new.wav"
+  cp -- "$share/help.de.html" "$old/help.de.html"
+  printf '# a record\n' >"$old/.quorvale-files"
+  : >"$old/images/skin.bmp.part.999999999"
+  # The player's own: an edited picture, a picture of their own, settings, a
+  # save, and a changed table.
   printf 'edited' | dd of="$old/images/splash.bmp" bs=1 seek=4000 conv=notrunc status=none
+  printf 'mine' >"$old/images/my picture.bmp"
   printf '%s\r\n' 10 20 FALSE hard TRUE FALSE TRUE >"$old/config.cfg"
   printf 'a game in progress\n' >"$old/game.sav"
   printf 'mine\r\n' >>"$old/records.dat"
+  # A link where a shipped file was: the player's, even to a shipped file.
+  ln -s -- "$share/sounds/undo.wav" "$old/sounds/undo.wav.link"
+  rm -f -- "$old/sounds/opt.wav"
+  ln -s -- "$share/sounds/opt.wav" "$old/sounds/opt.wav"
   mkdir -p -- "$work/player's"
-  cp -- "$old/images/splash.bmp" "$old/config.cfg" "$old/game.sav" "$old/records.dat" "$work/player's/"
-  # A power cut in the middle of the upgrade: the first copy writes half its
-  # file, and the launcher is gone. Every file is still whole, 1.0's or this
-  # release's, and the next start finishes the upgrade.
-  cp -a -- "$old" "$work/1.0 folder"
-  mkdir -p -- "$work/cut"
-  cat >"$work/cut/cp" <<'CUT'
-#!/bin/bash
-from=${*: -2:1} to=${*: -1}
-head -c $(($(stat -c %s -- "$from") / 2)) -- "$from" >"$to"
-kill -9 "$PPID"
-CUT
-  chmod +x -- "$work/cut/cp"
-  rc=0
-  HOME="$old_home" PATH="$work/cut:$PATH" "$moved/$bindir/quorvale" || rc=$?
-  [ "$rc" = 137 ] || e2e_fail "the launcher with a cut copy ended with $rc"
-  for f in "${shipped[@]}"; do
-    cmp -s "$work/1.0 folder/$f" "$old/$f" || cmp -s "$share/$f" "$old/$f" || e2e_fail "$f is half-written after a cut"
-  done
-  echo "ok: an upgrade cut short leaves every file whole"
+  cp -a -- "$old/images/splash.bmp" "$old/images/my picture.bmp" "$old/config.cfg" "$old/game.sav" \
+    "$old/records.dat" "$old/sounds/opt.wav" "$work/player's/"
   HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on 1.0's folder"
-  check "help.html after the upgrade from 1.0 is this release's" cmp -s "$share/help.html" "$old/help.html"
-  for f in "${shipped[@]}"; do
-    case $f in images/splash.bmp | records.dat) continue ;; esac
-    cmp -s "$share/$f" "$old/$f" || e2e_fail "$f after the upgrade from 1.0 is not this release's"
+  left=$(cd -- "$old" && find . -mindepth 1 ! -type d -printf '%P\n' | LC_ALL=C sort | tr '\n' '|')
+  check "only the player's files are left ($left)" \
+    test "$left" = "config.cfg|game.sav|images/my picture.bmp|images/splash.bmp|records.dat|sounds/opt.wav|sounds/undo.wav.link|"
+  for f in images/splash.bmp "images/my picture.bmp" config.cfg game.sav records.dat; do
+    cmp -s "$work/player's/$(basename -- "$f")" "$old/$f" || e2e_fail "the player's $f was touched"
   done
-  echo "ok: 1.0's pictures and sounds replaced by this release's"
-  for f in images/splash.bmp config.cfg game.sav records.dat; do
-    cmp -s "$work/player's/${f#images/}" "$old/$f" || e2e_fail "the player's $f was touched"
-  done
-  echo "ok: the player's picture, config.cfg, records.dat and save kept"
-  check "no temporary file left, not even the cut one's" test -z "$(find "$old" -name '*.part.*')"
-  # The next upgrade knows this release's files from the folder's record, even
-  # where its own list of earlier releases would lack them.
-  printf '<!-- a newer release -->\n' >>"$moved/share/quorvale/help.html"
-  printf 'newer' | dd of="$moved/share/quorvale/images/splash.bmp" bs=1 seek=100 conv=notrunc status=none
-  HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on the upgraded folder"
-  check "the next release's help page replaces this one's" cmp -s "$moved/share/quorvale/help.html" "$old/help.html"
-  check "the player's picture is still theirs" cmp -s "$work/player's/splash.bmp" "$old/images/splash.bmp"
+  check "the player's link is kept" test -L "$old/sounds/opt.wav"
+  check "1.0's sounds are dropped" test ! -e "$old/sounds/delbox1.wav"
+  echo "ok: 1.0's and this release's copies dropped, the player's files kept"
+  # Nothing more to do at the next start.
+  HOME="$old_home" "$moved/$bindir/quorvale" || [ $? -eq 7 ] || e2e_fail "the launcher failed on the cleaned folder"
+  again=$(cd -- "$old" && find . -mindepth 1 ! -type d -printf '%P\n' | LC_ALL=C sort | tr '\n' '|')
+  check "a second start changes nothing" test "$again" = "$left"
 else
   echo "ok: no git history here, the upgrade from 1.0 is left out"
 fi
@@ -357,7 +360,8 @@ pid=""
 check "the game ends with 1 after the launcher's failure" test "$rc" = 1
 check "the game was not seeded anywhere" test -f "$work/a file"
 
-# First start: an empty folder is seeded; closing writes config.cfg.
+# First start in an empty folder: the game reads its pictures where they are
+# installed; closing writes config.cfg.
 start_game
 check "window is 400 x 400" test "$WIDTH x $HEIGHT" = "400 x 400"
 # The menu entry's StartupWMClass names this class.
@@ -382,17 +386,13 @@ fi
 close_game
 check "config.cfg written in the player folder" test -s "$folder/config.cfg"
 for f in "${shipped[@]}"; do
-  cmp -s "$share/$f" "$folder/$f" || e2e_fail "player folder holds $f"
+  [ ! -e "$folder/$f" ] || e2e_fail "the player folder holds a copy of $f"
 done
-echo "ok: player folder seeded by the first start"
+echo "ok: the first start played from the installed files, the folder holds none"
 
-# Between the starts: the player's own settings, a newer records.dat shipped
-# by an upgrade, and two files the player lost.
+# Between the starts: the player's own settings.
 sed -i '1s/^[-0-9]*/37/; 2s/^[-0-9]*/41/; 4s/^[a-z]*/hard/' "$folder/config.cfg"
 cp -- "$folder/config.cfg" "$work/config.before"
-cp -- "$folder/records.dat" "$work/records.before"
-printf 'upgrade\r\n' >>"$share/records.dat"
-rm -- "$folder/help.html" "$folder/sounds/new.wav"
 
 # This time the desktop's opener finds no program for the help page (xdg-open
 # ends with 3, as it does without a browser): the game says so.
@@ -408,17 +408,16 @@ check "the game reads config.cfg from the player folder" test "$x0,$y0" = "37,41
 click_skin help
 e2e_wait_for 100 e2e_window Help || e2e_fail "no box says that the help page cannot be opened"
 box=$(e2e_window Help)
-check "the opener was given the help page" test "$(cat "$work/opened")" = "$folder/help.html"
+check "the opener was given the installed help page" \
+  test "$(cat "$work/opened")" = "$(readlink -f -- "$share/help.html")"
 xdotool windowfocus "$box" 2>/dev/null || true
 e2e_wait_for 50 e2e_has_focus "$box" || true
 xdotool key Return
 e2e_wait_for 50 e2e_window_gone Help || e2e_fail "the help page's box did not close"
 echo "ok: the help page that cannot be opened is told, with its path"
 close_game
-check "records.dat kept" cmp -s "$work/records.before" "$folder/records.dat"
 check "config.cfg kept" cmp -s "$work/config.before" "$folder/config.cfg"
-check "lost files restored" cmp -s "$share/help.html" "$folder/help.html"
-check "lost sound restored" cmp -s "$share/sounds/new.wav" "$folder/sounds/new.wav"
+check "still no copy of the help page" test ! -e "$folder/help.html"
 
 if [ "$deb" = 1 ]; then
   echo "PASS"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/check-links on a small tree (fixture/: source folders alpha, beta,
 # gamma and a test folder), case by case: each case changes a fresh copy of

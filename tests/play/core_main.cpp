@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() for the play layer's suites: a QCoreApplication, no widgets and no
 // screen. The background searches hand their answers back through its queue.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One game per player folder: the lock is taken, refused to a second copy
 // while the first runs, taken over from a copy that was killed and from a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game tells of a start the launcher could not prepare.
 #include <gtest/gtest.h>

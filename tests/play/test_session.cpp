@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session without a window: the keyboard's cursor, taking groups, the
 // hint and a result code played again, as the acts leave the scene, the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the pictures under images/. Each of the nine
 // files, missing, empty, cut short, not a picture, or no file at all (a pipe,
@@ -19,6 +20,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "tests/ui/form_access.h"
 #include "ui/game_form.h"
 
 namespace quorvale {
@@ -159,7 +161,7 @@ TEST_P(DamagedImageTest, EveryFile_ItsMessageThenTheGameOpensAndPlays) {
     Dialogs dialogs;
     {
       TGameForm form(game, settings, FormServices{platform, sound, dialogs, nullptr, nullptr});
-      form.Timer1.stop();
+      FormTestAccess::Timer(form).stop();
       EXPECT_EQ(platform.shown, ExpectedMessages(damaged));
 
       // The game opens and plays: paint, new game, hover and click over the

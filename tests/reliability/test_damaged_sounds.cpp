@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Players replace and break the files under sounds/. Each of the thirteen,
 // missing, empty, cut short or not a sound at all, must give the one "!!!"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // records.dat, statistics.dat, the saved game, daily.dat and par.dat must survive the game being
 // killed in the middle of a save. A child process saves the file and is killed with SIGKILL at each

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run-long floating-point environment: traps masked and rounding to
 // nearest while it is held, the earlier environment back afterwards.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module against the scripted library: what it loads and in which
 // order, what it shows when something fails, and that an inactive module

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped recordings: format, length and levels. Effects must start at
 // once and stay clear of clipping; the background must sit well under them

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2_mixer library behind the module, on SDL's dummy and disk drivers:
 // the shipped recordings load, failures arrive as the library's error codes,
@@ -93,6 +94,31 @@ TEST_F(SdlSoundTest, ShippedRecordingsAllLoadAndPlay) {
   sound.StopBackgroundSound();
   sound.ShutdownSound();
   EXPECT_FALSE(library.isOpen());
+}
+
+// The output the mixer opens is the recordings' own format, so loading keeps
+// every sample as it is on the disk: no conversion at the start, and each
+// frame held once. A recording regenerated in another format, or a mixer
+// opened in one, would make every start convert all thirteen again.
+TEST_F(SdlSoundTest, OutputHasTheRecordingsOwnFormat) {
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.Init(sound_lib::kMixRate, sound_lib::kSoftwareChannels, 0));
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  library.Close();
+  for (const char* name : SoundModule::kSampleFiles) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    ASSERT_NE(SDL_LoadWAV((SourceDir() / "assets" / name).string().c_str(), &spec, &data, &length),
+              nullptr)
+        << name << ": " << SDL_GetError();
+    SDL_FreeWAV(data);
+    EXPECT_EQ(spec.freq, rate) << name;
+    EXPECT_EQ(spec.format, format) << name;
+    EXPECT_EQ(spec.channels, channels) << name;
+  }
 }
 
 TEST_F(SdlSoundTest, LoadFailuresMapToTheLibraryCodes) {
@@ -280,8 +306,7 @@ TEST(SdlSoundDiskTest, AnEffectReachesTheOutput) {
   int firstPeak = 0, peak = 0;
   for (size_t i = 0; i < count; ++i) {
     const int v = std::abs(static_cast<int>(samples[i]));
-    if (i < 2048)
-      firstPeak = std::max(firstPeak, v);  // the first 1024 stereo frames: before the play
+    if (i < 2048) firstPeak = std::max(firstPeak, v);  // the first 2048 samples: before the play
     peak = std::max(peak, v);
   }
   EXPECT_EQ(firstPeak, 0);

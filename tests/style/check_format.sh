@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quorvale developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check_format.sh <clang-format> <source dir>: fails, naming the files and
 # lines, when a C++ source differs from what clang-format makes of it.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the desktop's settings portal, for tests on a private
 // session bus (dbus-run-session). Arguments:

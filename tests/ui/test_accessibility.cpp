@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window and its dialogs, asked
 // through QAccessible as the platform's bridge asks, and the events it hears.
@@ -24,6 +25,7 @@
 #include "dialogs/enter_form.h"
 #include "dialogs/record_form.h"
 #include "dialogs/setup_form.h"
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/board_number_dialog.h"
@@ -301,7 +303,7 @@ TEST_F(AccessibilityTest, TheLastMoveSaysGameOverWithTheFinalScore) {
 
 TEST_F(AccessibilityTest, AButtonsPressActionRunsItsCommandFromTheEventLoop) {
   fx_.platform.helpAvailable = true;
-  fx_.form().HelpAvailable = true;
+  FormTestAccess::SetHelpAvailable(fx_.form(), true);
   struct Case {
     const char* button;
     std::function<bool()> done;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the window draws stand out from the real art behind them: the
 // score, the bonus, the tooltip (with more contrast asked for) and the splash's note reach a

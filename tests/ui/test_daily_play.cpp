@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Today's board, par and result codes on the window: D deals the board of the
 // window's clock, the splash names its key, par comes from a search on its
@@ -30,6 +31,7 @@
 #include "records/daily_file.h"
 #include "records/par_cache.h"
 #include "settings/saved_game_file.h"
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/board_number_dialog.h"
@@ -91,7 +93,7 @@ class DailyWindow : public ::testing::Test {
               }
               return kFoundPar;
             }});
-    form->Timer1.stop();
+    FormTestAccess::Timer(*form).stop();
   }
   void Close() {
     form.reset();
@@ -162,12 +164,12 @@ TEST_F(DailyWindow, D_DealsTheBoardOfTheClocksDateAndAsksWhileAGameRuns) {
 }
 
 TEST_F(DailyWindow, TheSplashNamesTodaysBoardByThePlayersKey) {
-  EXPECT_EQ(form->draw.SplashDaily, "D: today's board");
+  EXPECT_EQ(form->Picture().SplashDaily, "D: today's board");
   QAction& action = form->Actions().Action(Command::TodaysBoard);
   action.setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_T)});
-  EXPECT_EQ(form->draw.SplashDaily, "Ctrl+T: today's board");
+  EXPECT_EQ(form->Picture().SplashDaily, "Ctrl+T: today's board");
   action.setShortcuts({});
-  EXPECT_EQ(form->draw.SplashDaily, "");
+  EXPECT_EQ(form->Picture().SplashDaily, "");
 }
 
 // Only the first finished game on a day's board counts in daily.dat; a

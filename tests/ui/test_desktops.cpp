@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between desktops: where the window may stand and whether the
 // game may place it, where the pointer is, and the tooltip's saved pixels on
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace quorvale::test {
@@ -184,9 +186,9 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
     f.form().DrawScore();
     // The last tooltip stood over the score field.
     f.form().TrackPointer(CellCentre(2, 1).x(), CellCentre(2, 1).y());
-    ASSERT_TRUE(f.form().draw.TipShown);
-    ASSERT_TRUE(QRect(f.form().draw.TipX, f.form().draw.TipY, f.form().draw.TipWidth(),
-                      f.form().draw.TipHeight())
+    ASSERT_TRUE(f.form().Picture().TipShown);
+    ASSERT_TRUE(QRect(f.form().Picture().TipX, f.form().Picture().TipY,
+                      f.form().Picture().TipWidth(), f.form().Picture().TipHeight())
                     .intersects(QRect(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight)));
     f.platform.answerYes = c.answerYes;
     const auto expose = [&] {
@@ -202,10 +204,10 @@ TEST(GameFormTooltip, SaveAreaHoldsWhatLiesUnderItAfterEveryDialog) {
     }
 
     f.form().TrackPointer(0, 0);  // takes the tooltip down and puts none up
-    ASSERT_FALSE(f.form().draw.TipShown) << c.what;
-    const QImage live = f.form().draw.WindowDC.image.copy();
-    f.form().draw.RepaintAll();
-    EXPECT_EQ(live, f.form().draw.WindowDC.image) << c.what;
+    ASSERT_FALSE(f.form().Picture().TipShown) << c.what;
+    const QImage live = f.form().Picture().WindowDC.image.copy();
+    FormTestAccess::Picture(f.form()).RepaintAll();
+    EXPECT_EQ(live, f.form().Picture().WindowDC.image) << c.what;
   }
 }
 

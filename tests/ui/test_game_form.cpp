@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers, driven with recorders for the desktop, the
 // sound and the dialogs.
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/commands.h"
 
 namespace quorvale::test {
 namespace {
@@ -106,7 +109,8 @@ TEST(GameFormNewGame, FromSplashStartsAtOnceWithEffectNine) {
     EXPECT_EQ(f.log, soundOn ? Log{"PlayEffect 9"} : Log{}) << soundOn;
     // The board now shows instead of the splash.
     const QPoint c = CellCentre(1, 1);
-    EXPECT_EQ(f.form().draw.WindowDC.Pixel(c.x(), c.y()), SpriteNormal(f.game.Cell(1, 1).Color));
+    EXPECT_EQ(f.form().Picture().WindowDC.Pixel(c.x(), c.y()),
+              SpriteNormal(f.game.Cell(1, 1).Color));
   }
 }
 
@@ -116,14 +120,14 @@ TEST(GameFormNewGame, WhileRunningAnsweredNoLeavesEverythingAndButtonsWorkAtOnce
   bool frozenWhileAsked = false;
   QRect unshownWhileAsked(0, 0, 1, 1);
   f.platform.onAsk = [&] {
-    frozenWhileAsked = f.form().draw.Frozen;
-    unshownWhileAsked = f.form().draw.WindowDC.damage;
+    frozenWhileAsked = f.form().Picture().Frozen;
+    unshownWhileAsked = f.form().Picture().WindowDC.damage;
   };
   f.Click(kNewGameAt);
   EXPECT_EQ(f.log, (Log{"Ask New game: Are you sure? [owned]"}));
   EXPECT_TRUE(frozenWhileAsked);
   EXPECT_TRUE(unshownWhileAsked.isEmpty()) << "the pressed button is on screen under the question";
-  EXPECT_FALSE(f.form().draw.Frozen);
+  EXPECT_FALSE(f.form().Picture().Frozen);
   EXPECT_EQ(f.game.Score(), 5);
   EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
@@ -162,11 +166,11 @@ TEST(GameFormRelease, RightButtonPressesNoSkinButtonAndItsReleaseRedrawsHover) {
   f.log.clear();
   f.form().TrackPointer(kUndoAt.x(), kUndoAt.y());
   f.form().FormMouseDown(Qt::RightButton);
-  EXPECT_FALSE(f.form().draw.Buttons[kUndoButton]->Pressed);
-  f.form().draw.WindowDC.image.setPixel(136, 329, 0xFF123456);
+  EXPECT_FALSE(f.form().Picture().Buttons[kUndoButton]->Pressed);
+  FormTestAccess::Picture(f.form()).WindowDC.image.setPixel(136, 329, 0xFF123456);
   f.form().FormMouseUp(kUndoAt.x(), kUndoAt.y());
-  EXPECT_EQ(f.form().draw.Buttons[kUndoButton]->Face, 1);
-  EXPECT_EQ(f.form().draw.WindowDC.Pixel(136, 329), ButtonFace(kUndoButton, 1));
+  EXPECT_EQ(f.form().Picture().Buttons[kUndoButton]->Face, 1);
+  EXPECT_EQ(f.form().Picture().WindowDC.Pixel(136, 329), ButtonFace(kUndoButton, 1));
   EXPECT_EQ(f.log, Log{});  // no undo
 }
 
@@ -177,27 +181,27 @@ TEST(GameFormRelease, AfterGameOverNothingIsRemovedButTheHighlightFollows) {
   EXPECT_EQ(f.game.Score(), 0);
   EXPECT_TRUE(f.form().View().Selection.Contains(1, 10));
   EXPECT_EQ(f.form().View().Bonus, 1);
-  EXPECT_TRUE(f.form().draw.TipShown);
+  EXPECT_TRUE(f.form().Picture().TipShown);
 }
 
 TEST(GameFormRelease, LastMoveEndsTheGameAndChecksTheRecordUnderAFreeze) {
   FormFixture f;
   f.StartGame(kLastPair);
-  f.form().IdleTicks = 17;
+  FormTestAccess::SetIdleTicks(f.form(), 17);
   bool frozenDuringCheck = false;
   QRect unshownDuringCheck(0, 0, 1, 1);
   f.dialogs.whileShown = [&] {
-    frozenDuringCheck = f.form().draw.Frozen;
-    unshownDuringCheck = f.form().draw.WindowDC.damage;
+    frozenDuringCheck = f.form().Picture().Frozen;
+    unshownDuringCheck = f.form().Picture().WindowDC.damage;
   };
   f.Click(CellCentre(11, 10));
   EXPECT_TRUE(f.game.GameOver());
-  EXPECT_EQ(f.form().IdleTicks, 0);
+  EXPECT_EQ(f.form().IdleTicks(), 0);
   EXPECT_TRUE(Contains(f.log, "CheckNewRecord -1"));
   EXPECT_TRUE(frozenDuringCheck);
   // The emptied board, the score and GAME OVER went to the screen before the dialog.
   EXPECT_TRUE(unshownDuringCheck.isEmpty());
-  EXPECT_FALSE(f.form().draw.Frozen);
+  EXPECT_FALSE(f.form().Picture().Frozen);
 }
 
 TEST(GameFormRelease, AnimationPausesPresentThenSleep) {
@@ -209,9 +213,9 @@ TEST(GameFormRelease, AnimationPausesPresentThenSleep) {
   EXPECT_EQ(f.log.front().rfind("PlayEffect ", 0), 0u);  // a removal sound
   EXPECT_TRUE(Contains(f.log, "Sleep 80"));
   EXPECT_TRUE(Contains(f.log, "Sleep 50"));
-  f.form().draw.WindowDC.damage = QRect(0, 0, 10, 10);
+  FormTestAccess::Picture(f.form()).WindowDC.damage = QRect(0, 0, 10, 10);
   f.form().Pause(80);
-  EXPECT_TRUE(f.form().draw.WindowDC.damage.isEmpty());
+  EXPECT_TRUE(f.form().Picture().WindowDC.damage.isEmpty());
 }
 
 TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
@@ -222,8 +226,8 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
   std::vector<bool> frozen;
   std::vector<QRect> unshown;  // drawn but not yet presented while a dialog is up
   f.dialogs.whileShown = [&] {
-    frozen.push_back(f.form().draw.Frozen);
-    unshown.push_back(f.form().draw.WindowDC.damage);
+    frozen.push_back(f.form().Picture().Frozen);
+    unshown.push_back(f.form().Picture().WindowDC.damage);
   };
   f.log.clear();
   f.Click(kOptionsAt);
@@ -234,7 +238,7 @@ TEST(GameFormButtons, OptionsRecordsAndUndoRunUnderTheirRules) {
             (Log{"PlayEffect 10", "ShowOptions", "SaveSettings", "ShowRecords", "PlayEffect 12"}));
   EXPECT_EQ(frozen, (std::vector<bool>{true, true}));
   EXPECT_EQ(unshown, (std::vector<QRect>{QRect(), QRect()}));
-  EXPECT_FALSE(f.form().draw.Frozen);
+  EXPECT_FALSE(f.form().Picture().Frozen);
   EXPECT_EQ(f.game.UndoTop(), 1);
   EXPECT_EQ(f.game.Cell(1, 10).Color, 0);
 }
@@ -255,18 +259,18 @@ TEST(GameFormButtons, OptionsDealingAnewLeavesThePictureOfTheNewGame) {
     f.Click(kOptionsAt);
     ASSERT_EQ(f.game.Score(), 0);
     ASSERT_FALSE(f.form().View().SplashShown);
-    const QImage shown = f.form().draw.WindowDC.image;
+    const QImage shown = f.form().Picture().WindowDC.image;
     f.form().FormPaint();
     const QRect score(kScoreLeft, kFieldTop, kFieldWidth, kFieldHeight);
-    EXPECT_EQ(shown.copy(score), f.form().draw.WindowDC.image.copy(score)) << fromSplash;
-    EXPECT_EQ(shown, f.form().draw.WindowDC.image) << fromSplash;
+    EXPECT_EQ(shown.copy(score), f.form().Picture().WindowDC.image.copy(score)) << fromSplash;
+    EXPECT_EQ(shown, f.form().Picture().WindowDC.image) << fromSplash;
   }
 }
 
 TEST(GameFormTooltip, EveryHandlerPutsItAtThePointerLessTheOffset) {
   FormFixture f;
   f.StartGame(kBottomRow);
-  Drawing& draw = f.form().draw;
+  const Drawing& draw = f.form().Picture();
   const QPoint offset(kTipOffsetX, kTipOffsetY);
   const auto tipAt = [&] { return QPoint(draw.TipX, draw.TipY); };
 
@@ -309,7 +313,7 @@ TEST(GameFormButtons, HelpOpensThePageOrSaysWhereItIsAndEndsTheReleaseWhenUnavai
                       page.toStdString() + " [owned]"};
     EXPECT_EQ(Messages(f.log), told);
     EXPECT_EQ(Contains(f.log, "Sleep 80"), c.available);
-    EXPECT_FALSE(f.AnyButtonLit() && f.form().draw.Buttons[kHelpButton]->Face != 1);
+    EXPECT_FALSE(f.AnyButtonLit() && f.form().Picture().Buttons[kHelpButton]->Face != 1);
   }
 }
 
@@ -355,25 +359,25 @@ TEST(GameFormButtons, CloseButtonClosesTheWindow) {
 TEST(GameFormTimer, SplashReturnsOnTheThirtyFirstTickAndNotDuringAFreeze) {
   FormFixture f;
   f.ShowFinished(kBottomRow);
-  f.form().IdleTicks = 0;
+  FormTestAccess::SetIdleTicks(f.form(), 0);
   for (int tick = 1; tick <= 30; ++tick) f.form().Timer1Timer();
   EXPECT_FALSE(f.form().View().SplashShown);
   f.form().FreezeScreen();
   f.form().Timer1Timer();
-  EXPECT_EQ(f.form().IdleTicks, 30);
+  EXPECT_EQ(f.form().IdleTicks(), 30);
   EXPECT_FALSE(f.form().View().SplashShown);
   f.form().ThawScreen();
   f.form().Timer1Timer();
   EXPECT_TRUE(f.form().View().SplashShown);
-  EXPECT_EQ(f.form().IdleTicks, 30);
-  EXPECT_EQ(f.form().draw.WindowDC.Pixel(kSplashLeft, kSplashTop), kSplashPixel);
+  EXPECT_EQ(f.form().IdleTicks(), 30);
+  EXPECT_EQ(f.form().Picture().WindowDC.Pixel(kSplashLeft, kSplashTop), kSplashPixel);
 }
 
 TEST(GameFormTimer, NoIdleTicksWhileAGameRuns) {
   FormFixture f;
   f.StartGame(kBottomRow);
   for (int tick = 0; tick < 40; ++tick) f.form().Timer1Timer();
-  EXPECT_EQ(f.form().IdleTicks, 0);
+  EXPECT_EQ(f.form().IdleTicks(), 0);
   EXPECT_FALSE(f.form().View().SplashShown);
 }
 
@@ -382,10 +386,10 @@ TEST(GameFormTimer, PointerLeavingClearsHighlightBonusTooltipAndButtons) {
   f.StartGame(kBottomRow);
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
   ASSERT_EQ(f.form().View().Bonus, 1);
-  ASSERT_TRUE(f.form().draw.TipShown);
+  ASSERT_TRUE(f.form().Picture().TipShown);
   f.form().TrackPointer(kOptionsAt.x(), kOptionsAt.y());
   f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
-  f.form().draw.Buttons[kOptionsButton]->MouseMove(kOptionsAt.x(), kOptionsAt.y());
+  f.form().Picture().Buttons[kOptionsButton]->MouseMove(kOptionsAt.x(), kOptionsAt.y());
 
   f.form().Timer1Timer();  // still over the window
   EXPECT_EQ(f.form().View().Bonus, 1);
@@ -395,7 +399,7 @@ TEST(GameFormTimer, PointerLeavingClearsHighlightBonusTooltipAndButtons) {
   f.form().Timer1Timer();
   EXPECT_EQ(f.form().View().Bonus, 0);
   EXPECT_FALSE(f.form().View().Selection.Contains(1, 10));
-  EXPECT_FALSE(f.form().draw.TipShown);
+  EXPECT_FALSE(f.form().Picture().TipShown);
   EXPECT_FALSE(f.AnyButtonLit());
 }
 
@@ -421,7 +425,7 @@ TEST(GameFormActivation, SoundFollowsActivationAndBossKeyMinimises) {
     f.form().AppActivation(false);
     EXPECT_EQ(f.log, c.onLeave);
     EXPECT_EQ(f.form().isMinimized(), c.bossKey);
-    EXPECT_EQ(f.form().MusicRestartPending, c.bossKey);
+    EXPECT_EQ(f.form().MusicRestartPending(), c.bossKey);
     f.log.clear();
     f.form().FormPaint();
     f.form().FormPaint();  // only the first paint after the restore starts it
@@ -480,20 +484,20 @@ class DragZoneTest : public ::testing::Test {
 TEST_F(DragZoneTest, RowNinetyFourIsTheZoneAndNinetyFiveIsNot) {
   const int top = f.form().frameGeometry().top();
   f.form().TrackPointer(kCloseAt.x(), kCloseAt.y());
-  ASSERT_EQ(f.form().draw.Buttons[kCloseButton]->Face, 1);
+  ASSERT_EQ(f.form().Picture().Buttons[kCloseButton]->Face, 1);
   EXPECT_FALSE(f.form().DragZoneTest(top + 95));
-  EXPECT_EQ(f.form().draw.Buttons[kCloseButton]->Face, 1);
+  EXPECT_EQ(f.form().Picture().Buttons[kCloseButton]->Face, 1);
   EXPECT_TRUE(f.form().DragZoneTest(top + 94));
-  EXPECT_EQ(f.form().draw.Buttons[kCloseButton]->Face, 0);
+  EXPECT_EQ(f.form().Picture().Buttons[kCloseButton]->Face, 0);
 }
 
 TEST_F(DragZoneTest, PressInTheZoneMovesTheWindowAndReachesNoButton) {
   f.StartGame(kBottomRow);
   Send(QEvent::MouseMove, {200, 94}, Qt::NoButton, Qt::NoButton);
-  EXPECT_FALSE(f.form().draw.TipShown);  // not tracked
+  EXPECT_FALSE(f.form().Picture().TipShown);  // not tracked
   const QPoint start = f.form().pos();
   Send(QEvent::MouseButtonPress, {200, 94}, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_FALSE(f.form().draw.Buttons[kNewGameButton]->Pressed);
+  EXPECT_FALSE(f.form().Picture().Buttons[kNewGameButton]->Pressed);
   Send(QEvent::MouseMove, {230, 114}, Qt::NoButton, Qt::LeftButton);
   Send(QEvent::MouseButtonRelease, {230, 114}, Qt::LeftButton, Qt::NoButton);
   // Without a window manager the window follows the pointer itself.
@@ -501,11 +505,11 @@ TEST_F(DragZoneTest, PressInTheZoneMovesTheWindowAndReachesNoButton) {
   EXPECT_EQ(f.game.Score(), 0);
 
   Send(QEvent::MouseMove, {120, 150}, Qt::NoButton, Qt::NoButton);
-  EXPECT_TRUE(f.form().draw.TipShown);  // row 95 and below are tracked again
+  EXPECT_TRUE(f.form().Picture().TipShown);  // row 95 and below are tracked again
   Send(QEvent::MouseButtonPress, {120, 95}, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_TRUE(f.form().draw.Buttons[kNewGameButton]->Pressed);
+  EXPECT_TRUE(f.form().Picture().Buttons[kNewGameButton]->Pressed);
   Send(QEvent::MouseButtonRelease, {120, 95}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_FALSE(f.form().draw.Buttons[kNewGameButton]->Pressed);
+  EXPECT_FALSE(f.form().Picture().Buttons[kNewGameButton]->Pressed);
 }
 
 // Once the window shows, every message box stands over it, also one the rules
@@ -520,6 +524,125 @@ TEST(GameFormMessages, BoxesAreOwnedOnceTheWindowShows) {
   EXPECT_EQ(Messages(f.log),
             (std::vector<std::string>{"Message Error!: File I/O error...",
                                       "Message Error!: File I/O error... [owned]"}));
+}
+
+// Where the tooltip stands after each kind of act, the pointer having put it
+// up beside a group first: kept where it was, moved beside the cursor's cell
+// or the click, or down until the pointer moves again. Under every question
+// box and dialog it is down.
+TEST(GameFormTooltip, StandsOrComesDownAfterEachKindOfAct) {
+  enum class Tip { Kept, AtCursor, AtClick, Down };
+  struct Case {
+    const char* what;
+    std::function<void(FormFixture&)> act;
+    Tip after;
+    bool help = false;
+  };
+  const QPoint pointer = CellCentre(5, 10), click = CellCentre(8, 10);
+  const auto run = [](Command command) {
+    return [command](FormFixture& f) { f.form().Actions().Run(command); };
+  };
+  const auto answering = [](bool yes, Command command) {
+    return [yes, command](FormFixture& f) {
+      f.platform.answerYes = yes;
+      f.form().Actions().Run(command);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a cursor step", run(Command::Left), Tip::AtCursor},
+      {"remove with the cursor away", run(Command::Remove), Tip::AtCursor},
+      {"the first hint, declined", answering(false, Command::Hint), Tip::Down},
+      {"a hint once the game has had one",
+       [](FormFixture& f) {
+         f.game.UseHint();
+         f.form().Actions().Run(Command::Hint);
+       },
+       Tip::Kept},
+      {"undo", run(Command::Undo), Tip::Down},
+      {"redo all", run(Command::RedoAll), Tip::Down},
+      {"a new game, Yes", answering(true, Command::NewGame), Tip::Down},
+      {"a new game, No", answering(false, Command::NewGame), Tip::Down},
+      {"today's board, No", answering(false, Command::TodaysBoard), Tip::Down},
+      {"continue with nothing on offer", run(Command::Continue), Tip::Kept},
+      {"copy with no finished game", run(Command::CopyResult), Tip::Down},
+      {"options", run(Command::Options), Tip::Down},
+      {"records", run(Command::Records), Tip::Down},
+      {"statistics", run(Command::Statistics), Tip::Down},
+      {"help that cannot open", run(Command::Help), Tip::Kept},
+      {"help", run(Command::Help), Tip::Kept, true},
+      {"the shortcuts with no window for them", run(Command::Shortcuts), Tip::Kept},
+      {"the shortcuts window",
+       [](FormFixture& f) {
+         f.form().Actions().ShowShortcuts = [&f] {
+           EXPECT_FALSE(f.form().Picture().TipShown) << "under the shortcuts window";
+         };
+         f.form().Actions().Run(Command::Shortcuts);
+       },
+       Tip::Down},
+      {"the game's own size, already", run(Command::ZoomReset), Tip::Kept},
+      {"a board number, cancelled",
+       [](FormFixture& f) {
+         f.form().Actions().AskBoardNumber = [&f](int32_t) -> std::optional<BoardRequest> {
+           EXPECT_FALSE(f.form().Picture().TipShown) << "under the board number dialog";
+           return std::nullopt;
+         };
+         f.form().Actions().Run(Command::BoardNumber);
+       },
+       Tip::Down},
+      {"a release on a group", [click](FormFixture& f) { f.Click(click); }, Tip::AtClick},
+      {"a release on the new game button, No",
+       [](FormFixture& f) {
+         f.platform.answerYes = false;
+         f.Click(kNewGameAt);
+       },
+       Tip::Down},
+      {"a key of no command", [](FormFixture& f) { PressKey(f.form(), Qt::Key_F12); }, Tip::Kept},
+  };
+  for (const Case& c : cases) {
+    FormFixture f({}, c.help);
+    f.StartGame(kBottomRow);
+    f.form().TrackPointer(pointer.x(), pointer.y());
+    ASSERT_TRUE(f.form().Picture().TipShown) << c.what;
+    const QPoint before(f.form().Picture().TipX, f.form().Picture().TipY);
+    const auto down = [&f, &c](const char* under) {
+      EXPECT_FALSE(f.form().Picture().TipShown) << c.what << ", under " << under;
+    };
+    f.platform.onAsk = [&] { down("the question"); };
+    f.dialogs.whileShown = [&] { down("the dialog"); };
+
+    c.act(f);
+
+    const Drawing& draw = f.form().Picture();
+    const QPoint at(draw.TipX, draw.TipY);
+    const QPoint cursor = CellCentre(f.form().View().Cursor.Column, f.form().View().Cursor.Row);
+    switch (c.after) {
+      case Tip::Kept:
+        EXPECT_TRUE(draw.TipShown) << c.what;
+        EXPECT_EQ(at, before) << c.what;
+        break;
+      case Tip::AtCursor:
+        EXPECT_TRUE(draw.TipShown) << c.what;
+        EXPECT_EQ(at, cursor - QPoint(kTipOffsetX, kTipOffsetY)) << c.what;
+        break;
+      case Tip::AtClick:
+        EXPECT_TRUE(draw.TipShown) << c.what;
+        EXPECT_EQ(at, click - QPoint(kTipOffsetX, kTipOffsetY)) << c.what;
+        break;
+      case Tip::Down: EXPECT_FALSE(draw.TipShown) << c.what; break;
+    }
+  }
+}
+
+// The title coming back after a game takes the tooltip down with it.
+TEST(GameFormTooltip, ComesDownWithTheTitle) {
+  FormFixture f;
+  f.ShowFinished(kBottomRow);
+  f.form().TrackPointer(CellCentre(2, 10).x(), CellCentre(2, 10).y());
+  ASSERT_TRUE(f.form().Picture().TipShown);
+  for (int tick = 0; tick <= TGameForm::kIdleTicksForSplash && !f.form().View().SplashShown; ++tick)
+    f.form().Timer1Timer();
+  ASSERT_TRUE(f.form().View().SplashShown);
+  EXPECT_FALSE(f.form().Picture().TipShown);
 }
 
 }  // namespace

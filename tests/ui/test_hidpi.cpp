@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen of device-pixel ratio 2. The ratio must be set
 // before the application starts, so this suite has its own main().
@@ -21,10 +22,11 @@ TEST(GameFormOnDenseScreen, FourHundredGamePixelsOnEightHundredDevicePixelsCutTo
   TGameForm& form = f.form();
   ASSERT_EQ(form.devicePixelRatio(), 2.0);
   EXPECT_EQ(form.size(), QSize(400, 400));
-  EXPECT_EQ(form.draw.WindowDC.scale, kScale);
-  EXPECT_EQ(form.draw.WindowDC.image.size(), QSize(800, 800));
-  for (const Surface* s : {&form.draw.SkinDC, &form.draw.BackBufferDC, &form.draw.TipSaveDC,
-                           &form.draw.Buttons[kCloseButton]->ImageDC})
+  EXPECT_EQ(form.Picture().WindowDC.scale, kScale);
+  EXPECT_EQ(form.Picture().WindowDC.image.size(), QSize(800, 800));
+  const Drawing& draw = form.Picture();
+  for (const Surface* s : {&draw.SkinDC, &draw.BackBufferDC, &draw.TipSaveDC,
+                           static_cast<const Surface*>(&draw.Buttons[kCloseButton]->ImageDC)})
     EXPECT_EQ(s->scale, kScale);
 
   // The circle in game pixels; Qt takes it to the device pixels.
@@ -44,7 +46,7 @@ TEST(GameFormOnDenseScreen, FourHundredGamePixelsOnEightHundredDevicePixelsCutTo
   shown.setDevicePixelRatio(kScale);
   shown.fill(outside);
   form.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-  QImage expected = form.draw.WindowDC.image.copy();
+  QImage expected = form.Picture().WindowDC.image.copy();
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x)
       if (!mask.contains(QPoint(x / kScale, y / kScale))) expected.setPixel(x, y, outside.rgb());
@@ -60,16 +62,16 @@ TEST(GameFormOnDenseScreen, BoxesAreBlocksWhileTheNumbersAreFine) {
               12345);
   f.form().TrackPointer(CellCentre(3, 10).x(), CellCentre(3, 10).y());
   f.form().DrawScore();
-  const QImage& picture = f.form().draw.WindowDC.image;
+  const QImage& picture = f.form().Picture().WindowDC.image;
 
   // A box is its 20 x 20 sprite, each pixel a 2 x 2 block.
   EXPECT_EQ(picture.copy(kScale * CellLeft(2), kScale * CellTop(1), 40, 40),
             Enlarged(MakeBoxes().copy(0, kCell, kCell, kCell), kScale));
   // The tooltip is up over the well; its text and the score are drawn fine.
-  ASSERT_TRUE(f.form().draw.TipShown);
+  ASSERT_TRUE(f.form().Picture().TipShown);
   ASSERT_EQ(f.form().View().Bonus, 1);
-  const QRect tip(f.form().draw.TipX, f.form().draw.TipY, f.form().draw.TipWidth(),
-                  f.form().draw.TipHeight());
+  const QRect tip(f.form().Picture().TipX, f.form().Picture().TipY, f.form().Picture().TipWidth(),
+                  f.form().Picture().TipHeight());
   EXPECT_GT(MixedBlocks(picture, tip, kScale), 0);
   EXPECT_GT(MixedBlocks(picture, QRect(kScoreLeft, kFieldTop, 44, 17), kScale), 0);
 
@@ -95,7 +97,7 @@ TEST(GameFormOnDenseScreen, HalfPixelPositionsBelongToThePixelTheyLieIn) {
     QMouseEvent event(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form.windowHandle(), &event);
   };
-  const TButton& newGame = *form.draw.Buttons[kNewGameButton];
+  const TButton& newGame = *form.Picture().Buttons[kNewGameButton];
 
   move({104.5, 350});
   EXPECT_EQ(newGame.Face, 0);
@@ -110,11 +112,11 @@ TEST(GameFormOnDenseScreen, HalfPixelPositionsBelongToThePixelTheyLieIn) {
   EXPECT_TRUE(f.form().View().Selection.Contains(1, 10));
 
   move({0, 200});  // out of the tooltip area: the tooltip goes
-  ASSERT_FALSE(form.draw.TipShown);
+  ASSERT_FALSE(form.Picture().TipShown);
   move({200, 94.5});
-  EXPECT_FALSE(form.draw.TipShown) << "a move in the drag zone is not tracked";
+  EXPECT_FALSE(form.Picture().TipShown) << "a move in the drag zone is not tracked";
   move({200, 95.0});
-  EXPECT_TRUE(form.draw.TipShown);
+  EXPECT_TRUE(form.Picture().TipShown);
 
   // Sent to the widget itself the position is not rounded; it is floored the same.
   QMouseEvent direct(QEvent::MouseMove, QPointF(104.5, 350),

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key map: changing, adding and clearing keys, refusing a key another
 // command holds, restoring the game's own keys, and what it makes of the

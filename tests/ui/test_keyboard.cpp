@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the main window: the cell cursor, the keys of the skin
 // buttons, redo, board numbers and the hint, driven through real key events.
@@ -170,28 +171,28 @@ TEST(KeyboardCursor, NeverDrawnUntilAKeyThenStartsOnTheBottomLeftBoxSelectingLik
   PressKey(f.form(), Qt::Key_N);  // the player's new game from the splash
   ASSERT_FALSE(f.form().View().SplashShown);
   EXPECT_FALSE(f.form().View().Cursor.Shown);
-  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+  EXPECT_FALSE(FrameDrawnAt(f.form().Picture().WindowDC, 1, 10));
 
   f.StartGame(kBottomRow);
   PressKey(f.form(), Qt::Key_Down);  // the first arrow shows the cursor where it is
   const CellCursor& c = f.form().View().Cursor;
   EXPECT_TRUE(c.Shown);
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
-  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+  EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 1, 10));
   // The group under it is selected as under the pointer at the cell's middle.
   EXPECT_TRUE(f.form().View().Selection.Contains(3, 10));
   EXPECT_EQ(f.form().View().Bonus, 1);
-  EXPECT_TRUE(f.form().draw.TipShown);
-  EXPECT_EQ(QPoint(f.form().draw.TipX, f.form().draw.TipY),
+  EXPECT_TRUE(f.form().Picture().TipShown);
+  EXPECT_EQ(QPoint(f.form().Picture().TipX, f.form().Picture().TipY),
             CellCentre(1, 10) - QPoint(kTipOffsetX, kTipOffsetY));
 
   PressKey(f.form(), Qt::Key_Right);
   PressKey(f.form(), Qt::Key_Right);
   PressKey(f.form(), Qt::Key_Right);
   EXPECT_EQ(c.Column, 4);
-  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 4, 10));
-  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
-  EXPECT_EQ(f.form().draw.WindowDC.Pixel(CellLeft(1) + 10, CellTop(10)), SpriteNormal(0));
+  EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 4, 10));
+  EXPECT_FALSE(FrameDrawnAt(f.form().Picture().WindowDC, 1, 10));
+  EXPECT_EQ(f.form().Picture().WindowDC.Pixel(CellLeft(1) + 10, CellTop(10)), SpriteNormal(0));
   EXPECT_TRUE(f.form().View().Selection.Contains(6, 10));
   EXPECT_FALSE(f.form().View().Selection.Contains(1, 10));
 }
@@ -210,7 +211,7 @@ TEST(KeyboardCursor, StaysInsideThePlayArea) {
     for (int i = 0; i < c.presses; ++i) PressKey(f.form(), c.key, Qt::NoModifier, i > 0);
     const CellCursor& k = f.form().View().Cursor;
     EXPECT_EQ(std::make_pair(k.Column, k.Row), std::make_pair(c.column, c.row)) << c.key;
-    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, c.column, c.row));
+    EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, c.column, c.row));
   }
 }
 
@@ -231,7 +232,7 @@ TEST(KeyboardCursor, SpaceAndReturnRemoveThroughTheClickPathAndTheCursorKeepsIts
     // The 1s closed up under it and are now the selected group.
     EXPECT_EQ(f.game.Cell(2, 10).Color, 1);
     EXPECT_TRUE(f.form().View().Selection.Contains(2, 10));
-    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 2, 10));
+    EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 2, 10));
   }
 }
 
@@ -291,13 +292,13 @@ TEST(KeyboardCursor, FrameStaysOnTopOfTheHighlightAndOfEmptyCells) {
                                        {9, 10}, {11, 10}, {15, 5}};
   for (const auto& [column, row] : cells) {
     CursorTo(f, column, row);
-    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, column, row)) << column << "," << row;
+    EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, column, row)) << column << "," << row;
   }
   // Taking the pair under it repaints the cell and the frame with it.
   CursorTo(f, 12, 10);
   PressKey(f.form(), Qt::Key_Space);
   EXPECT_FALSE(IsBox(f.game.Cell(12, 10)));
-  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 12, 10));
+  EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 12, 10));
 }
 
 TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
@@ -319,13 +320,13 @@ TEST(KeyboardCursor, ThePointerTakesOverAndTheNextArrowBringsTheCursorBack) {
   // Moving it hands the board to the pointer.
   PointerTo(f.form(), CellCentre(8, 10));
   EXPECT_FALSE(f.form().View().Cursor.Shown);
-  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
+  EXPECT_FALSE(FrameDrawnAt(f.form().Picture().WindowDC, 5, 10));
   EXPECT_TRUE(f.form().View().Selection.Contains(7, 10));
   EXPECT_FALSE(f.form().View().Selection.Contains(4, 10));
 
   PressKey(f.form(), Qt::Key_Right);
   EXPECT_EQ(f.form().View().Cursor.Column, 5);
-  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 5, 10));
+  EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 5, 10));
   EXPECT_TRUE(f.form().View().Selection.Contains(4, 10));
 
   // A click without a move is the pointer's too: it takes what lies under it.
@@ -350,8 +351,8 @@ TEST(KeyboardCursor, ANewGameBringsItToTheBottomLeft) {
   PressKey(f.form(), Qt::Key_N);
   const CellCursor& c = f.form().View().Cursor;
   EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(1, 10));
-  EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
-  EXPECT_FALSE(FrameDrawnAt(f.form().draw.WindowDC, 9, 4));
+  EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 1, 10));
+  EXPECT_FALSE(FrameDrawnAt(f.form().Picture().WindowDC, 9, 4));
 }
 
 // ---- the skin buttons' keys ----
@@ -376,8 +377,8 @@ TEST(KeyboardShortcuts, DoWhatTheirSkinButtonsDo) {
     f.settings.SoundOn = true;
     f.StartGame(kBottomRow);
     bool frozen = false;
-    f.dialogs.whileShown = [&] { frozen = f.form().draw.Frozen; };
-    f.platform.onAsk = [&] { frozen = f.form().draw.Frozen; };
+    f.dialogs.whileShown = [&] { frozen = f.form().Picture().Frozen; };
+    f.platform.onAsk = [&] { frozen = f.form().Picture().Frozen; };
     PressKey(f.form(), c.key, c.modifiers);
     Log expected = c.log;
     // The working folder is the fixture's own.
@@ -385,7 +386,7 @@ TEST(KeyboardShortcuts, DoWhatTheirSkinButtonsDo) {
       expected.back() = "Open " + QDir::current().absoluteFilePath("help.html").toStdString();
     EXPECT_EQ(f.log, expected) << c.key;
     EXPECT_EQ(frozen, c.frozenWhileShown) << c.key;
-    EXPECT_FALSE(f.form().draw.Frozen);
+    EXPECT_FALSE(f.form().Picture().Frozen);
   }
 }
 
@@ -436,13 +437,13 @@ TEST(KeyboardShortcuts, OverTheSplashOnlyTheDialogKeysNewGameAndCloseAct) {
       return std::nullopt;
     };
     f.log.clear();
-    const QImage before = f.form().draw.WindowDC.image;
+    const QImage before = f.form().Picture().WindowDC.image;
     PressKey(f.form(), c.key, c.modifiers);
     const bool acted = !f.log.empty() || asked || !f.form().isVisible();
     EXPECT_EQ(acted, c.acts) << c.key << " " << c.modifiers;
     if (!c.acts) {
       EXPECT_TRUE(f.form().View().SplashShown);
-      EXPECT_EQ(f.form().draw.WindowDC.image, before);
+      EXPECT_EQ(f.form().Picture().WindowDC.image, before);
     }
   }
 }
@@ -470,7 +471,7 @@ TEST(KeyboardShortcuts, RedoKeysStepForwardWithTheUndoSound) {
     PressKey(f.form(), c.key, c.modifiers);
     EXPECT_EQ(f.game.UndoTop(), c.undoTop) << c.key;
     EXPECT_EQ(f.log, Log{"PlayEffect 12"});
-    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, 1, 10));
+    EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, 1, 10));
   }
 }
 
@@ -656,7 +657,7 @@ TEST(KeyboardHint, AsksOncePerGameAndOnlyYesTakesTheHint) {
     EXPECT_TRUE(c.Shown);
     EXPECT_EQ(std::make_pair(c.Column, c.Row), std::make_pair(expected.column, expected.row));
     EXPECT_TRUE(f.form().View().Selection.Contains(expected.column, expected.row));
-    EXPECT_TRUE(FrameDrawnAt(f.form().draw.WindowDC, expected.column, expected.row));
+    EXPECT_TRUE(FrameDrawnAt(f.form().Picture().WindowDC, expected.column, expected.row));
 
     PressKey(f.form(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form().Keys().HintRunning(); }, 120000));
@@ -739,7 +740,7 @@ TEST(KeyboardHint, FlagsEveryBoxOfTheGroupUntilTheNextKeyOrPointerMove) {
     SCOPED_TRACE(c.name);
     FormFixture f;
     f.StartGame(kLastPair);
-    const Surface& dc = f.form().draw.WindowDC;
+    const Surface& dc = f.form().Picture().WindowDC;
     const std::string none = CellsWhere([](int, int) { return false; });
     const std::string pair =
         CellsWhere([](int x, int y) { return y == 10 && (x == 11 || x == 12); });

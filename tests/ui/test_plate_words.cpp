@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plates' words in the player's language: lettered over the game's own
 // skin where the language has words of its own, fitted to the plate in the

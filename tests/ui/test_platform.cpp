@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side of the help page: QtPlatform::OpenLocalFile with a
 // stand-in xdg-open on PATH, which answers as the real one does when it finds

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys on the real window: a changed key plays its command, a
 // key another command holds is refused naming it, the game's own keys come
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/commands.h"
 #include "ui/key_map.h"
@@ -257,21 +259,21 @@ TEST_F(PlayerKeysTest, TheTitlePictureCallsForThePlayersNewGameKey) {
   TGameForm& form = f.form();
   const QRect band = kSplashCallBand.translated(kSplashLeft, kSplashTop);
   const auto callAsShipped = [&] {
-    form.draw.ShowSplash();
+    FormTestAccess::Picture(form).ShowSplash();
     for (int y = band.top(); y <= band.bottom(); ++y)
       for (int x = band.left(); x <= band.right(); ++x)
-        if (form.draw.WindowDC.Pixel(x, y) !=
-            form.draw.SplashDC.Pixel(x - kSplashLeft, y - kSplashTop))
+        if (form.Picture().WindowDC.Pixel(x, y) !=
+            form.Picture().SplashDC.Pixel(x - kSplashLeft, y - kSplashTop))
           return false;
     return true;
   };
-  EXPECT_EQ(form.draw.SplashCall, QString());
+  EXPECT_EQ(form.Picture().SplashCall, QString());
   EXPECT_TRUE(callAsShipped());
   map->SetKey(QStringLiteral("new_game"), 0, K("F2"));
-  EXPECT_EQ(form.draw.SplashCall, QStringLiteral("Click New game or press F2"));
+  EXPECT_EQ(form.Picture().SplashCall, QStringLiteral("Click New game or press F2"));
   EXPECT_FALSE(callAsShipped());
   map->RestoreDefaults();
-  EXPECT_EQ(form.draw.SplashCall, QString());
+  EXPECT_EQ(form.Picture().SplashCall, QString());
   EXPECT_TRUE(callAsShipped());
 }
 

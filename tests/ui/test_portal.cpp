@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's wish for reduced motion, read from a fake settings portal on
 // the private session bus this suite runs on (dbus-run-session).

@@ -1,6 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the unfinished game: when the game is saved and its file
-// removed, the splash's offer, C and a click on the splash continuing it, and
+// removed, the splash's offer, C, a click and a tap on the splash continuing it, and
 // a new game instead giving it up (only after a question); and the
 // statistics counting each game's start once.
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointingDevice>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "settings/save_notices.h"
 #include "settings/saved_game_file.h"
 #include "settings/settings_file.h"
+#include "tests/ui/form_access.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
@@ -58,7 +62,7 @@ class SavedGameWindow : public ::testing::Test {
     form = std::make_unique<CountingForm>(
         f.game, f.settings,
         FormServices{f.platform, f.sound, f.dialogs, {}, {}, kSavedGameFile, listeners, &notices});
-    form->Timer1.stop();
+    FormTestAccess::Timer(*form).stop();
   }
   void Close() {
     form.reset();
@@ -160,9 +164,10 @@ TEST_F(SavedGameWindow, EachMoveUndoAndRedoIsSavedAndTheEndRemovesTheFile) {
   EXPECT_FALSE(Saved());  // a finished game is not kept at close
 }
 
-TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSplash) {
-  for (const bool byKey : {true, false}) {
-    SCOPED_TRACE(byKey ? "C" : "click");
+TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOrATapOnTheSplash) {
+  enum class By { Key, Click, Tap };
+  for (const By by : {By::Key, By::Click, By::Tap}) {
+    SCOPED_TRACE(by == By::Key ? "C" : by == By::Click ? "click" : "tap");
     PlayThreePairs();
     Click(CellCentre(1, 10));
     Key(Qt::Key_U);
@@ -187,14 +192,23 @@ TEST_F(SavedGameWindow, AGameLeftAtCloseIsOfferedAndContinuedByCOrAClickOnTheSpl
     EXPECT_TRUE(form->View().SplashShown);
     // The offer is on the picture.
     const QImage shown =
-        form->draw.WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
+        form->Picture().WindowDC.image.copy(kSplashLeft, kSplashTop, kSplashWidth, kSplashHeight);
     EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32),
-              form->draw.SplashDC.image.convertToFormat(QImage::Format_RGB32));
+              form->Picture().SplashDC.image.convertToFormat(QImage::Format_RGB32));
 
-    if (byKey)
+    if (by == By::Key) {
       Key(Qt::Key_C);
-    else
+    } else if (by == By::Click) {
       Click(QPoint(200, 150));
+    } else {
+      form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+      static QPointingDevice* screen =
+          QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+      auto touch = QTest::touchEvent(form.get(), screen);
+      touch.press(0, QPoint(200, 150)).commit();
+      touch.release(0, QPoint(200, 150)).commit();
+    }
     EXPECT_FALSE(f.game.GameOver());
     EXPECT_FALSE(form->View().SplashShown);
     EXPECT_FALSE(form->Keeper().OfferedGame().has_value());
@@ -484,7 +498,7 @@ TEST_F(SavedGameWindow, ASettingsFileTheCloseCouldNotWriteIsToldAsTheGameCloses)
                    kSavedGameFile,
                    listeners,
                    &notices});
-  form->Timer1.stop();
+  FormTestAccess::Timer(*form).stop();
   Close();
   f.log.clear();
   TellFileNotices(notices, f.platform, nullptr, NoticeTime::AtClose);

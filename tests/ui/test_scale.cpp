@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Surfaces holding two device pixels per game pixel, as on a high-density
 // screen: bitmaps must come out as exact 2 x 2 blocks of what scale 1 draws,

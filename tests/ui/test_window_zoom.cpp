@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's windows at a larger size: a dialog laid out in pixels grows
 // control by control and comes back exactly, one with a layout takes the

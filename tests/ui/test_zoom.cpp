@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at 125%, 150% and 200% of its size, on two screens the
 // suite sets up itself before the application starts (so it has its own
@@ -73,10 +74,11 @@ TEST(ZoomedWindow, TheWindowItsShapeAndItsPicturesGrowTogether) {
     EXPECT_EQ(form.ZoomPercent(), c.zoom);
     EXPECT_EQ(form.size(), QSize(c.side, c.side));
     EXPECT_EQ(form.mask(), QRegion(0, 0, c.side, c.side, QRegion::Ellipse));
-    for (const Surface* s : {&form.draw.WindowDC, &form.draw.SkinDC, &form.draw.BoxesDC,
-                             &form.draw.TipSaveDC, &form.draw.Buttons[kCloseButton]->ImageDC})
+    const Drawing& draw = form.Picture();
+    for (const Surface* s : {&draw.WindowDC, &draw.SkinDC, &draw.BoxesDC, &draw.TipSaveDC,
+                             static_cast<const Surface*>(&draw.Buttons[kCloseButton]->ImageDC)})
       EXPECT_EQ(s->scale, c.scale);
-    EXPECT_EQ(form.draw.WindowDC.image.size(), QSize(400 * c.scale, 400 * c.scale));
+    EXPECT_EQ(form.Picture().WindowDC.image.size(), QSize(400 * c.scale, 400 * c.scale));
   }
 }
 
@@ -88,7 +90,7 @@ TEST(ZoomedWindow, At200TheScreenShowsThePictureOneToOne) {
   f.StartGame(kBottomRow, 12345);
   form.SetZoom(200);
   const QImage shown = Shown(form);
-  const QImage& picture = form.draw.WindowDC.image;
+  const QImage& picture = form.Picture().WindowDC.image;
   ASSERT_EQ(shown.size(), QSize(800, 800));
   // The square inside the circle, the board and the buttons in it.
   const QRect inside(120, 120, 560, 560);
@@ -114,18 +116,18 @@ TEST(ZoomedWindow, ThePointerFindsTheGamePixelItLiesIn) {
   EXPECT_TRUE(form.View().Selection.Contains(1, 10));
   EXPECT_EQ(form.View().Bonus, 1);
 
-  const TButton& newGame = *form.draw.Buttons[kNewGameButton];
+  const TButton& newGame = *form.Picture().Buttons[kNewGameButton];
   Send(form, QEvent::MouseMove, {105 * z - 0.5, 350 * z});
   EXPECT_EQ(newGame.Face, 0);
   Send(form, QEvent::MouseMove, {105 * z, 350 * z});
   EXPECT_EQ(newGame.Face, 1);
 
   Send(form, QEvent::MouseMove, {0, 200 * z});  // off the tooltip's area: it goes
-  ASSERT_FALSE(form.draw.TipShown);
+  ASSERT_FALSE(form.Picture().TipShown);
   Send(form, QEvent::MouseMove, {200 * z, TGameForm::kDragZoneHeight * z - 0.5});
-  EXPECT_FALSE(form.draw.TipShown) << "a move in the drag zone is not tracked";
+  EXPECT_FALSE(form.Picture().TipShown) << "a move in the drag zone is not tracked";
   Send(form, QEvent::MouseMove, {200 * z, TGameForm::kDragZoneHeight * z});
-  EXPECT_TRUE(form.draw.TipShown);
+  EXPECT_TRUE(form.Picture().TipShown);
 }
 
 TEST(ZoomedWindow, AClickOnABoxCentreAt200TakesItsGroup) {
@@ -195,17 +197,19 @@ TEST(ZoomedWindow, BackAt100ThePictureAndTheShapeAreTheGamesOwn) {
   form.SetZoom(100);
   EXPECT_EQ(form.size(), QSize(400, 400));
   EXPECT_EQ(form.mask(), ownShape);
-  EXPECT_EQ(form.draw.WindowDC.scale, 1);
+  EXPECT_EQ(form.Picture().WindowDC.scale, 1);
   EXPECT_EQ(Shown(form), own);
 }
 
 // The size keys step through the sizes, keep each in the preferences, and
 // bring a dialog opened later to the game's size.
 TEST(ZoomedWindow, TheSizeKeysStepKeepAndTakeTheDialogsAlong) {
-  FormFixture f;
-  TGameForm& form = f.form();
+  // The preferences outlive the window, as in the program: the window's
+  // close saves the sound boxes into them.
   QTemporaryDir dir;
   PreferencesStore store(dir.filePath("preferences.cfg").toStdString());
+  FormFixture f;
+  TGameForm& form = f.form();
   store.Load();
   store.Values().ZoomPercent = 150;
   KeyMap map(CommandKeysOfTable(), store);

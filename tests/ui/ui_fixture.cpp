@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/ui_fixture.h"
 
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "game/snapshot.h"
+#include "tests/ui/form_access.h"
 
 namespace quorvale::test {
 
@@ -195,7 +197,7 @@ FormFixture::FormFixture(std::vector<QString> missing, bool helpAvailable, bool 
                         }};
   services.hintSearch = QuickHint;
   form_ = std::make_unique<TGameForm>(game, settings, std::move(services));
-  form_->Timer1.stop();  // ticks come from the tests
+  FormTestAccess::Timer(*form_).stop();  // ticks come from the tests
   // The pointer starts over the circle, as when the player opened the game.
   QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(477, 328));
   QApplication::sendEvent(form_.get(), &enter);
@@ -235,7 +237,7 @@ void ClickAt(TGameForm& form, QPoint p, Qt::MouseButton button) {
 void FormFixture::Click(QPoint p, Qt::MouseButton button) { ClickAt(*form_, p, button); }
 
 bool FormFixture::AnyButtonLit() const {
-  for (const auto& b : form_->draw.Buttons)
+  for (const auto& b : form_->Picture().Buttons)
     if (b->Face != 0 || b->Hover || b->Pressed) return true;
   return false;
 }

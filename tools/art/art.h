@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, drawn with QPainter so that they can be regenerated and
 // tuned in code instead of being edited by hand. Everything here is

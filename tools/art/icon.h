@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: the round game window with a few boxes in its well.
 // One drawing feeds both the bitmaps (64 and 256 px) and the scalable SVG, so

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Regenerates the game's pictures.
 //   quorvale_make_art <assets dir> [<catalogues>]  writes <assets dir>/images/*.bmp, and
