@@ -170,7 +170,7 @@ void BM_HintPlay(benchmark::State& state, const std::string& difficulty, bool ad
 // QUORVALE_PAR_WORK=n tries another budget for par's second pass (for tuning).
 int64_t ParWork() {
   const char* env = std::getenv("QUORVALE_PAR_WORK");
-  return env == nullptr ? ParSearch::kDefaultWork : std::max<int64_t>(0, std::atoll(env));
+  return env == nullptr ? -1 : std::max<int64_t>(0, std::atoll(env));
 }
 
 // QUORVALE_PAR_OTHERS=n and QUORVALE_PAR_OTHER_WORK=n try another number of

@@ -18,21 +18,26 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   best_ = SearchLine();
   hint_play_ = 0;
   const SearchBoard board(deal, advanced);
+  const bool many = board.ColorCount() >= kManyColors;
+  const int games = other_games_ >= 0 ? other_games_ : many ? kManyOtherGames : kFewOtherGames;
+  const int64_t other_work =
+      other_work_ >= 0 ? other_work_ : many ? hint_work_ / kManyShare : hint_work_ / 2;
+  const int64_t work = work_ >= 0 ? work_ : many ? kManyWork : kFewWork;
   pass_ = 1;
   bool finished = PlayHints(board, hint_seed, hint_work_, cancel, best_);
   hint_play_ = best_.score;
   // More games of hints, each under a seed of its own, found independently
   // of the first; the best line of them all goes on.
-  for (int g = 1; g <= other_games_ && finished && other_work_ > 0; ++g) {
+  for (int g = 1; g <= games && finished && other_work > 0; ++g) {
     pass_ = 2;
     SearchLine other;
-    finished = PlayHints(board, hint_seed ^ (kOtherSeed * static_cast<uint32_t>(g)), other_work_,
+    finished = PlayHints(board, hint_seed ^ (kOtherSeed * static_cast<uint32_t>(g)), other_work,
                          cancel, other);
     if (other.score > best_.score) best_ = other;
   }
   if (finished) {
     pass_ = 3;
-    finished = Deepen(board, hint_seed, cancel);
+    finished = Deepen(board, hint_seed, work, cancel);
   }
   pass_ = 0;
   if (!finished) best_ = SearchLine();
@@ -62,11 +67,12 @@ bool ParSearch::PlayHints(const SearchBoard& deal, uint32_t seed, int64_t work,
 
 // The last pass: along the best line, a deeper search at every position,
 // starting from the rest of the line, before taking its next move.
-bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, const std::atomic<bool>* cancel) {
+bool ParSearch::Deepen(const SearchBoard& deal, uint32_t seed, int64_t work_left,
+                       const std::atomic<bool>* cancel) {
   SearchLine done;  // the moves taken so far, their points in score
   SearchLine rest = best_;
   SearchBoard pos = deal;
-  int64_t left = work_;
+  int64_t left = work_left;
   while (rest.length > 0 && left > 0) {
     // This position's share: the square of its boxes over the squares of the
     // boxes of every position the rest of the line passes through. Squared,
