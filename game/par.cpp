@@ -20,8 +20,9 @@ bool ParSearch::Run(const PlayColors& deal, bool advanced, uint32_t hint_seed,
   const SearchBoard board(deal, advanced);
   const bool many = board.ColorCount() >= kManyColors;
   const int games = other_games_ >= 0 ? other_games_ : many ? kManyOtherGames : kFewOtherGames;
-  const int64_t other_work =
-      other_work_ >= 0 ? other_work_ : many ? hint_work_ / kManyShare : hint_work_ / 2;
+  const int64_t other_work = other_work_ >= 0 ? other_work_
+                             : many           ? hint_work_ / kManyShare
+                                              : hint_work_ / 2;
   const int64_t work = work_ >= 0 ? work_ : many ? kManyWork : kFewWork;
   pass_ = 1;
   bool finished = PlayHints(board, hint_seed, hint_work_, cancel, best_);
