@@ -78,7 +78,8 @@ TEST_F(Touch, TheFirstTapLightsWithItsPointsTheSecondTakes) {
   EXPECT_TRUE(Lit(4, 10));
   EXPECT_EQ(Boxes(), 11);  // nothing taken at once
   EXPECT_TRUE(form().Picture().TipShown);
-  EXPECT_EQ(QPoint(form().Picture().TipX, form().Picture().TipY), TouchPlay::TipPlace(CellCentre(3, 10)));
+  EXPECT_EQ(QPoint(form().Picture().TipX, form().Picture().TipY),
+            TouchPlay::TipPlace(CellCentre(3, 10)));
   Tap(CellCentre(4, 10));  // the other box of the lit group
   EXPECT_EQ(Boxes(), 9);
   EXPECT_EQ(f.game.UndoTop(), 2);
