@@ -108,16 +108,16 @@ TEST_F(SdlSoundTest, OutputHasTheRecordingsOwnFormat) {
   ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
   library.Close();
   for (const char* name : SoundModule::kSampleFiles) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV((SourceDir() / "assets" / name).string().c_str(), &spec, &data, &length),
+    ASSERT_NE(SDL_LoadWAV((SourceDir() / "assets" / name).string().c_str(), &wav, &data, &length),
               nullptr)
         << name << ": " << SDL_GetError();
     SDL_FreeWAV(data);
-    EXPECT_EQ(spec.freq, rate) << name;
-    EXPECT_EQ(spec.format, format) << name;
-    EXPECT_EQ(spec.channels, channels) << name;
+    EXPECT_EQ(wav.freq, rate) << name;
+    EXPECT_EQ(wav.format, format) << name;
+    EXPECT_EQ(wav.channels, channels) << name;
   }
 }
 
