@@ -34,37 +34,38 @@ QString Tr(const char* text) { return QCoreApplication::translate("Commands", te
 const std::array<CommandInfo, kCommandCount>& CommandTable() {
   using G = CommandGroup;
   using K = QKeySequence;
+  using B = PadButton;
   // In the order of Command.
   static const std::array<CommandInfo, kCommandCount> table = {{
       // clang-format off
-      // command, id, group, text, keys, over the splash, repeats
-      {Command::Left, "left", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor left"), {K(Qt::Key_Left)}, false, true},
-      {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"), {K(Qt::Key_Right)}, false, true},
-      {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)}, false, true},
-      {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"), {K(Qt::Key_Down)}, false, true},
-      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return)}, false, false},
-      {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false, false},
-      {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"), {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false},
-      {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"), {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false},
-      {Command::UndoAll, "undo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo all"), {K(Qt::Key_Home)}, false, false},
-      {Command::RedoAll, "redo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo all"), {K(Qt::Key_End)}, false, false},
-      {Command::NewGame, "new_game", G::Game, QT_TRANSLATE_NOOP("Commands", "New game"), {K(Qt::Key_N)}, true, false},
-      {Command::TodaysBoard, "todays_board", G::Game, QT_TRANSLATE_NOOP("Commands", "Today's board"), {K(Qt::Key_D)}, true, false},
-      {Command::Continue, "continue", G::Game, QT_TRANSLATE_NOOP("Commands", "Continue the saved game"), {K(Qt::Key_C)}, true, false},
-      {Command::Replay, "replay", G::Game, QT_TRANSLATE_NOOP("Commands", "Play this board again"), {K(Qt::CTRL | Qt::Key_R)}, false, false},
-      {Command::BoardNumber, "board_number", G::Game, QT_TRANSLATE_NOOP("Commands", "Board number"), {K(Qt::CTRL | Qt::Key_G)}, true, false},
-      {Command::CopyResult, "copy_result", G::Game, QT_TRANSLATE_NOOP("Commands", "Copy the result"), {K(Qt::CTRL | Qt::Key_C)}, true, false},
-      {Command::PasteResult, "paste_result", G::Game, QT_TRANSLATE_NOOP("Commands", "Play a result code"), {K(Qt::CTRL | Qt::Key_V)}, true, false},
-      {Command::Close, "close", G::Game, QT_TRANSLATE_NOOP("Commands", "Close"), {K(Qt::CTRL | Qt::Key_Q)}, true, false},
-      {Command::Options, "options", G::Windows, QT_TRANSLATE_NOOP("Commands", "Options"), {K(Qt::Key_O)}, true, false},
-      {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false},
-      {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"), {K(Qt::Key_S)}, true, false},
-      {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false},
-      {Command::Shortcuts, "shortcuts", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), {K(Qt::CTRL | Qt::Key_Question), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)}, true, false},
-      {Command::Keys, "keys", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keys"), {K(Qt::CTRL | Qt::Key_K)}, true, false},
-      {Command::ZoomIn, "zoom_in", G::Windows, QT_TRANSLATE_NOOP("Commands", "Zoom in"), {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)}, true, false},
-      {Command::ZoomOut, "zoom_out", G::Windows, QT_TRANSLATE_NOOP("Commands", "Zoom out"), {K(Qt::CTRL | Qt::Key_Minus)}, true, false},
-      {Command::ZoomReset, "zoom_reset", G::Windows, QT_TRANSLATE_NOOP("Commands", "Normal size"), {K(Qt::CTRL | Qt::Key_0)}, true, false},
+      // command, id, group, text, keys, over the splash, repeats, gamepad button
+      {Command::Left, "left", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor left"), {K(Qt::Key_Left)}, false, true, {B::DpadLeft, false}},
+      {Command::Right, "right", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor right"), {K(Qt::Key_Right)}, false, true, {B::DpadRight, false}},
+      {Command::Up, "up", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor up"), {K(Qt::Key_Up)}, false, true, {B::DpadUp, false}},
+      {Command::Down, "down", G::Play, QT_TRANSLATE_NOOP("Commands", "Cursor down"), {K(Qt::Key_Down)}, false, true, {B::DpadDown, false}},
+      {Command::Remove, "remove", G::Play, QT_TRANSLATE_NOOP("Commands", "Remove the group"), {K(Qt::Key_Space), K(Qt::Key_Return)}, false, false, {B::A, false}},
+      {Command::Hint, "hint", G::Play, QT_TRANSLATE_NOOP("Commands", "Hint"), {K(Qt::Key_H)}, false, false, {B::X, false}},
+      {Command::Undo, "undo", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo"), {K(Qt::Key_U), K(Qt::CTRL | Qt::Key_Z)}, false, false, {B::B, false}},
+      {Command::Redo, "redo", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo"), {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false, false, {B::Y, false}},
+      {Command::UndoAll, "undo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Undo all"), {K(Qt::Key_Home)}, false, false, {B::LeftShoulder, false}},
+      {Command::RedoAll, "redo_all", G::Play, QT_TRANSLATE_NOOP("Commands", "Redo all"), {K(Qt::Key_End)}, false, false, {B::RightShoulder, false}},
+      {Command::NewGame, "new_game", G::Game, QT_TRANSLATE_NOOP("Commands", "New game"), {K(Qt::Key_N)}, true, false, {B::Start, false}},
+      {Command::TodaysBoard, "todays_board", G::Game, QT_TRANSLATE_NOOP("Commands", "Today's board"), {K(Qt::Key_D)}, true, false, {B::Start, true}},
+      {Command::Continue, "continue", G::Game, QT_TRANSLATE_NOOP("Commands", "Continue the saved game"), {K(Qt::Key_C)}, true, false, {B::A, true}},
+      {Command::Replay, "replay", G::Game, QT_TRANSLATE_NOOP("Commands", "Play this board again"), {K(Qt::CTRL | Qt::Key_R)}, false, false, {B::Y, true}},
+      {Command::BoardNumber, "board_number", G::Game, QT_TRANSLATE_NOOP("Commands", "Board number"), {K(Qt::CTRL | Qt::Key_G)}, true, false, {B::X, true}},
+      {Command::CopyResult, "copy_result", G::Game, QT_TRANSLATE_NOOP("Commands", "Copy the result"), {K(Qt::CTRL | Qt::Key_C)}, true, false, {B::LeftShoulder, true}},
+      {Command::PasteResult, "paste_result", G::Game, QT_TRANSLATE_NOOP("Commands", "Play a result code"), {K(Qt::CTRL | Qt::Key_V)}, true, false, {B::RightShoulder, true}},
+      {Command::Close, "close", G::Game, QT_TRANSLATE_NOOP("Commands", "Close"), {K(Qt::CTRL | Qt::Key_Q)}, true, false, {B::Back, true}},
+      {Command::Options, "options", G::Windows, QT_TRANSLATE_NOOP("Commands", "Options"), {K(Qt::Key_O)}, true, false, {B::Back, false}},
+      {Command::Records, "records", G::Windows, QT_TRANSLATE_NOOP("Commands", "Records"), {K(Qt::Key_R)}, true, false, {B::RightStick, false}},
+      {Command::Statistics, "statistics", G::Windows, QT_TRANSLATE_NOOP("Commands", "Statistics"), {K(Qt::Key_S)}, true, false, {B::LeftStick, false}},
+      {Command::Help, "help", G::Windows, QT_TRANSLATE_NOOP("Commands", "Help"), {K(Qt::Key_F1)}, true, false, {B::B, true}},
+      {Command::Shortcuts, "shortcuts", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), {K(Qt::CTRL | Qt::Key_Question), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)}, true, false, {B::RightTrigger, false}},
+      {Command::Keys, "keys", G::Windows, QT_TRANSLATE_NOOP("Commands", "Keys"), {K(Qt::CTRL | Qt::Key_K)}, true, false, {B::RightTrigger, true}},
+      {Command::ZoomIn, "zoom_in", G::Windows, QT_TRANSLATE_NOOP("Commands", "Zoom in"), {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)}, true, false, {B::DpadUp, true}},
+      {Command::ZoomOut, "zoom_out", G::Windows, QT_TRANSLATE_NOOP("Commands", "Zoom out"), {K(Qt::CTRL | Qt::Key_Minus)}, true, false, {B::DpadDown, true}},
+      {Command::ZoomReset, "zoom_reset", G::Windows, QT_TRANSLATE_NOOP("Commands", "Normal size"), {K(Qt::CTRL | Qt::Key_0)}, true, false, {B::DpadLeft, true}},
       // clang-format on
   }};
   return table;

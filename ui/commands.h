@@ -20,6 +20,7 @@
 
 #include "game/game.h"
 #include "ui/command_group.h"
+#include "ui/pad_button.h"
 
 class QKeyEvent;
 
@@ -72,6 +73,7 @@ struct CommandInfo {
   QList<QKeySequence> keys;
   bool overSplash;  // its key acts while the splash is up
   bool repeats;     // a held key repeats it
+  PadInput button;  // its gamepad button, the game's own
 };
 // Every command, in the order a list shows them.
 const std::array<CommandInfo, kCommandCount>& CommandTable();

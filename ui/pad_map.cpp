@@ -89,41 +89,7 @@ const QList<PadInput>& PadInputs() {
   return all;
 }
 
-std::optional<PadInput> DefaultPadInput(Command command) {
-  using B = PadButton;
-  const auto plain = [](B b) { return PadInput{b, false}; };
-  const auto held = [](B b) { return PadInput{b, true}; };
-  switch (command) {
-    case Command::Left: return plain(B::DpadLeft);
-    case Command::Right: return plain(B::DpadRight);
-    case Command::Up: return plain(B::DpadUp);
-    case Command::Down: return plain(B::DpadDown);
-    case Command::Remove: return plain(B::A);
-    case Command::Hint: return plain(B::X);
-    case Command::Undo: return plain(B::B);
-    case Command::Redo: return plain(B::Y);
-    case Command::UndoAll: return plain(B::LeftShoulder);
-    case Command::RedoAll: return plain(B::RightShoulder);
-    case Command::NewGame: return plain(B::Start);
-    case Command::TodaysBoard: return held(B::Start);
-    case Command::Continue: return held(B::A);
-    case Command::Replay: return held(B::Y);
-    case Command::BoardNumber: return held(B::X);
-    case Command::CopyResult: return held(B::LeftShoulder);
-    case Command::PasteResult: return held(B::RightShoulder);
-    case Command::Close: return held(B::Back);
-    case Command::Options: return plain(B::Back);
-    case Command::Records: return plain(B::RightStick);
-    case Command::Statistics: return plain(B::LeftStick);
-    case Command::Help: return held(B::B);
-    case Command::Shortcuts: return plain(B::RightTrigger);
-    case Command::Keys: return held(B::RightTrigger);
-    case Command::ZoomIn: return held(B::DpadUp);
-    case Command::ZoomOut: return held(B::DpadDown);
-    case Command::ZoomReset: return held(B::DpadLeft);
-  }
-  return std::nullopt;
-}
+std::optional<PadInput> DefaultPadInput(Command command) { return InfoOf(command).button; }
 
 // ---- the player's buttons ----------------------------------------------------------
 

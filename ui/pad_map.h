@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The gamepad's part of the command table: which button (or the left trigger
-// held with a button) triggers each command, the player's changes on top, and
+// The gamepad buttons of the command table: which button (or the left trigger
+// held with a button) triggers each command (the game's own stand in the
+// command table, CommandTable()), the player's changes on top, and
 // the rules a held direction repeats by. No SDL here: the buttons are named
 // as SDL's game-controller layout names them (an Xbox-style pad: A at the
 // bottom of the four face buttons), and gamepad.h turns SDL's events into them.
@@ -20,43 +21,9 @@
 
 #include "settings/buttons_file.h"
 #include "ui/commands.h"
+#include "ui/pad_button.h"
 
 namespace quorvale {
-
-// In SDL's order (SDL_GameControllerButton), the triggers after them.
-enum class PadButton : uint8_t {
-  A,
-  B,
-  X,
-  Y,
-  Back,
-  Guide,
-  Start,
-  LeftStick,
-  RightStick,
-  LeftShoulder,
-  RightShoulder,
-  DpadUp,
-  DpadDown,
-  DpadLeft,
-  DpadRight,
-  Misc,
-  Paddle1,
-  Paddle2,
-  Paddle3,
-  Paddle4,
-  Touchpad,
-  LeftTrigger,
-  RightTrigger,
-};
-inline constexpr int kPadButtonCount = static_cast<int>(PadButton::RightTrigger) + 1;
-
-// One button, or the left trigger held and another button pressed.
-struct PadInput {
-  PadButton button = PadButton::A;
-  bool withLeftTrigger = false;
-  bool operator==(const PadInput&) const = default;
-};
 
 // The file's name for an input ("a", "lt+dpad_up"), and back; nothing for a
 // text that names none (the left trigger cannot be held with itself).
